@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Exit codes of tolvarin-cli.
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
+inline constexpr int EXIT_USAGE = 2;
+
+void Out(const QString& line);  // one line to stdout, UTF-8
+void Err(const QString& line);  // one line to stderr, UTF-8
+
+// A usage error: prints the message and the command's usage to stderr.
+int UsageError(const QString& message, const char* usage);
+
+bool WantsHelp(const QStringList& args);
+
+// Parses a decimal or 0x-prefixed hexadecimal whole number.
+bool ParseNumber(const QString& text, qint64& value);

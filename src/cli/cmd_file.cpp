@@ -1,0 +1,275 @@
+// Commands on configuration files: new, show, get, set, diff.
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <memory>
+#include <vector>
+
+#include "cliio.h"
+#include "commands.h"
+#include "configfile.h"
+#include "settings.h"
+#include "valuetext.h"
+
+const char* const UsageNew =
+    "Aufruf: tolvarin-cli new DATEI [--force]\n"
+    "Schreibt eine neue Konfiguration mit den Vorgabewerten nach DATEI.\n"
+    "Eine vorhandene Datei wird nur mit --force ersetzt.";
+const char* const UsageShow =
+    "Aufruf: tolvarin-cli show DATEI\n"
+    "Listet jeden Parameter wie der Ausdruck: ADRESSE<TAB>BESCHREIBUNG<TAB>WERT.";
+const char* const UsageGet =
+    "Aufruf: tolvarin-cli get DATEI ID\n"
+    "Gibt den Wert eines Parameters als Text aus.";
+const char* const UsageSet =
+    "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...]\n"
+    "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex;\n"
+    "Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .\n"
+    "Ist eine Zuweisung ungültig, bleibt die Datei unverändert.";
+const char* const UsageDiff =
+    "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
+    "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
+    "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.";
+
+namespace {
+
+std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
+{
+    auto image = std::make_unique<CConfigImage>();
+    // An empty file would leave the defaults: for the tool that is no configuration.
+    if (QFileInfo(path).exists() && QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
+        return nullptr;
+    }
+    const FileResult result = LoadConfigFile(path, *image);
+    if (!result.ok) {
+        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        return nullptr;
+    }
+    return image;
+}
+
+bool SaveOrReport(const QString& path, const CConfigImage& image)
+{
+    const FileResult result = SaveConfigFile(path, image);
+    if (!result.ok)
+        Err(QStringLiteral("%1: %2").arg(path, result.message));
+    return result.ok;
+}
+
+QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+QString ValueText(const CConfigImage& image, std::int32_t id)
+{
+    std::string text;
+    image.GetValueText(id, text);
+    return QString::fromStdString(Latin1ToUtf8(text));
+}
+
+// A parameter the user may address: in the table, neither filler nor "Magic".
+const PARAMDEF* UserParam(const QString& idText)
+{
+    bool ok = false;
+    const int id = idText.toInt(&ok);
+    if (!ok)
+        return nullptr;
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0 || !IsReportedParam(ParamTable[index]))
+        return nullptr;
+    return &ParamTable[index];
+}
+
+QString Describe(const PARAMDEF& row)
+{
+    return QStringLiteral("Parameter %1 (%2)").arg(row.id).arg(Utf8(row.description));
+}
+
+// Checks one value against what the parameter accepts and stores it; returns
+// the reason when it is refused.
+std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QString& value)
+{
+    if (row.kind == PT_TEXT) {
+        static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 :/.]*$"));
+        if (value.size() > row.size || !allowed.match(value).hasMatch())
+            return QStringLiteral("erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
+        image.SetValueText(row.id, value.toStdString());
+        return std::nullopt;
+    }
+    if (row.kind == PT_DIGITS) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+        if (value.size() > row.size || !digits.match(value).hasMatch())
+            return QStringLiteral("erwartet bis zu %1 Ziffern").arg(row.size);
+        image.SetValueText(row.id, value.toStdString());
+        return std::nullopt;
+    }
+    if (row.kind == PT_HEX) {
+        static const QRegularExpression hex(QStringLiteral("^(0[xX])?[0-9a-fA-F]+$"));
+        QString digitsOnly = value;
+        if (digitsOnly.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+            digitsOnly = digitsOnly.mid(2);
+        if (!hex.match(value).hasMatch() || digitsOnly.size() > 2 * row.size)
+            return QStringLiteral("erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+        image.SetValueText(row.id, digitsOnly.toStdString());
+        return std::nullopt;
+    }
+    const int bits = IsBitKind(row.kind) ? row.size : 8 * row.size;
+    const qint64 max = (qint64{1} << bits) - 1;
+    qint64 number = 0;
+    if (!ParseNumber(value, number) || number < 0 || number > max)
+        return QStringLiteral("erwartet eine ganze Zahl von 0 bis %1").arg(max);
+    image.SetValue(row.id, static_cast<std::int32_t>(number));
+    return std::nullopt;
+}
+
+// Bits of each image byte that some parameter describes.
+std::vector<std::uint8_t> ParameterBitMask()
+{
+    std::vector<std::uint8_t> mask(ConfigImageSize, 0);
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row))
+            continue;
+        if (IsBitKind(row.kind)) {
+            for (int i = 0; i < row.size; ++i) {
+                const int bit = (row.kind - PT_BIT0) + i;
+                mask[static_cast<std::size_t>(row.offset + bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+            }
+        } else {
+            for (int i = 0; i < row.size; ++i)
+                mask[static_cast<std::size_t>(row.offset + i)] = 0xff;
+        }
+    }
+    return mask;
+}
+
+// Masks the PIN the way the printed report does; everything else as stored.
+QString DiffValueText(const CConfigImage& image, std::int32_t id)
+{
+    if (id == PinParamId)
+        return QString::fromStdString(ReportValueText(image, id));
+    return ValueText(image, id);
+}
+
+bool SameParamBits(const CConfigImage& a, const CConfigImage& b, const PARAMDEF& row)
+{
+    if (IsBitKind(row.kind) || row.kind == PT_DECIMAL || row.kind == PT_HEX) {
+        std::int32_t va = 0, vb = 0;
+        a.GetValue(row.id, va);
+        b.GetValue(row.id, vb);
+        return va == vb;
+    }
+    return std::equal(a.data.begin() + row.offset, a.data.begin() + row.offset + row.size, b.data.begin() + row.offset);
+}
+
+}  // namespace
+
+int RunNew(const QStringList& args)
+{
+    const bool force = args.contains(QStringLiteral("--force"));
+    QStringList files = args;
+    files.removeAll(QStringLiteral("--force"));
+    if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
+        return UsageError(QStringLiteral("new erwartet genau eine Datei"), UsageNew);
+    const QString path = files.first();
+    if (QFileInfo::exists(path) && !force) {
+        Err(QStringLiteral("%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
+        return EXIT_FAILED;
+    }
+    if (InstallationDefaultPin().empty())
+        Err(QStringLiteral("Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.")
+                .arg(QString::fromLatin1(DEFAULTPIN)));
+    const CConfigImage image;
+    return SaveOrReport(path, image) ? EXIT_OK : EXIT_FAILED;
+}
+
+int RunShow(const QStringList& args)
+{
+    if (args.size() != 1)
+        return UsageError(QStringLiteral("show erwartet genau eine Datei"), UsageShow);
+    const auto image = LoadOrReport(args.first());
+    if (!image)
+        return EXIT_FAILED;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row))
+            continue;
+        Out(QStringLiteral("%1\t%2\t%3")
+                .arg(row.offset)
+                .arg(Utf8(row.description), QString::fromStdString(ReportValueText(*image, row.id))));
+    }
+    return EXIT_OK;
+}
+
+int RunGet(const QStringList& args)
+{
+    if (args.size() != 2)
+        return UsageError(QStringLiteral("get erwartet eine Datei und eine ID"), UsageGet);
+    const PARAMDEF* row = UserParam(args.at(1));
+    if (!row) {
+        Err(QStringLiteral("tolvarin-cli: \"%1\" ist keine Parameter-ID").arg(args.at(1)));
+        return EXIT_FAILED;
+    }
+    const auto image = LoadOrReport(args.first());
+    if (!image)
+        return EXIT_FAILED;
+    Out(ValueText(*image, row->id));
+    return EXIT_OK;
+}
+
+int RunSet(const QStringList& args)
+{
+    if (args.size() < 2)
+        return UsageError(QStringLiteral("set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
+    const QString path = args.first();
+    const auto image = LoadOrReport(path);
+    if (!image)
+        return EXIT_FAILED;
+    for (const QString& assignment : args.mid(1)) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return UsageError(QStringLiteral("\"%1\" ist keine Zuweisung ID=WERT").arg(assignment), UsageSet);
+        const QString idText = assignment.left(eq);
+        const PARAMDEF* row = UserParam(idText);
+        if (!row) {
+            Err(QStringLiteral("tolvarin-cli: \"%1\" ist keine änderbare Parameter-ID; die Datei bleibt unverändert.").arg(idText));
+            return EXIT_FAILED;
+        }
+        if (const auto refusal = Assign(*image, *row, assignment.mid(eq + 1))) {
+            Err(QStringLiteral("tolvarin-cli: %1: %2; die Datei bleibt unverändert.").arg(Describe(*row), *refusal));
+            return EXIT_FAILED;
+        }
+    }
+    return SaveOrReport(path, *image) ? EXIT_OK : EXIT_FAILED;
+}
+
+int RunDiff(const QStringList& args)
+{
+    if (args.size() != 2)
+        return UsageError(QStringLiteral("diff erwartet zwei Dateien"), UsageDiff);
+    const auto a = LoadOrReport(args.at(0));
+    if (!a)
+        return EXIT_FAILED;
+    const auto b = LoadOrReport(args.at(1));
+    if (!b)
+        return EXIT_FAILED;
+    bool differ = false;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || SameParamBits(*a, *b, row))
+            continue;
+        differ = true;
+        Out(QStringLiteral("%1 %2 %3: %4 -> %5")
+                .arg(row.id)
+                .arg(row.offset)
+                .arg(Utf8(row.description), DiffValueText(*a, row.id), DiffValueText(*b, row.id)));
+    }
+    const std::vector<std::uint8_t> mask = ParameterBitMask();
+    for (int offset = 0; offset < ConfigImageSize; ++offset) {
+        const auto i = static_cast<std::size_t>(offset);
+        if (((a->data[i] ^ b->data[i]) & ~mask[i]) == 0)
+            continue;
+        differ = true;
+        Out(QStringLiteral("Byte 0x%1: %2 -> %3")
+                .arg(offset, 3, 16, QLatin1Char('0'))
+                .arg(a->data[i], 2, 16, QLatin1Char('0'))
+                .arg(b->data[i], 2, 16, QLatin1Char('0')));
+    }
+    return differ ? EXIT_FAILED : EXIT_OK;
+}

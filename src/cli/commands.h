@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+// One subcommand of tolvarin-cli. args excludes the program and command name.
+struct CliCommand {
+    const char* name;
+    const char* summary;  // one line for the overview
+    const char* usage;    // full help text
+    int (*run)(const QStringList& args);
+};
+
+int RunNew(const QStringList& args);
+int RunShow(const QStringList& args);
+int RunGet(const QStringList& args);
+int RunSet(const QStringList& args);
+int RunDiff(const QStringList& args);
+
+extern const char* const UsageNew;
+extern const char* const UsageShow;
+extern const char* const UsageGet;
+extern const char* const UsageSet;
+extern const char* const UsageDiff;

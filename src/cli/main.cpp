@@ -1,0 +1,53 @@
+#include <QCoreApplication>
+
+#include <iterator>
+
+#include "cliio.h"
+#include "commands.h"
+#include "settings.h"
+
+namespace {
+
+const CliCommand Commands[] = {
+    {"new", "eine neue Konfigurationsdatei anlegen", UsageNew, RunNew},
+    {"show", "alle Parameter einer Datei auflisten", UsageShow, RunShow},
+    {"get", "einen Parameter lesen", UsageGet, RunGet},
+    {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
+    {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
+};
+
+void PrintOverview()
+{
+    Out(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    Out(QString());
+    Out(QStringLiteral("Befehle:"));
+    for (const CliCommand& c : Commands)
+        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
+        PrintOverview();
+        return args.isEmpty() ? EXIT_USAGE : EXIT_OK;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand& c : Commands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        if (WantsHelp(args)) {
+            Out(QString::fromUtf8(c.usage));
+            return EXIT_OK;
+        }
+        ApplyInstallationDefaultPin();
+        return c.run(args);
+    }
+    Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
+    PrintOverview();
+    return EXIT_USAGE;
+}

@@ -1,0 +1,241 @@
+#include "configimage.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string& DefaultPinStore()
+{
+    static std::string pin;
+    return pin;
+}
+
+bool IsFivePinDigits(const std::string& s)
+{
+    if (s.size() != static_cast<std::size_t>(PinDigits))
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+const PARAMDEF* Row(std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    return index < 0 ? nullptr : &ParamTable[index];
+}
+
+bool IsNumberKind(std::int32_t kind) { return kind == PT_DECIMAL || kind == PT_HEX; }
+
+}  // namespace
+
+bool SetInstallationDefaultPin(const std::string& digits)
+{
+    const bool valid = IsFivePinDigits(digits);
+    DefaultPinStore() = valid ? digits : std::string();
+    return valid;
+}
+
+const std::string& InstallationDefaultPin() { return DefaultPinStore(); }
+
+CConfigImage::CConfigImage(std::int32_t imageSize)
+    : size(imageSize), data(static_cast<std::size_t>(imageSize > 0 ? imageSize : 0), 0)
+{
+    LoadDefaults();
+}
+
+CConfigImage::~CConfigImage() = default;
+
+int CConfigImage::FindParam(std::int32_t id)
+{
+    for (int i = 0; i < ParamTableRows; ++i)
+        if (ParamTable[i].id == id)
+            return i;
+    return -1;
+}
+
+std::int32_t CConfigImage::GetParamKind(std::int32_t id)
+{
+    const PARAMDEF* row = Row(id);
+    return row ? row->kind : 0;
+}
+
+std::int32_t CConfigImage::GetParamSize(std::int32_t id)
+{
+    const PARAMDEF* row = Row(id);
+    return row ? row->size : 0;
+}
+
+// A smaller image than the table (never the configuration itself) must not be
+// written past its end.
+bool CConfigImage::Fits(const PARAMDEF& row) const
+{
+    std::int32_t bytes = row.size;
+    if (IsBitKind(row.kind))
+        bytes = ((row.kind - PT_BIT0) + row.size + 7) / 8;
+    return row.offset >= 0 && row.offset + bytes <= size;
+}
+
+bool CConfigImage::GetBit(const PARAMDEF& row, int fieldBit) const
+{
+    const int bit = (row.kind - PT_BIT0) + fieldBit;
+    return (data[static_cast<std::size_t>(row.offset + bit / 8)] >> (bit % 8)) & 1;
+}
+
+void CConfigImage::SetBit(const PARAMDEF& row, int fieldBit, bool on)
+{
+    const int bit = (row.kind - PT_BIT0) + fieldBit;
+    std::uint8_t& byte = data[static_cast<std::size_t>(row.offset + bit / 8)];
+    const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
+    byte = on ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
+}
+
+void CConfigImage::LoadRowDefault(const PARAMDEF& row)
+{
+    if (!Fits(row))
+        return;
+    if (IsBitKind(row.kind)) {
+        for (int i = 0; i < row.size; ++i)
+            SetBit(row, i, (row.def[i / 8] >> (i % 8)) & 1);
+        return;
+    }
+    if (row.id == PinParamId) {
+        // No built-in PIN: without an installation PIN the row holds no digits.
+        const std::string& pin = InstallationDefaultPin();
+        for (int i = 0; i < row.size; ++i)
+            data[static_cast<std::size_t>(row.offset + i)] =
+                i < static_cast<int>(pin.size()) ? static_cast<std::uint8_t>(pin[static_cast<std::size_t>(i)] - '0') : 0x40;
+        return;
+    }
+    for (int i = 0; i < row.size; ++i)
+        data[static_cast<std::size_t>(row.offset + i)] = row.def[i];
+}
+
+void CConfigImage::LoadDefaults()
+{
+    for (const PARAMDEF& row : ParamTable)
+        LoadRowDefault(row);
+}
+
+void CConfigImage::LoadDefault(std::int32_t id)
+{
+    if (const PARAMDEF* row = Row(id))
+        LoadRowDefault(*row);
+}
+
+void CConfigImage::GetValue(std::int32_t id, std::int32_t& value) const
+{
+    const PARAMDEF* row = Row(id);
+    if (!row || !Fits(*row))
+        return;
+    if (IsNumberKind(row->kind)) {
+        std::uint32_t v = 0;
+        for (int i = row->size - 1; i >= 0; --i)
+            v = (v << 8) | data[static_cast<std::size_t>(row->offset + i)];
+        value = static_cast<std::int32_t>(v);
+    } else if (IsBitKind(row->kind)) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < row->size; ++i)
+            if (GetBit(*row, i))
+                v |= 1u << i;
+        value = static_cast<std::int32_t>(v);
+    }
+}
+
+void CConfigImage::SetValue(std::int32_t id, std::int32_t value)
+{
+    const PARAMDEF* row = Row(id);
+    if (!row || !Fits(*row))
+        return;
+    const auto v = static_cast<std::uint32_t>(value);
+    if (IsNumberKind(row->kind)) {
+        for (int i = 0; i < row->size; ++i)
+            data[static_cast<std::size_t>(row->offset + i)] = i < 4 ? static_cast<std::uint8_t>(v >> (8 * i)) : 0;
+    } else if (IsBitKind(row->kind)) {
+        for (int i = 0; i < row->size; ++i)
+            SetBit(*row, i, i < 32 && ((v >> i) & 1));
+    }
+}
+
+void CConfigImage::GetValueText(std::int32_t id, std::string& text) const
+{
+    const PARAMDEF* row = Row(id);
+    if (!row || !Fits(*row))
+        return;
+    const std::uint8_t* p = data.data() + row->offset;
+    switch (row->kind) {
+    case PT_TEXT: {
+        std::string t;
+        for (int i = 0; i < row->size && p[i] != 0; ++i)
+            t.push_back(static_cast<char>(p[i]));
+        text = t;
+        return;
+    }
+    case PT_DECIMAL:
+    case PT_HEX: {
+        std::int32_t v = 0;
+        GetValue(id, v);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, row->kind == PT_DECIMAL ? "%02d" : "%02x", v);
+        text = buf;
+        return;
+    }
+    case PT_DIGITS: {
+        std::string t;
+        for (int i = 0; i < row->size && p[i] <= 9; ++i)
+            t.push_back(static_cast<char>('0' + p[i]));
+        text = t;
+        return;
+    }
+    default: {
+        std::int32_t v = 0;
+        GetValue(id, v);
+        text = v != 0 ? "ja" : "nein";
+        return;
+    }
+    }
+}
+
+void CConfigImage::SetValueText(std::int32_t id, std::string text)
+{
+    const PARAMDEF* row = Row(id);
+    if (!row || !Fits(*row))
+        return;
+    std::uint8_t* p = data.data() + row->offset;
+    const int given = static_cast<int>(text.size());
+    switch (row->kind) {
+    case PT_TEXT:
+        for (int i = 0; i < row->size; ++i)
+            p[i] = i < given ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]) : 0x20;
+        return;
+    case PT_HEX:
+        SetValue(id, ParseHex(text));
+        return;
+    case PT_DIGITS:
+        for (int i = 0; i < row->size; ++i)
+            p[i] = i < given ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)] - '0') : 0x40;
+        return;
+    default:
+        return;
+    }
+}
+
+std::int32_t ParseHex(const std::string& text)
+{
+    std::uint32_t v = 0;
+    for (char c : text) {
+        const int d = HexDigitValue(c);
+        if (d >= 0)
+            v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    return static_cast<std::int32_t>(v);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// Encodings of a parameter in the configuration image.
+enum ParamKind : std::int32_t {
+    PT_TEXT = 0,
+    PT_DECIMAL = 1,
+    PT_HEX = 2,
+    PT_DIGITS = 3,
+    PT_BIT0 = 4,
+    PT_BIT1 = 5,
+    PT_BIT2 = 6,
+    PT_BIT3 = 7,
+    PT_BIT4 = 8,
+    PT_BIT5 = 9,
+    PT_BIT6 = 10,
+    PT_BIT7 = 11,
+};
+
+inline constexpr bool IsBitKind(std::int32_t kind) { return kind >= PT_BIT0 && kind <= PT_BIT7; }
+
+// One row of the parameter table. Texts are UTF-8.
+struct PARAMDEF {
+    std::int32_t id;      // 0 marks a filler row
+    std::int32_t offset;  // byte in the image; for bit fields the byte of the first bit
+    std::int32_t kind;    // ParamKind
+    std::int32_t size;    // bytes, digits or bits depending on kind
+    const std::uint8_t* def;  // stored form of the default; null for the PIN row
+    const char* description;  // may be null
+    const char* legend;       // "value=text;value=text..." or null
+};
+
+inline constexpr int ConfigImageSize = 1277;
+inline constexpr int ParamTableRows = 212;
+inline constexpr std::int32_t PinParamId = 17;
+inline constexpr int PinDigits = 5;
+
+extern const PARAMDEF ParamTable[ParamTableRows];

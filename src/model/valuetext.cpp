@@ -1,0 +1,63 @@
+#include "valuetext.h"
+
+#include <cstdlib>
+#include <cstring>
+
+std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
+{
+    if (!legend)
+        return std::nullopt;
+    const std::string s(legend);
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        while (pos < s.size() && s[pos] == '=')
+            ++pos;
+        const std::size_t eq = std::min(s.find('=', pos), s.size());
+        const long number = std::strtol(s.substr(pos, eq - pos).c_str(), nullptr, 10);
+        pos = eq + 1;
+        while (pos < s.size() && s[pos] == ';')
+            ++pos;
+        const std::size_t end = std::min(s.find(';', pos), s.size());
+        if (number == v)
+            return s.substr(pos, end - pos);
+        pos = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::string Latin1ToUtf8(const std::string& latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xc0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
+        }
+    }
+    return out;
+}
+
+std::string ReportValueText(const CConfigImage& image, std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return {};
+    const PARAMDEF& row = ParamTable[index];
+    std::string text;
+    if (row.legend) {
+        std::int32_t v = 0;
+        image.GetValue(id, v);
+        if (auto legendText = FindLegendText(row.legend, v))
+            return *legendText;
+    }
+    image.GetValueText(id, text);
+    if (id == PinParamId)
+        return std::string(text.size(), '*');
+    return Latin1ToUtf8(text);
+}
+
+bool IsReportedParam(const PARAMDEF& row) { return row.id != 0 && row.id != 1; }

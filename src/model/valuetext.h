@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "configimage.h"
+
+// The text of the legend entry for value v, or nothing when no entry names it.
+std::optional<std::string> FindLegendText(const char* legend, std::int32_t v);
+
+// Single-byte (Latin-1) characters of the image as UTF-8.
+std::string Latin1ToUtf8(const std::string& latin1);
+
+// What the printed report shows for a parameter, as UTF-8: the legend text for
+// its value, else its GetValueText; the PIN as one '*' per stored digit.
+std::string ReportValueText(const CConfigImage& image, std::int32_t id);
+
+// True for rows the report lists: every parameter but the fillers and "Magic".
+bool IsReportedParam(const PARAMDEF& row);

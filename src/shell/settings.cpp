@@ -1,0 +1,65 @@
+#include "settings.h"
+
+#include <QSettings>
+
+#include "configimage.h"
+
+namespace {
+
+QSettings Store()
+{
+    // Native format: the registry on Windows, an .conf file under the XDG
+    // directories elsewhere. The user's values hide the system-wide ones.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_ORGANIZATION, SETTINGS_APPLICATION);
+}
+
+}  // namespace
+
+void ReadSetting(const char* name, std::int32_t& value)
+{
+    const QVariant stored = Store().value(QString::fromLatin1(name));
+    if (!stored.isValid())
+        return;
+    bool ok = false;
+    const qlonglong number = stored.toString().trimmed().toLongLong(&ok);
+    if (ok && number >= INT32_MIN && number <= INT32_MAX)
+        value = static_cast<std::int32_t>(number);
+}
+
+void WriteSetting(const char* name, std::int32_t value)
+{
+    QSettings store = Store();
+    store.setValue(QString::fromLatin1(name), value);
+    store.sync();
+}
+
+std::optional<QString> ReadTextSetting(const char* name)
+{
+    const QVariant stored = Store().value(QString::fromLatin1(name));
+    if (!stored.isValid())
+        return std::nullopt;
+    return stored.toString();
+}
+
+void WriteTextSetting(const char* name, const QString& value)
+{
+    QSettings store = Store();
+    store.setValue(QString::fromLatin1(name), value);
+    store.sync();
+}
+
+bool ApplyInstallationDefaultPin()
+{
+    const std::optional<QString> pin = ReadTextSetting(DEFAULTPIN);
+    return SetInstallationDefaultPin(pin ? pin->trimmed().toStdString() : std::string());
+}
+
+PrintMargins ReadPrintMargins()
+{
+    PrintMargins m;
+    ReadSetting(LEFTMARGIN, m.left);
+    ReadSetting(RIGHTMARGIN, m.right);
+    ReadSetting(UPPERMARGIN, m.upper);
+    ReadSetting(BOTTOMMARGIN, m.bottom);
+    return m;
+}

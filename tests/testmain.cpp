@@ -1,0 +1,30 @@
+// Common main for the test programs: every run gets settings directories of
+// its own, so tests never read or change the user's real settings.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#ifdef TOLVARIN_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    const QByteArray user = (home.path() + "/user").toLocal8Bit();
+    const QByteArray system = (home.path() + "/system").toLocal8Bit();
+    setenv("XDG_CONFIG_HOME", user.constData(), 1);
+    setenv("XDG_CONFIG_DIRS", system.constData(), 1);
+    setenv("TOLVARIN_TEST_CONFIG_ROOT", home.path().toLocal8Bit().constData(), 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
