@@ -136,6 +136,11 @@ QPushButton* CBindingPage::NewDefaultButton(std::vector<std::int32_t> defaultIds
     return CreateDefaultButton(std::move(defaultIds));
 }
 
+void FitWidthToChars(QLineEdit* edit, int chars)
+{
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('x'))) + 16);
+}
+
 void SetTabOrderChain(const std::vector<QWidget*>& controls)
 {
     for (std::size_t i = 1; i < controls.size(); ++i)

@@ -68,5 +68,8 @@ private:
     std::vector<std::int32_t> m_defaultIds;
 };
 
+// Fixes an edit field's width to about the given number of characters.
+void FitWidthToChars(QLineEdit* edit, int chars);
+
 // Sets the keyboard order of the given controls to the listed order.
 void SetTabOrderChain(const std::vector<QWidget*>& controls);

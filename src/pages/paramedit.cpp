@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
 
 #include "configimage.h"
 
@@ -13,6 +17,8 @@ CParamEdit::CParamEdit(std::int32_t paramId, const CConfigImage* image, QWidget*
     // would let a loaded or pasted over-long text through.
     if (const int limit = TextLimit(paramId))
         setMaxLength(limit);
+    // Dropped text would bypass the filter.
+    setAcceptDrops(false);
 }
 
 std::int32_t CParamEdit::Kind() const
@@ -66,8 +72,7 @@ void CParamEdit::keyPressEvent(QKeyEvent* event)
 {
     // Pasting is typing too: only what the filter lets through is inserted.
     if (event->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            insert(Filtered(QApplication::clipboard()->text()));
+        PasteFiltered();
         event->accept();
         return;
     }
@@ -81,6 +86,24 @@ void CParamEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CParamEdit::PasteFiltered()
+{
+    if (!isReadOnly())
+        insert(Filtered(QApplication::clipboard()->text()));
+}
+
+void CParamEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &CParamEdit::PasteFiltered);
+        }
+    }
+    menu->exec(event->globalPos());
 }
 
 void CParamEdit::focusInEvent(QFocusEvent* event)

@@ -23,10 +23,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::int32_t Kind() const;
     QString Filtered(const QString& text) const;
+    void PasteFiltered();
 
     const std::int32_t m_nParamId;
     const CConfigImage* m_pImage;
