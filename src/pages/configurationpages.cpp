@@ -1,6 +1,7 @@
 #include "configurationpages.h"
 
 #include "propertypageadwandler.h"
+#include "propertypagealarm.h"
 #include "propertypageaudio.h"
 #include "propertypageptz.h"
 #include "propertypagerelais.h"
@@ -19,7 +20,7 @@ void AddConfigurationPages(CSubPropertySheet& sheet, CConfigImage* image)
     sheet.AddPage(new CPropertyPageAudio(image));
     sheet.AddPage(new CPropertyPageRelais(image));
     sheet.AddPage(new CPropertyPageVideo(image));
-    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Alarm")));
+    sheet.AddPage(new CPropertyPageAlarm(image));
     sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Taster")));
     sheet.AddPage(new CPropertyPagePTZ(image));
 }
