@@ -4,6 +4,7 @@
 #include "propertypagealarm.h"
 #include "propertypageaudio.h"
 #include "propertypageptz.h"
+#include "propertypagetaster.h"
 #include "propertypagerelais.h"
 #include "propertypagesystem.h"
 #include "propertypagevideo.h"
@@ -21,6 +22,6 @@ void AddConfigurationPages(CSubPropertySheet& sheet, CConfigImage* image)
     sheet.AddPage(new CPropertyPageRelais(image));
     sheet.AddPage(new CPropertyPageVideo(image));
     sheet.AddPage(new CPropertyPageAlarm(image));
-    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Taster")));
+    sheet.AddPage(new CPropertyPageTaster(image));
     sheet.AddPage(new CPropertyPagePTZ(image));
 }
