@@ -68,7 +68,7 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     // the "&Default" button beside the first row.
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, IndentWidth);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
     grid->addWidget(NewLabel("Text bei Alarm:"), 0, 0, 1, 2);
     grid->addWidget(alarmText, 0, 2);
     grid->addWidget(defaultButton, 0, 3);

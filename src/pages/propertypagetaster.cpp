@@ -70,9 +70,7 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     auto* infoLine2Row3 = NewParamEdit(p.infoLine2Row3, "infoLine2Row3Edit");
     auto* defaultButton = NewDefaultButton(TasterDefaultIds(p));
 
-    for (QLineEdit* field : {number, altNumber, infoLine1})
-        FitWidthToChars(field, 14);
-    for (QLineEdit* field : {infoLine2Row1, infoLine2Row2, infoLine2Row3})
+    for (QLineEdit* field : {number, altNumber, infoLine1, infoLine2Row1, infoLine2Row2, infoLine2Row3})
         FitWidthToChars(field, 24);
 
     // Labels and options on the left (the options indented, "blinken" beside
