@@ -24,8 +24,7 @@ CPainterSurface::CPainterSurface(QPainter& painter) : m_painter(painter)
 
 QSize CPainterSurface::PrintableSizeMm(const QPaintDevice& device)
 {
-    return {static_cast<int>(std::floor(device.width() * 25.4 / device.logicalDpiX())),
-            static_cast<int>(std::floor(device.height() * 25.4 / device.logicalDpiY()))};
+    return {device.widthMM(), device.heightMM()};
 }
 
 QFont CPainterSurface::MakeFont(const FONTDESC& font)
