@@ -12,6 +12,7 @@
 // tolvarin-cli uses RenderReportToPdf.
 
 #include <QPageSize>
+#include <QSize>
 #include <QString>
 #include <ctime>
 

@@ -35,7 +35,8 @@ QFont CPainterSurface::MakeFont(const FONTDESC& font)
     // any device. No hinting, so widths do not depend on the resolution.
     f.setPixelSize(std::max(1, font.height));
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::ForceOutline);
+    // No shaping: no ligatures, so the PDF text reads back letter by letter.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferNoShaping));
     f.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -111,7 +111,13 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& content, const Pa
         return result != PaginateResult::Cancelled;
     };
 
+    // An empty or inverted body area has room for nothing at all.
+    const bool noRoom = content.right <= content.left || content.bottom <= content.top;
     for (const auto& child : children) {
+        if (noRoom && !child->IsFooter() && !child->IsHeader()) {
+            result = PaginateResult::Truncated;
+            break;
+        }
         if (child->IsFooter()) {
             context.footer = child.get();
             continue;

@@ -113,11 +113,13 @@ void GiveEveryCellABox(const CElementList& cells, CElementList& boxes, MakeBox m
 
 void CReportRow::EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, CElementList& childPlaced,
                            CElementList& childCarry, CElementList&, CElementList& carry, const RECT& area,
-                           const LayoutCursor& cursor, CLayoutBox*)
+                           const LayoutCursor& cursor, CLayoutBox* resume)
 {
     const std::int32_t areaHeight = area.bottom - area.top;
     if (!env.force && KeepsTogether(localArea, childPlaced, childCarry, area)) {
-        carry.AddTail(BuildBoxTree());
+        // A continued row moves on as it stands; a fresh tree would print its
+        // first part a second time.
+        carry.AddTail(resume ? RefPtr<CReportElement>(resume) : RefPtr<CReportElement>(BuildBoxTree()));
         childPlaced.RemoveAll();
         childCarry.RemoveAll();
         localCursor.bottom = areaHeight;
