@@ -31,8 +31,6 @@ const char* const UsageDiff =
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
     "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.";
 
-namespace {
-
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
 {
     auto image = std::make_unique<CConfigImage>();
@@ -48,6 +46,8 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     }
     return image;
 }
+
+namespace {
 
 bool SaveOrReport(const QString& path, const CConfigImage& image)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
+
+class CConfigImage;
 
 // One subcommand of tolvarin-cli. args excludes the program and command name.
 struct CliCommand {
@@ -15,9 +18,17 @@ int RunShow(const QStringList& args);
 int RunGet(const QStringList& args);
 int RunSet(const QStringList& args);
 int RunDiff(const QStringList& args);
+int RunReport(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
 extern const char* const UsageGet;
 extern const char* const UsageSet;
 extern const char* const UsageDiff;
+extern const char* const UsageReport;
+
+// Loads a configuration file; on failure reports to stderr and returns null.
+std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
+
+// Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
+bool CommandNeedsGui(const char* name);
