@@ -14,6 +14,8 @@ const CliCommand Commands[] = {
     {"get", "einen Parameter lesen", UsageGet, RunGet},
     {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
     {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
+    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
+    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
 };
 
 void PrintOverview()
