@@ -47,8 +47,6 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     return image;
 }
 
-namespace {
-
 bool SaveOrReport(const QString& path, const CConfigImage& image)
 {
     const FileResult result = SaveConfigFile(path, image);
@@ -56,6 +54,8 @@ bool SaveOrReport(const QString& path, const CConfigImage& image)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
 }
+
+namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 

@@ -17,6 +17,8 @@ const CliCommand Commands[] = {
     {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
     {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
     {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
+    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
+    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
 };
 
 void PrintOverview()
