@@ -1,7 +1,7 @@
 // The alarm and button pages: inner tabs, every binding of each sub-page,
 // the channel during a connection shared by both call targets, the flashing
-// boxes, the enabling rules, the "&Default" lists and the untouched
-// loudspeaker flags of the buttons.
+// boxes, the enabling rules and the "&Default" lists. The whole-editor round
+// trip (test_pages.cpp) covers these pages and the buttons' loudspeaker flags.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -429,43 +429,6 @@ TEST(TasterPage, DefaultShowsTheUnitsDefaults)
     EXPECT_EQ(Control<QLineEdit>(page, "infoLine2Row1Edit")->text(), "......bitte warten......");
     EXPECT_TRUE(Control<QCheckBox>(page, "infoLine2FlashingCheck")->isChecked());
     EXPECT_FALSE(Control<QWidget>(page, "infoLine1Edit")->isEnabled());
-}
-
-// Any image whose values have a form on these pages comes back byte for byte,
-// the loudspeaker flags of the buttons (which have no control) included.
-TEST(AlarmTasterPages, LoadThenStoreGivesBackTheImage)
-{
-    std::mt19937 random(4712);
-    for (int run = 0; run < 20; ++run) {
-        PagesFixture f;
-        for (auto& byte : f.image.data)
-            byte = static_cast<std::uint8_t>(random());
-        for (const char* caption : SubPageCaptions)
-            for (const PARAMBINDING& b : f.SubPage(caption)->Bindings()) {
-                const int row = CConfigImage::FindParam(b.id);
-                const auto offset = static_cast<std::size_t>(ParamTable[row].offset);
-                if (b.kind == BindKind::ComboBox && !b.storeOnly)
-                    f.image.SetValue(b.id, static_cast<std::int32_t>(random() % 5));
-                else if (b.kind == BindKind::CheckBox && b.checkedValue == 194)
-                    f.image.SetValue(b.id, random() % 2 ? 194 : 192);
-                else if (b.kind == BindKind::InvertedCheckBox)
-                    f.image.SetValue(b.id, static_cast<std::int32_t>(random() % 2));
-                else if (CConfigImage::GetParamKind(b.id) == PT_TEXT)
-                    for (int k = 0; k < ParamTable[row].size; ++k)
-                        f.image.data[offset + k] = static_cast<std::uint8_t>(0x20 + random() % 0xe0);
-                else if (CConfigImage::GetParamKind(b.id) == PT_DIGITS)
-                    for (int k = 0; k < ParamTable[row].size; ++k)
-                        f.image.data[offset + k] = static_cast<std::uint8_t>(random() % 10);
-            }
-        for (const CHANNELCASE& c : ChannelCases)
-            f.image.SetValue(c.alternative, f.Value(c.primary));
-        const auto loaded = f.image.data;
-        for (int cycle = 0; cycle < 2; ++cycle) {
-            f.Load();
-            ASSERT_TRUE(f.Store());
-        }
-        EXPECT_EQ(f.image.data, loaded) << "run " << run;
-    }
 }
 
 TEST(AlarmTasterPages, RefusalInsideAnInnerContainerShowsBothTabs)

@@ -441,21 +441,27 @@ TEST(Pages, LoadThenStoreGivesBackTheImage)
 {
     // Any image whose values all have a form on the pages: combo values with
     // an item, texts without NUL, PIN digits, divisors 1 to 255, and the
-    // two-bit "vollduplex" 0 or 1 (2 and 3 show unchecked and store 1).
+    // two-bit "vollduplex" 0 or 1 (2 and 3 show unchecked and store 1), the
+    // flashing options 192 or 194, and the alternative's channel during a
+    // connection equal to the primary one. Parameters without a control (the
+    // buttons' loudspeaker flags) keep their random values.
     std::mt19937 random(4711);
     for (int run = 0; run < 20; ++run) {
         PagesFixture f;
         for (auto& byte : f.image.data)
             byte = static_cast<std::uint8_t>(random());
-        for (int i = 0; i < f.sheet.count(); ++i) {
-            auto* page = qobject_cast<CBindingPage*>(f.sheet.Page(i));
-            if (!page)
-                continue;
+        // The sub-pages of the Alarm and Taster pages included.
+        for (CBindingPage* page : f.sheet.findChildren<CBindingPage*>()) {
+            std::map<QWidget*, std::int32_t> comboValues;
             for (const PARAMBINDING& b : page->Bindings()) {
                 const int row = CConfigImage::FindParam(b.id);
                 const auto offset = static_cast<std::size_t>(ParamTable[row].offset);
-                if (b.kind == BindKind::ComboBox)
-                    f.image.SetValue(b.id, static_cast<std::int32_t>(random() % static_cast<QComboBox*>(b.control)->count()));
+                if (b.kind == BindKind::ComboBox && b.storeOnly)
+                    f.image.SetValue(b.id, comboValues.at(b.control));
+                else if (b.kind == BindKind::ComboBox)
+                    f.image.SetValue(b.id, comboValues[b.control] = static_cast<std::int32_t>(random() % static_cast<QComboBox*>(b.control)->count()));
+                else if (b.kind == BindKind::CheckBox && b.uncheckedValue != 0)
+                    f.image.SetValue(b.id, random() % 2 ? b.checkedValue : b.uncheckedValue);
                 else if (b.kind == BindKind::NumberField)
                     f.image.SetValue(b.id, static_cast<std::int32_t>(1 + random() % 255));
                 else if (b.id == 143)
