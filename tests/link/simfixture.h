@@ -1,7 +1,8 @@
 #pragma once
 
 // A simulated unit on a pseudo-terminal, served by a thread of the test, with
-// the link's waits shortened so that the exchanges run quickly.
+// the link's waits shortened so that the exchanges run quickly (the
+// benchmark uses it at the unit's own timing and pace).
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +33,14 @@ inline SIMTIMING FastSimTiming()
 
 class CSimulatedUnit {
 public:
-    explicit CSimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = FastSimTiming())
+    explicit CSimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = FastSimTiming(),
+                            bool paced = false)
         : unit(std::move(image), std::move(faults), timing)
     {
         std::string error;
         m_channel = CFdChannel::OpenPseudoTerminal(error);
+        if (m_channel)
+            m_channel->SetPaced(paced);
         if (m_channel)
             m_thread = std::thread([this] { unit.Run(*m_channel); });
     }
