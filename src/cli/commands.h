@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <memory>
 
 class CConfigImage;
@@ -19,6 +18,7 @@ int RunShow(const QStringList& args);
 int RunGet(const QStringList& args);
 int RunSet(const QStringList& args);
 int RunDiff(const QStringList& args);
+int RunReport(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 
@@ -29,8 +29,12 @@ extern const char* const UsageSet;
 extern const char* const UsageDiff;
 extern const char* const UsageRead;
 extern const char* const UsageWrite;
+extern const char* const UsageReport;
 
-// A configuration file for a command, or null after the reason went to stderr.
+// Loads a configuration file; on failure reports to stderr and returns null.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
 // Saves atomically; false after the reason went to stderr.
 bool SaveOrReport(const QString& path, const CConfigImage& image);
+
+// Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
+bool CommandNeedsGui(const char* name);
