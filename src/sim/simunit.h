@@ -46,7 +46,7 @@ struct SIMFAULTS {
 struct SIMTIMING {
     int greetingDelay = 50;      // after the program opened its end
     int activationStep = 50;     // between two progress reports
-    int packetTimeoutGap = 100;  // quiet after "packet timeout\r"
+    int packetTimeoutGap = 40;  // quiet after "packet timeout\r": longer than the end of a burst, shorter than two
 };
 
 // What the unit did, for the tests and the simulator's log.

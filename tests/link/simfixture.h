@@ -1,0 +1,110 @@
+#pragma once
+
+// A simulated unit on a pseudo-terminal, served by a thread of the test, with
+// the link's waits shortened so that the exchanges run quickly (the
+// benchmark uses it at the unit's own timing and pace).
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "linkmessages.h"
+#include "seriallink.h"
+#include "simchannel.h"
+
+inline LINKTIMING FastTiming()
+{
+    LINKTIMING timing;
+    timing.readTotalTimeout = 5;
+    timing.openPause = 100;
+    return timing;
+}
+
+inline SIMTIMING FastSimTiming()
+{
+    SIMTIMING timing;
+    timing.greetingDelay = 5;
+    timing.activationStep = 15;
+    timing.packetTimeoutGap = 20;
+    return timing;
+}
+
+class CSimulatedUnit {
+public:
+    explicit CSimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = FastSimTiming(),
+                            bool paced = false)
+        : unit(std::move(image), std::move(faults), timing)
+    {
+        std::string error;
+        m_channel = CFdChannel::OpenPseudoTerminal(error);
+        if (m_channel)
+            m_channel->SetPaced(paced);
+        if (m_channel)
+            m_thread = std::thread([this] { unit.Run(*m_channel); });
+    }
+    ~CSimulatedUnit()
+    {
+        if (m_channel) {
+            m_channel->Stop();
+            m_thread.join();
+        }
+    }
+    CSimulatedUnit(const CSimulatedUnit&) = delete;
+    CSimulatedUnit& operator=(const CSimulatedUnit&) = delete;
+
+    SERIALPORT Port() const { return {QString::fromStdString(m_channel->Path()), QString::fromStdString(m_channel->Path())}; }
+
+    CSimUnit unit;
+
+private:
+    std::unique_ptr<CFdChannel> m_channel;
+    std::thread m_thread;
+};
+
+// Records what a transfer reports.
+class CRecordingObserver : public CTransferObserver {
+public:
+    void SetStatus(const QString& text) override { statuses << text; }
+    void SetRange(int low, int high) override { ranges.push_back({low, high}); }
+    void SetPosition(int position) override
+    {
+        positions.push_back(position);
+        if (cancelAt >= 0 && position >= cancelAt)
+            cancel = true;
+    }
+    void Finished(bool success, const QString& text) override
+    {
+        ++finished;
+        ok = success;
+        message = text;
+    }
+    bool CancelRequested() override { return cancel; }
+
+    QStringList statuses;
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> positions;
+    int finished = 0;
+    bool ok = false;
+    QString message;
+    int cancelAt = -1;
+    bool cancel = false;
+};
+
+inline QString Msg(const char* text) { return QString::fromUtf8(text); }
+
+// A small image that holds a CR, a zero, bytes above 127 and the PIN's offsets.
+inline std::vector<std::uint8_t> SampleImage(std::size_t size = 40)
+{
+    std::vector<std::uint8_t> image(size);
+    for (std::size_t i = 0; i < size; ++i)
+        image[i] = std::uint8_t('A' + i % 26);
+    image[3] = 0x0d;
+    image[4] = 0x00;
+    image[5] = 0xff;
+    image[6] = 0x80;
+    for (std::size_t i = 22; i < 27 && i < size; ++i)
+        image[i] = std::uint8_t(i - 21);  // PIN digits 1..5
+    return image;
+}

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "linktrace.h"
+#include "simfixture.h"
+#include "unittransfer.h"
+
+namespace {
+
+struct TransferCase {
+    const char* name;
+    SIMFAULTS faults;
+    const char* message;  // the final message expected
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TransferCase>& info) { return info.param.name; }
+
+SIMFAULTS Faults(void (*set)(SIMFAULTS&))
+{
+    SIMFAULTS faults;
+    set(faults);
+    return faults;
+}
+
+TEST(Transfer, WriteSendsEveryByteOnceInOrderThenActivates)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()));
+    CRecordingObserver observer;
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
+    EXPECT_EQ(observer.message, Msg(MSG_WRITE_OK));
+    EXPECT_EQ(observer.finished, 1);
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(sim.unit.LastWrite(), image);
+    EXPECT_EQ(sim.unit.Image(), image);
+    EXPECT_EQ(observer.statuses,
+              (QStringList{Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING)}));
+    EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, int(image.size())}, {0, 64}}));
+    // Initial 0, then one position per pair, then the activation's progress up to 64.
+    ASSERT_GT(observer.positions.size(), image.size() + 2);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        EXPECT_EQ(observer.positions[i + 1], int(i));
+    EXPECT_EQ(observer.positions.back(), 64);
+}
+
+class WriteRecovers : public ::testing::TestWithParam<TransferCase> {};
+
+// Whatever the unit objected to, it ends up with every byte exactly once.
+TEST_P(WriteRecovers, UnitReceivesEachByteOnce)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
+    CRecordingObserver observer;
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
+    EXPECT_EQ(sim.unit.LastWrite(), image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, WriteRecovers,
+    ::testing::Values(
+        TransferCase{"syntaxErrorOnPair", Faults([](SIMFAULTS& f) { f.syntaxErrorAt = 5; }), MSG_WRITE_OK},
+        TransferCase{"syntaxErrorOnOpen", Faults([](SIMFAULTS& f) { f.commandSyntaxErrors = 2; }), MSG_WRITE_OK},
+        TransferCase{"alteredEcho", Faults([](SIMFAULTS& f) { f.wrongEchoAt = 5; }), MSG_WRITE_OK},
+        TransferCase{"oneByteReply", Faults([](SIMFAULTS& f) {
+                         f.wrongEchoAt = 3;  // the CR byte
+                         f.wrongEcho = SIMFAULTS::WrongEcho::OneByte;
+                     }),
+                     MSG_WRITE_OK},
+        TransferCase{"echoBehindOtherBytes", Faults([](SIMFAULTS& f) {
+                         f.wrongEchoAt = 0;
+                         f.wrongEcho = SIMFAULTS::WrongEcho::Prefixed;
+                     }),
+                     MSG_WRITE_OK}),
+    CaseName);
+
+class WriteFails : public ::testing::TestWithParam<TransferCase> {};
+
+TEST_P(WriteFails, WithItsMessage)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
+    CRecordingObserver observer;
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
+    EXPECT_EQ(observer.message, Msg(GetParam().message));
+    EXPECT_EQ(observer.finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, WriteFails,
+    ::testing::Values(
+        TransferCase{"noGreeting", Faults([](SIMFAULTS& f) { f.noGreeting = true; }), MSG_OPEN_WRITE},
+        TransferCase{"endlessSyntaxErrors", Faults([](SIMFAULTS& f) { f.commandSyntaxErrors = -1; }), MSG_OPEN_WRITE},
+        TransferCase{"openTimeout", Faults([](SIMFAULTS& f) { f.openTimeoutAt = 3; }), MSG_OPEN_TIMEOUT},
+        TransferCase{"silence", Faults([](SIMFAULTS& f) { f.silenceAfter = 3; }), MSG_CONNECTION},
+        TransferCase{"activationWithoutCr", Faults([](SIMFAULTS& f) { f.activationWithoutCr = true; }),
+                     MSG_ACTIVATION_TIMEOUT}),
+    CaseName);
+
+class ReadSucceeds : public ::testing::TestWithParam<TransferCase> {};
+
+TEST_P(ReadSucceeds, StoresTheImage)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(image, GetParam().faults);
+    CRecordingObserver observer;
+    std::vector<std::uint8_t> data(image.size(), 0x55);
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
+    EXPECT_EQ(observer.message, Msg(MSG_READ_OK));
+    EXPECT_EQ(observer.finished, 1);
+    EXPECT_EQ(data, image);
+    EXPECT_EQ(observer.statuses, (QStringList{Msg(STATUS_STARTING), Msg(STATUS_READING)}));
+    EXPECT_EQ(observer.positions.back(), int(image.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, ReadSucceeds,
+    ::testing::Values(
+        // The unit's "ok\r" and the first pair come in one burst; byte 3 is a CR.
+        TransferCase{"clean", SIMFAULTS{}, MSG_READ_OK},
+        // After the fifth byte: the pair sent again lands at offset 4.
+        TransferCase{"verifyErrorAfterFifthByte", Faults([](SIMFAULTS& f) { f.readVerifyErrorAt = 4; }), MSG_READ_OK},
+        TransferCase{"syntaxError", Faults([](SIMFAULTS& f) { f.readSyntaxErrorAt = 4; }), MSG_READ_OK},
+        TransferCase{"packetTimeout", Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }), MSG_READ_OK},
+        TransferCase{"extraPairGetsClose", Faults([](SIMFAULTS& f) { f.extraPair = true; }), MSG_READ_OK}),
+    CaseName);
+
+class ReadFails : public ::testing::TestWithParam<TransferCase> {};
+
+TEST_P(ReadFails, WithItsMessage)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(image, GetParam().faults);
+    CRecordingObserver observer;
+    std::vector<std::uint8_t> data(image.size());
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_FALSE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
+    EXPECT_EQ(observer.message, Msg(GetParam().message));
+    EXPECT_EQ(observer.finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, ReadFails,
+    ::testing::Values(TransferCase{"noGreeting", Faults([](SIMFAULTS& f) { f.noGreeting = true; }), MSG_INCOMPLETE},
+                      TransferCase{"silence", Faults([](SIMFAULTS& f) { f.silenceAfter = 10; }), MSG_INCOMPLETE}),
+    CaseName);
+
+TRANSFEROPTIONS OptionsFor(const CSimulatedUnit& sim)
+{
+    TRANSFEROPTIONS options;
+    options.port = sim.Port().device;
+    options.timing = FastTiming();
+    return options;
+}
+
+TEST(Transfer, FailedOrCancelledReadLeavesTheImageAsItWas)
+{
+    CConfigImage image;
+    std::vector<std::uint8_t> unitImage(image.data.size(), 0x31);
+    for (const bool cancel : {false, true}) {
+        SIMFAULTS faults;
+        faults.silenceAfter = cancel ? -1 : 10;
+        CSimulatedUnit sim(unitImage, faults);
+        const std::vector<std::uint8_t> before = image.data;
+        CRecordingObserver observer;
+        observer.cancelAt = cancel ? 5 : -1;
+        EXPECT_FALSE(ReadFromUnit(image, observer, OptionsFor(sim)));
+        EXPECT_EQ(observer.message, Msg(cancel ? MSG_CANCELLED : MSG_INCOMPLETE));
+        EXPECT_EQ(image.data, before);
+    }
+}
+
+TEST(Transfer, CancelledWriteStopsBetweenBursts)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()));
+    CRecordingObserver observer;
+    observer.cancelAt = 5;
+    CSerialLink link(sim.Port(), FastTiming());
+    EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
+    EXPECT_EQ(observer.message, Msg(MSG_CANCELLED));
+    EXPECT_EQ(observer.finished, 1);
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_LE(sim.unit.counters.pairsReceived.load(), 7);
+}
+
+TEST(Transfer, WriteToUnitStampsDateAndTimeWhateverTheOutcome)
+{
+    SIMFAULTS faults;
+    faults.noGreeting = true;
+    CSimulatedUnit sim({}, faults);
+    CConfigImage image;
+    CRecordingObserver observer;
+    EXPECT_FALSE(WriteToUnit(image, observer, OptionsFor(sim)));
+    std::string date, time;
+    image.GetValueText(42, date);
+    image.GetValueText(43, time);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(QString::fromStdString(date)).hasMatch()) << date;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(QString::fromStdString(time)).hasMatch()) << time;
+}
+
+TEST(Transfer, PortThatCannotBeOpenedAddsTheReasonLine)
+{
+    TRANSFEROPTIONS options;
+    options.port = QStringLiteral("/dev/tolvarin-no-such-port");
+    options.timing = FastTiming();
+    CConfigImage image;
+    const std::vector<std::uint8_t> before = image.data;
+    CRecordingObserver observer;
+    EXPECT_FALSE(ReadFromUnit(image, observer, options));
+    EXPECT_EQ(observer.message,
+              Msg(MSG_INCOMPLETE) + QStringLiteral("Die Schnittstelle /dev/tolvarin-no-such-port ist nicht vorhanden."));
+    EXPECT_EQ(image.data, before);
+}
+
+// The PIN (offsets 22 to 26, here the digits 1 to 5) never shows in the trace.
+TEST(Transfer, TraceMasksThePin)
+{
+    const auto image = SampleImage();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trace.log"));
+    {
+        CSimulatedUnit sim(image);
+        CLinkTrace trace(path);
+        CRecordingObserver observer;
+        std::vector<std::uint8_t> data(image.size());
+        {
+            CSerialLink link(sim.Port(), FastTiming(), &trace);
+            ASSERT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
+        }
+        CSerialLink link(sim.Port(), FastTiming(), &trace);
+        ASSERT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(<<|>>) .*\\b0[1-5] 0d"))));
+    // Each digit appears masked four times: received and echoed, sent and echoed back.
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(<<|>>) \\*\\* 0d"))), 4 * 5);
+    EXPECT_TRUE(text.contains(QStringLiteral(">> 6f 70 65 6e 5f 72 65 61 64 0d  |open_read.|")));
+}
+
+}  // namespace
