@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "configfile.h"
+
+namespace {
+
+QByteArray Pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + 3) & 0xff);
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray ImageBytes(const CConfigImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
+}
+
+}  // namespace
+
+TEST(ConfigFile, SaveWritesExactlyTheImage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("neu.tvc"));
+    CConfigImage image;
+    ASSERT_TRUE(SaveConfigFile(path, image).ok);
+    EXPECT_EQ(ReadFile(path), ImageBytes(image));
+}
+
+TEST(ConfigFile, OpenBySize)
+{
+    struct Case { int size; bool ok; bool replaced; const char* message; };
+    const Case cases[] = {
+        {0, true, false, ""},
+        {1, false, false, "Unerwartetes Dateiformat."},
+        {1276, false, false, "Unerwartetes Dateiformat."},
+        {1277, true, true, ""},
+        {1300, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("k.tvc"));
+        WriteFile(path, Pattern(c.size));
+        CConfigImage image;
+        image.data[27] = 0x5a;  // something the defaults would not restore
+        const QByteArray before = ImageBytes(image);
+        const FileResult result = LoadConfigFile(path, image);
+        EXPECT_EQ(result.ok, c.ok) << c.size;
+        EXPECT_EQ(result.message.toStdString(), c.message) << c.size;
+        EXPECT_EQ(ImageBytes(image), c.replaced ? Pattern(1277) : before) << c.size;
+    }
+}
+
+TEST(ConfigFile, OpenErrorsNameTheProblem)
+{
+    QTemporaryDir dir;
+    CConfigImage image;
+    const QByteArray before = ImageBytes(image);
+    FileResult result = LoadConfigFile(dir.filePath(QStringLiteral("fehlt.tvc")), image);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("fehlt.tvc wurde nicht gefunden."));
+    result = LoadConfigFile(dir.path(), image);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Fehler beim Öffnen des Dokuments."));
+    EXPECT_EQ(ImageBytes(image), before);
+}
+
+TEST(ConfigFile, FailedSaveKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    CConfigImage image;
+    // A directory in place of the file: the save must fail and leave it alone.
+    const QString path = dir.filePath(QStringLiteral("ordner.tvc"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    const FileResult result = SaveConfigFile(path, image);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+
+    const QString missingDir = dir.filePath(QStringLiteral("nicht/da.tvc"));
+    EXPECT_FALSE(SaveConfigFile(missingDir, image).ok);
+}
