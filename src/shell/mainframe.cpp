@@ -83,11 +83,17 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const 
 
 QAction* CMainFrame::ActionById(int id) const
 {
+    // The first recent file shares its id with the placeholder: the one shown wins.
+    QAction* found = nullptr;
     for (QAction* action : findChildren<QAction*>()) {
-        if (action->data().toInt() == id)
+        if (action->data().toInt() != id)
+            continue;
+        if (action->isVisible())
             return action;
+        if (!found)
+            found = action;
     }
-    return nullptr;
+    return found;
 }
 
 void CMainFrame::CreateMenus()

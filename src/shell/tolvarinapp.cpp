@@ -14,23 +14,36 @@
 #include "tolvarinview.h"
 #include "usermessage.h"
 
+namespace {
+
+bool IsUnregisterSwitch(const QString& name)
+{
+    return name.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
 {
     COMMANDLINEINFO info;
     QStringList parameters;
     for (const QString& argument : arguments) {
-        const bool isSwitch = argument.size() > 1 && (argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-')));
+        const QString name = argument.mid(1);
+        const bool known = name == QLatin1String("p") || name == QLatin1String("pt") || IsUnregisterSwitch(name);
+        // "/" also starts every absolute path here: only the known switches
+        // count with it, "-" starts a switch of any name.
+        const bool isSwitch = argument.size() > 1 && (argument.startsWith(QLatin1Char('-')) ||
+                                                      (argument.startsWith(QLatin1Char('/')) && known));
         if (!isSwitch) {
             parameters.append(argument);
             continue;
         }
-        const QString name = argument.mid(1);
         if (name == QLatin1String("p"))
             info.action = COMMANDLINEINFO::FilePrint;
         else if (name == QLatin1String("pt"))
             info.action = COMMANDLINEINFO::FilePrintTo;
-        else if (name.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
-                 name.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0)
+        else if (IsUnregisterSwitch(name))
             info.action = COMMANDLINEINFO::AppUnregister;
     }
     // The first parameter is the file; "pt" takes printer, driver and port after it.

@@ -20,8 +20,9 @@ struct COMMANDLINEINFO {
     QString portName;
 };
 
-// Switches start with "/" or "-": "p" and "pt" exactly, "Unregister" and
-// "Unregserver" in any case. Any other argument is the file name.
+// Switches: "p" and "pt" exactly, "Unregister" and "Unregserver" in any
+// case, after "/" or "-". Any other argument is the file name, also an
+// absolute path; other switches after "-" are ignored.
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments);
 
 // Start-up of the program on an existing QApplication.
