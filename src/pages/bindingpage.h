@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "subpropertysheet.h"
+
+class CParamEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+enum class BindKind { CheckBox, InvertedCheckBox, ComboBox, TextField, NumberField };
+
+// One control bound to one parameter.
+struct PARAMBINDING {
+    BindKind kind;
+    std::int32_t id;
+    QWidget* control;
+    bool ranged = false;
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+};
+
+// A page described by its binding table, listed in the order the values are
+// written into the image. A store first reads and checks every control, then
+// runs the page's own check, and only then writes; a refusal writes nothing.
+class CBindingPage : public CSubPropertyPage {
+    Q_OBJECT
+public:
+    CBindingPage(CConfigImage* image, const QString& caption, QWidget* parent = nullptr);
+
+    bool DoDataExchange(CDataExchange& dx) override;
+    const std::vector<PARAMBINDING>& Bindings() const { return m_bindings; }
+    const std::vector<std::int32_t>& DefaultIds() const { return m_defaultIds; }
+
+protected:
+    void Bind(BindKind kind, std::int32_t id, QWidget* control);
+    void BindNumber(std::int32_t id, QLineEdit* control);
+    void BindNumberInRange(std::int32_t id, QLineEdit* control, std::int32_t low, std::int32_t high);
+
+    // Checks across controls after every control has been read.
+    virtual bool ValidateStore(CDataExchange& dx);
+    // After the controls have been set from the image.
+    virtual void AfterLoad();
+
+    // Controls in template order; object names say what they edit.
+    CParamEdit* NewParamEdit(std::int32_t id, const char* objectName);
+    QCheckBox* NewCheckBox(const char* objectName, const char* text);
+    QComboBox* NewComboBox(const char* objectName, const QStringList& items);
+    QLabel* NewLabel(const char* text);
+    QPushButton* NewDefaultButton(std::vector<std::int32_t> defaultIds);
+
+private:
+    struct VALUE {
+        std::int32_t number = 0;
+        std::string text;
+    };
+    bool ReadControl(CDataExchange& dx, const PARAMBINDING& binding, VALUE& value) const;
+    void WriteImage(const PARAMBINDING& binding, const VALUE& value);
+    void LoadControl(const PARAMBINDING& binding);
+
+    std::vector<PARAMBINDING> m_bindings;
+    std::vector<std::int32_t> m_defaultIds;
+};
+
+// Fixes an edit field's width to about the given number of characters.
+void FitWidthToChars(QLineEdit* edit, int chars);
+
+// Sets the keyboard order of the given controls to the listed order.
+void SetTabOrderChain(const std::vector<QWidget*>& controls);

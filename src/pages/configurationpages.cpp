@@ -1,0 +1,25 @@
+#include "configurationpages.h"
+
+#include "propertypageadwandler.h"
+#include "propertypageaudio.h"
+#include "propertypageptz.h"
+#include "propertypagerelais.h"
+#include "propertypagesystem.h"
+#include "propertypagevideo.h"
+
+CPlaceholderPage::CPlaceholderPage(CConfigImage* image, const QString& caption, QWidget* parent)
+    : CSubPropertyPage(image, caption, parent)
+{
+}
+
+void AddConfigurationPages(CSubPropertySheet& sheet, CConfigImage* image)
+{
+    sheet.AddPage(new CPropertyPageSystem(image));
+    sheet.AddPage(new CPropertyPageADWandler(image));
+    sheet.AddPage(new CPropertyPageAudio(image));
+    sheet.AddPage(new CPropertyPageRelais(image));
+    sheet.AddPage(new CPropertyPageVideo(image));
+    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Alarm")));
+    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Taster")));
+    sheet.AddPage(new CPropertyPagePTZ(image));
+}

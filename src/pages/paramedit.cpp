@@ -1,0 +1,115 @@
+#include "paramedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
+
+#include "configimage.h"
+
+CParamEdit::CParamEdit(std::int32_t paramId, const CConfigImage* image, QWidget* parent)
+    : QLineEdit(parent), m_nParamId(paramId), m_pImage(image)
+{
+    // In force from the start: a limit that only holds after the first focus
+    // would let a loaded or pasted over-long text through.
+    if (const int limit = TextLimit(paramId))
+        setMaxLength(limit);
+    // Dropped text would bypass the filter.
+    setAcceptDrops(false);
+}
+
+std::int32_t CParamEdit::Kind() const
+{
+    (void)m_pImage;  // kind and size are the table's, the same for every image
+    return CConfigImage::FindParam(m_nParamId) >= 0 ? CConfigImage::GetParamKind(m_nParamId) : PT_TEXT;
+}
+
+bool CParamEdit::AcceptsChar(std::int32_t kind, QChar c)
+{
+    if (c.unicode() < 0x20)
+        return true;
+    const char16_t u = c.unicode();
+    const bool digit = u >= u'0' && u <= u'9';
+    switch (kind) {
+    case PT_TEXT:
+        return digit || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u' ' || u == u':' ||
+               u == u'/' || u == u'.';
+    case PT_HEX:
+        return digit || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    case PT_DIGITS:
+        return digit;
+    default:
+        return true;
+    }
+}
+
+int CParamEdit::TextLimit(std::int32_t paramId)
+{
+    if (CConfigImage::FindParam(paramId) < 0)
+        return 0;
+    const std::int32_t size = CConfigImage::GetParamSize(paramId);
+    switch (CConfigImage::GetParamKind(paramId)) {
+    case PT_TEXT:
+    case PT_DIGITS: return size;
+    case PT_HEX: return 2 * size;
+    default: return 0;
+    }
+}
+
+QString CParamEdit::Filtered(const QString& text) const
+{
+    QString result;
+    for (QChar c : text)
+        if (c.unicode() >= 0x20 && AcceptsChar(Kind(), c))
+            result.append(c);
+    return result;
+}
+
+void CParamEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Pasting is typing too: only what the filter lets through is inserted.
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFiltered();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
+        for (QChar c : typed) {
+            if (!AcceptsChar(Kind(), c)) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CParamEdit::PasteFiltered()
+{
+    if (!isReadOnly())
+        insert(Filtered(QApplication::clipboard()->text()));
+}
+
+void CParamEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &CParamEdit::PasteFiltered);
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+void CParamEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the caret itself; keyboard entry selects the whole value.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}

@@ -1,0 +1,70 @@
+#include "propertypageadwandler.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "paramedit.h"
+#include "spinbutton.h"
+
+namespace {
+constexpr std::int32_t DivisorLow = 1;
+constexpr std::int32_t DivisorHigh = 255;
+}  // namespace
+
+CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* parent)
+    : CBindingPage(image, QStringLiteral("A/D Wandler"), parent)
+{
+    auto* input1Name = NewParamEdit(27, "input1ShortNameEdit");
+    auto* input1Divisor = NewParamEdit(13, "input1DivisorEdit");
+    m_input1DivisorSpin = new CSpinButton(this);
+    m_input1DivisorSpin->setObjectName(QStringLiteral("input1DivisorSpin"));
+    auto* input2Name = NewParamEdit(28, "input2ShortNameEdit");
+    auto* input2Divisor = NewParamEdit(14, "input2DivisorEdit");
+    m_input2DivisorSpin = new CSpinButton(this);
+    m_input2DivisorSpin->setObjectName(QStringLiteral("input2DivisorSpin"));
+    auto* defaultButton = NewDefaultButton({13, 14, 27, 28});
+
+    auto makeGroup = [this](const char* title, CParamEdit* name, CParamEdit* divisor, CSpinButton* spin) {
+        name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
+        divisor->setFixedWidth(divisor->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        divisor->setAlignment(Qt::AlignRight);
+        spin->SetBuddy(divisor);
+        spin->SetRange(DivisorLow, DivisorHigh);
+        auto* group = new QGroupBox(QString::fromUtf8(title), this);
+        auto* row = new QHBoxLayout(group);
+        row->addWidget(NewLabel("Kurzbezeichnung:"));
+        row->addWidget(name);
+        row->addSpacing(24);
+        row->addWidget(NewLabel("Teilerfaktor:"));
+        row->addWidget(divisor);
+        row->addSpacing(-row->spacing());
+        row->addWidget(spin);
+        row->addStretch();
+        return group;
+    };
+    auto* top = new QGridLayout;
+    top->addWidget(makeGroup("Eingang 1", input1Name, input1Divisor, m_input1DivisorSpin), 0, 0);
+    top->addWidget(makeGroup("Eingang 2", input2Name, input2Divisor, m_input2DivisorSpin), 1, 0);
+    top->addWidget(defaultButton, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    top->setColumnStretch(1, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addStretch();
+
+    SetTabOrderChain({input1Name, input1Divisor, input2Name, input2Divisor, defaultButton});
+
+    BindNumberInRange(13, input1Divisor, DivisorLow, DivisorHigh);
+    BindNumberInRange(14, input2Divisor, DivisorLow, DivisorHigh);
+    Bind(BindKind::TextField, 27, input1Name);
+    Bind(BindKind::TextField, 28, input2Name);
+}
+
+void CPropertyPageADWandler::AfterLoad()
+{
+    m_input1DivisorSpin->SetRange(DivisorLow, DivisorHigh);
+    m_input2DivisorSpin->SetRange(DivisorLow, DivisorHigh);
+}

@@ -1,0 +1,168 @@
+#include "propertypageaudio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "configimage.h"
+#include "paramedit.h"
+
+namespace {
+
+constexpr std::int32_t SuppressionBit = 0x40;
+constexpr std::int32_t DuplexBits = 0x0C;
+constexpr std::int32_t DuplexOffBits = 0x04;
+constexpr std::int32_t RoomShift = 4;
+constexpr std::int32_t RoomBits = 0x30;
+
+std::int32_t ByteOf(const QLineEdit* edit) { return ParseHex(edit->text().toLatin1().toStdString()); }
+
+void SetByte(QLineEdit* edit, std::int32_t value)
+{
+    edit->setText(QString::asprintf("%02x", static_cast<unsigned>(value)));
+}
+
+}  // namespace
+
+QStringList CPropertyPageAudio::LevelItems()
+{
+    return {"+30 dB",   "+27 dB",   "+24 dB",   "+21 dB",   "+18 dB",   "+15 dB",   "+12 dB",  "+  9 dB",
+            "+  6 dB",  "+  3 dB",  "    0 dB", "-   3 dB", "-   6 dB", "-   9 dB", "- 12 dB", "- 15 dB",
+            "- 18 dB",  "- 21 dB",  "- 24 dB",  "- 27 dB",  "- 30 dB",  "- 33 dB",  "- 36 dB", "- 39 dB",
+            "- 42 dB",  "- 45 dB",  "- 48 dB",  "- 51 dB",  "- 54 dB",  "- 57 dB",  "- 60 dB", "stumm"};
+}
+
+CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
+    : CBindingPage(image, QStringLiteral("Audio"), parent)
+{
+    auto* speakerOff = NewCheckBox("speakerOffOnIncomingCallCheck", "Lautsprecher AUS bei ankommenden Anrufen");
+    auto* microphone = NewComboBox("microphoneSensitivityCombo", LevelItems());
+    auto* speaker = NewComboBox("speakerVolumeCombo", LevelItems());
+    m_rxSuppressionCheck = NewCheckBox("rxSuppressionCheck", "RX Unterdrückung");
+    m_txSuppressionCheck = NewCheckBox("txSuppressionCheck", "TX Unterdrückung");
+    m_roomAcousticsCombo =
+        NewComboBox("roomAcousticsCombo", {"kein Ausgleich", "Fahrzeug", "normaler Raum", "Halle"});
+    m_fullDuplexCheck = NewCheckBox("fullDuplexCheck", "vollduplex");
+    m_dspReg0HighEdit = NewParamEdit(140, "dspReg0HighEdit");
+    auto* reg0Low = NewParamEdit(141, "dspReg0LowEdit");
+    m_dspReg1HighEdit = NewParamEdit(138, "dspReg1HighEdit");
+    auto* reg1Low = NewParamEdit(139, "dspReg1LowEdit");
+    auto* reg2High = NewParamEdit(134, "dspReg2HighEdit");
+    auto* reg2Low = NewParamEdit(135, "dspReg2LowEdit");
+    auto* reg3High = NewParamEdit(136, "dspReg3HighEdit");
+    auto* reg3Low = NewParamEdit(137, "dspReg3LowEdit");
+    auto* defaultButton = NewDefaultButton({11, 19, 20, 140, 141, 138, 139, 134, 135, 136, 137, 143, 142, 144, 145});
+
+    auto* top = new QGridLayout;
+    top->addWidget(speakerOff, 0, 0, 1, 3);
+    top->addWidget(defaultButton, 0, 4, Qt::AlignRight);
+    top->addWidget(NewLabel("Mikrofon Empfindlichkeit:"), 1, 0);
+    top->addWidget(microphone, 1, 1, Qt::AlignLeft);
+    top->addWidget(NewLabel("Lautsprecher Lautstärke:"), 2, 0);
+    top->addWidget(speaker, 2, 1, Qt::AlignLeft);
+    top->addWidget(m_rxSuppressionCheck, 3, 0, 1, 2);
+    top->addWidget(m_txSuppressionCheck, 4, 0, 1, 2);
+    top->addWidget(NewLabel("Raumakustik:"), 5, 0);
+    top->addWidget(m_roomAcousticsCombo, 5, 1, 1, 2, Qt::AlignLeft);
+    top->addWidget(m_fullDuplexCheck, 6, 0, 1, 2);
+    top->setColumnStretch(3, 1);
+
+    auto* expert = new QGroupBox(QStringLiteral("Expertenmodus"), this);
+    auto* grid = new QGridLayout(expert);
+    grid->addWidget(NewLabel("DSP Initsequenz"), 0, 0, 1, 3);
+    const struct {
+        const char* label;
+        QLineEdit* high;
+        QLineEdit* low;
+    } rows[] = {{"DSP REG0:", m_dspReg0HighEdit, reg0Low},
+                {"DSP REG1:", m_dspReg1HighEdit, reg1Low},
+                {"DSP REG2:", reg2High, reg2Low},
+                {"DSP REG3:", reg3High, reg3Low}};
+    int r = 1;
+    for (const auto& row : rows) {
+        grid->addWidget(NewLabel(row.label), r, 0);
+        for (QLineEdit* edit : {row.high, row.low})
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+        grid->addWidget(row.high, r, 1);
+        grid->addWidget(row.low, r, 2);
+        ++r;
+    }
+    grid->setColumnStretch(3, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addSpacing(8);
+    page->addWidget(expert);
+    page->addStretch();
+
+    SetTabOrderChain({speakerOff, microphone, speaker, m_rxSuppressionCheck, m_txSuppressionCheck,
+                      m_roomAcousticsCombo, m_fullDuplexCheck, m_dspReg0HighEdit, reg0Low, m_dspReg1HighEdit,
+                      reg1Low, reg2High, reg2Low, reg3High, reg3Low, defaultButton});
+
+    // The named bits come after the bytes that hold them, so they have the last word.
+    Bind(BindKind::CheckBox, 11, speakerOff);
+    Bind(BindKind::ComboBox, 20, speaker);
+    Bind(BindKind::ComboBox, 19, microphone);
+    Bind(BindKind::TextField, 140, m_dspReg0HighEdit);
+    Bind(BindKind::TextField, 141, reg0Low);
+    Bind(BindKind::TextField, 138, m_dspReg1HighEdit);
+    Bind(BindKind::TextField, 139, reg1Low);
+    Bind(BindKind::TextField, 134, reg2High);
+    Bind(BindKind::TextField, 135, reg2Low);
+    Bind(BindKind::TextField, 136, reg3High);
+    Bind(BindKind::TextField, 137, reg3Low);
+    Bind(BindKind::InvertedCheckBox, 142, m_rxSuppressionCheck);
+    Bind(BindKind::InvertedCheckBox, 143, m_fullDuplexCheck);
+    Bind(BindKind::InvertedCheckBox, 144, m_txSuppressionCheck);
+    Bind(BindKind::ComboBox, 145, m_roomAcousticsCombo);
+
+    // Only user actions on the named controls change the bytes; changes of the
+    // bytes from anywhere set the named controls, which fires no user signal.
+    connect(m_rxSuppressionCheck, &QCheckBox::clicked, this, &CPropertyPageAudio::OnRxSuppressionClicked);
+    connect(m_txSuppressionCheck, &QCheckBox::clicked, this, &CPropertyPageAudio::OnTxSuppressionClicked);
+    connect(m_fullDuplexCheck, &QCheckBox::clicked, this, &CPropertyPageAudio::OnFullDuplexClicked);
+    connect(m_roomAcousticsCombo, &QComboBox::activated, this, &CPropertyPageAudio::OnRoomAcousticsChosen);
+    connect(m_dspReg0HighEdit, &QLineEdit::textChanged, this, &CPropertyPageAudio::OnDspReg0HighChanged);
+    connect(m_dspReg1HighEdit, &QLineEdit::textChanged, this, &CPropertyPageAudio::OnDspReg1HighChanged);
+}
+
+void CPropertyPageAudio::OnRxSuppressionClicked()
+{
+    const std::int32_t v = ByteOf(m_dspReg1HighEdit);
+    SetByte(m_dspReg1HighEdit, m_rxSuppressionCheck->isChecked() ? v & ~SuppressionBit : v | SuppressionBit);
+}
+
+void CPropertyPageAudio::OnTxSuppressionClicked()
+{
+    const std::int32_t v = ByteOf(m_dspReg0HighEdit);
+    SetByte(m_dspReg0HighEdit, m_txSuppressionCheck->isChecked() ? v & ~SuppressionBit : v | SuppressionBit);
+}
+
+void CPropertyPageAudio::OnFullDuplexClicked()
+{
+    const std::int32_t v = ByteOf(m_dspReg0HighEdit) & ~DuplexBits;
+    SetByte(m_dspReg0HighEdit, m_fullDuplexCheck->isChecked() ? v : v | DuplexOffBits);
+}
+
+void CPropertyPageAudio::OnRoomAcousticsChosen(int index)
+{
+    const std::int32_t v = ByteOf(m_dspReg0HighEdit);
+    SetByte(m_dspReg0HighEdit, (index << RoomShift) | (v & ~RoomBits & 0xFF));
+}
+
+void CPropertyPageAudio::OnDspReg0HighChanged()
+{
+    const std::int32_t v = ByteOf(m_dspReg0HighEdit);
+    m_txSuppressionCheck->setChecked((v & SuppressionBit) == 0);
+    m_fullDuplexCheck->setChecked((v & DuplexBits) == 0);
+    m_roomAcousticsCombo->setCurrentIndex((v >> RoomShift) & 3);
+}
+
+void CPropertyPageAudio::OnDspReg1HighChanged()
+{
+    m_rxSuppressionCheck->setChecked((ByteOf(m_dspReg1HighEdit) & SuppressionBit) == 0);
+}

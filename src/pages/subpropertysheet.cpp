@@ -1,0 +1,114 @@
+#include "subpropertysheet.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "configimage.h"
+#include "usermessage.h"
+
+CSubPropertyPage::CSubPropertyPage(CConfigImage* image, const QString& caption, QWidget* parent)
+    : QWidget(parent), m_pImage(image), m_strCaption(caption)
+{
+}
+
+void CSubPropertyPage::LoadFromImage()
+{
+    CDataExchange dx(false);
+    DoDataExchange(dx);
+}
+
+void CSubPropertyPage::LoadDefaults(const std::vector<std::int32_t>& defaultIds)
+{
+    for (std::int32_t id : defaultIds)
+        m_pImage->LoadDefault(id);
+    LoadFromImage();
+}
+
+QPushButton* CSubPropertyPage::CreateDefaultButton(std::vector<std::int32_t> defaultIds)
+{
+    auto* button = new QPushButton(QStringLiteral("&Default"), this);
+    button->setObjectName(QStringLiteral("defaultButton"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, ids = std::move(defaultIds)] { LoadDefaults(ids); });
+    return button;
+}
+
+CSubPropertySheet::CSubPropertySheet(QWidget* parent, int activePage) : QTabWidget(parent)
+{
+    // The active index always follows the current tab; it only matters for a
+    // container that already has pages.
+    (void)activePage;
+}
+
+void CSubPropertySheet::AddPage(CSubPropertyPage* page)
+{
+    if (!page)
+        return;
+    page->m_nTabIndex = addTab(page, page->Caption());
+}
+
+CSubPropertyPage* CSubPropertySheet::Page(int tabIndex) const
+{
+    return qobject_cast<CSubPropertyPage*>(widget(tabIndex));
+}
+
+CSubPropertyPage* CSubPropertySheet::ActivePage() const { return Page(currentIndex()); }
+
+void CSubPropertySheet::SetActivePage(CSubPropertyPage* page)
+{
+    const int index = indexOf(page);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+bool CSubPropertySheet::UpdatePages(bool save)
+{
+    m_lastFailedControl = nullptr;
+    for (int i = 0; i < count(); ++i) {
+        CSubPropertyPage* page = Page(i);
+        if (!page)
+            continue;
+        page->m_nTabIndex = i;
+        CDataExchange dx(save);
+        if (!page->DoDataExchange(dx)) {
+            ShowRefusal(i, dx);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CSubPropertySheet::ShowRefusal(int tabIndex, const CDataExchange& dx)
+{
+    CSubPropertyPage* page = Page(tabIndex);
+    if (!dx.IsSilent())
+        ShowUserMessage(page, MessageKind::Warning, dx.FailureMessage());
+    // The control may sit in a nested container whose page was hidden; once
+    // this tab is shown the focus is set again.
+    setCurrentIndex(tabIndex);
+    m_lastFailedControl = dx.FailedControl();
+    if (QWidget* control = dx.FailedControl()) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
+    }
+}
+
+bool ExchangeSubPropertySheet(CDataExchange& dx, CSubPropertySheet& sheet)
+{
+    if (sheet.UpdatePages(dx.IsSaving()))
+        return true;
+    return dx.FailSilently(sheet.LastFailedControl() ? sheet.LastFailedControl() : &sheet);
+}
+
+void CSubPropertySheet::RemoveAllPages(bool deletePages)
+{
+    while (count() > 0) {
+        QWidget* page = widget(0);
+        removeTab(0);
+        if (deletePages)
+            delete page;
+        else
+            page->setParent(nullptr);
+    }
+}

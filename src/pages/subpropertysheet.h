@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "dataexchange.h"
+
+class CConfigImage;
+class CSubPropertySheet;
+class QPushButton;
+
+// A hosting page's step for its inner container: the exchange of all its
+// sub-pages; a refusal there (already shown) refuses the host silently.
+bool ExchangeSubPropertySheet(CDataExchange& dx, CSubPropertySheet& sheet);
+
+// Base of every page and sub-page: a child widget editing part of one image.
+class CSubPropertyPage : public QWidget {
+    Q_OBJECT
+public:
+    CSubPropertyPage(CConfigImage* image, const QString& caption, QWidget* parent = nullptr);
+
+    CConfigImage* Image() const { return m_pImage; }
+    const QString& Caption() const { return m_strCaption; }
+    void SetCaption(const QString& caption) { m_strCaption = caption; }
+    int GetTabIndex() const { return m_nTabIndex; }
+
+    // Moves the controls into the image (dx.IsSaving()) or the image into the
+    // controls. A refusing store returns dx.Fail(control, message) and must not
+    // have written anything of this page.
+    virtual bool DoDataExchange(CDataExchange& dx) = 0;
+
+    // A load exchange of this page alone.
+    void LoadFromImage();
+
+protected:
+    // The page's "&Default" button: resets the listed parameters in order,
+    // then reloads the page. The image changes at once.
+    QPushButton* CreateDefaultButton(std::vector<std::int32_t> defaultIds);
+    void LoadDefaults(const std::vector<std::int32_t>& defaultIds);
+
+private:
+    friend class CSubPropertySheet;
+    CConfigImage* m_pImage;
+    QString m_strCaption;
+    int m_nTabIndex = 0;
+};
+
+// The tab container of pages. The tabs switch on clicks and arrow keys by
+// themselves; the container adds the exchange of all pages.
+// Pages added become children of the container and are deleted with it
+// unless removed first; a page deleted earlier takes its tab with it.
+class CSubPropertySheet : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit CSubPropertySheet(QWidget* parent = nullptr, int activePage = 0);
+
+    void AddPage(CSubPropertyPage* page);
+    // Exchange of all pages in tab order. On a refusal: the refusing page's
+    // message is shown, its tab becomes the shown one, the offending control
+    // gets the focus (text selected); pages before it have exchanged, pages
+    // after it have not; returns false.
+    bool UpdatePages(bool save);
+    void SetActivePage(CSubPropertyPage* page);
+    CSubPropertyPage* ActivePage() const;
+    CSubPropertyPage* Page(int tabIndex) const;
+    int PageCount() const { return count(); }
+    // Removes every tab; with deletePages the pages are deleted, otherwise
+    // they are handed back to the caller without parent.
+    void RemoveAllPages(bool deletePages);
+
+    // The control the last refused exchange put the focus on.
+    QWidget* LastFailedControl() const { return m_lastFailedControl; }
+
+private:
+    void ShowRefusal(int tabIndex, const CDataExchange& dx);
+
+    QPointer<QWidget> m_lastFailedControl;
+};
