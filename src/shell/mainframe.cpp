@@ -51,7 +51,7 @@ QLabel* NewIndicator(QStatusBar* bar, const QString& text)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CTolvarinDoc& doc, PageHostFactory pages, QWidget* parent)
+CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
     : QMainWindow(parent), m_doc(doc), m_printer(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("CMainFrame"));

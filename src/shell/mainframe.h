@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 
-#include "pagehost.h"
+#include "tolvarinview.h"
 
 class CTolvarinDoc;
 class CTolvarinView;
@@ -16,7 +16,7 @@ class QMenu;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(CTolvarinDoc& doc, PageHostFactory pages = {}, QWidget* parent = nullptr);
+    explicit CMainFrame(CTolvarinDoc& doc, PageFactory pages = {}, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CTolvarinDoc& Document() const { return m_doc; }

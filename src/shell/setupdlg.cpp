@@ -10,53 +10,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
+#include "dataexchange.h"
 #include "portdevice.h"
 #include "settings.h"
+#include "spinbutton.h"
 #include "usermessage.h"
-
-CMarginEdit::CMarginEdit(QWidget* parent) : QAbstractSpinBox(parent)
-{
-    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    setAccelerated(true);
-}
-
-QString CMarginEdit::Text() const { return lineEdit()->text(); }
-
-void CMarginEdit::SetText(const QString& text) { lineEdit()->setText(text); }
-
-void CMarginEdit::SelectAndFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-}
-
-void CMarginEdit::stepBy(int steps)
-{
-    // Steps within the margins' range; text that is no number starts at 0.
-    bool ok = false;
-    const int current = Text().trimmed().toInt(&ok);
-    const int next = std::clamp((ok ? current : 0) + steps, static_cast<int>(MARGIN_MIN), static_cast<int>(MARGIN_MAX));
-    SetText(QString::number(next));
-    selectAll();
-}
-
-QAbstractSpinBox::StepEnabled CMarginEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
-
-QValidator::State CMarginEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
 
 namespace {
 
-CMarginEdit* AddMarginRow(QGridLayout* grid, int row, const QString& label, int value)
+QLineEdit* AddMarginRow(QGridLayout* grid, int row, const QString& label, int value)
 {
-    auto* edit = new CMarginEdit;
-    edit->SetText(QString::number(value));
+    auto* edit = new QLineEdit(QString::number(value));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    // The spin buttons step within the margins' range; OK checks what was typed.
+    auto* spin = new CSpinButton;
+    spin->SetBuddy(edit);
+    spin->SetRange(MARGIN_MIN, MARGIN_MAX);
     auto* caption = new QLabel(label);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("mm")), row, 2);
+    grid->addWidget(spin, row, 2);
+    grid->addWidget(new QLabel(QStringLiteral("mm")), row, 3);
     return edit;
 }
 
@@ -94,7 +69,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_right = AddMarginRow(grid, 1, QStringLiteral("Rechts:"), m_rightMargin);
     m_upper = AddMarginRow(grid, 2, QStringLiteral("Oben:"), m_upperMargin);
     m_bottom = AddMarginRow(grid, 3, QStringLiteral("Unten:"), m_bottomMargin);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -115,21 +90,21 @@ void CSetupDlg::ShowPortDevice()
     m_device->setText(index < 0 ? QString() : QStringLiteral("(%1)").arg(ResolvePortDevice(index)));
 }
 
-bool CSetupDlg::CheckMargin(CMarginEdit* edit, std::int32_t& value)
+bool CSetupDlg::CheckMargin(QLineEdit* edit, std::int32_t& value)
 {
-    bool ok = false;
-    const int number = edit->Text().trimmed().toInt(&ok);
+    const std::optional<std::int32_t> number = ParseWholeNumber(edit->text());
     QString message;
-    if (!ok)
-        message = QStringLiteral("Geben Sie bitte eine ganze Zahl ein.");
-    else if (number < MARGIN_MIN || number > MARGIN_MAX)
-        message = QStringLiteral("Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.").arg(MARGIN_MIN).arg(MARGIN_MAX);
+    if (!number)
+        message = QString::fromUtf8(MSG_ENTER_INTEGER);
+    else if (*number < MARGIN_MIN || *number > MARGIN_MAX)
+        message = QString::fromUtf8(MSG_ENTER_INTEGER_BETWEEN).arg(MARGIN_MIN).arg(MARGIN_MAX);
     if (!message.isEmpty()) {
         ShowUserMessage(this, MessageKind::Warning, message);
-        edit->SelectAndFocus();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
         return false;
     }
-    value = number;
+    value = *number;
     return true;
 }
 

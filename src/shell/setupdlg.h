@@ -1,28 +1,12 @@
 #pragma once
 
-#include <QAbstractSpinBox>
 #include <QDialog>
 
 #include <cstdint>
 
 class QComboBox;
 class QLabel;
-
-// A whole-number edit with spin buttons that accepts any text, so that the
-// dialog's own checks on OK report what is wrong.
-class CMarginEdit : public QAbstractSpinBox {
-    Q_OBJECT
-public:
-    explicit CMarginEdit(QWidget* parent = nullptr);
-    QString Text() const;
-    void SetText(const QString& text);
-    void SelectAndFocus();
-    void stepBy(int steps) override;
-
-protected:
-    StepEnabled stepEnabled() const override;
-    QValidator::State validate(QString& input, int& pos) const override;
-};
+class QLineEdit;
 
 // "Setup": the serial port and the four print margins.
 class CSetupDlg : public QDialog {
@@ -33,14 +17,14 @@ public:
     void accept() override;
 
     QComboBox* PortList() const { return m_port; }
-    CMarginEdit* LeftEdit() const { return m_left; }
-    CMarginEdit* RightEdit() const { return m_right; }
-    CMarginEdit* UpperEdit() const { return m_upper; }
-    CMarginEdit* BottomEdit() const { return m_bottom; }
+    QLineEdit* LeftEdit() const { return m_left; }
+    QLineEdit* RightEdit() const { return m_right; }
+    QLineEdit* UpperEdit() const { return m_upper; }
+    QLineEdit* BottomEdit() const { return m_bottom; }
     QLabel* PortDevice() const { return m_device; }
 
 private:
-    bool CheckMargin(CMarginEdit* edit, std::int32_t& value);
+    bool CheckMargin(QLineEdit* edit, std::int32_t& value);
     void ShowPortDevice();
 
     std::int32_t m_comPort = 0;
@@ -51,10 +35,10 @@ private:
 
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;
-    CMarginEdit* m_left = nullptr;
-    CMarginEdit* m_right = nullptr;
-    CMarginEdit* m_upper = nullptr;
-    CMarginEdit* m_bottom = nullptr;
+    QLineEdit* m_left = nullptr;
+    QLineEdit* m_right = nullptr;
+    QLineEdit* m_upper = nullptr;
+    QLineEdit* m_bottom = nullptr;
 };
 
 inline constexpr std::int32_t MARGIN_MIN = 0;

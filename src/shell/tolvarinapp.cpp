@@ -58,7 +58,7 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
     return info;
 }
 
-CTolvarinApp::CTolvarinApp(PageHostFactory pages) : m_pages(std::move(pages)) {}
+CTolvarinApp::CTolvarinApp(PageFactory pages) : m_pages(std::move(pages)) {}
 
 CTolvarinApp::~CTolvarinApp()
 {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "pagehost.h"
+#include "tolvarinview.h"
 
 class CMainFrame;
 class CTolvarinDoc;
@@ -28,7 +28,7 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments);
 // Start-up of the program on an existing QApplication.
 class CTolvarinApp {
 public:
-    explicit CTolvarinApp(PageHostFactory pages = {});
+    explicit CTolvarinApp(PageFactory pages = {});
     ~CTolvarinApp();
 
     // Loads the German standard texts of Qt's own dialogs.
@@ -46,7 +46,7 @@ private:
     bool PrintFromCommandLine(const COMMANDLINEINFO& info);
     void Unregister();
 
-    PageHostFactory m_pages;
+    PageFactory m_pages;
     std::unique_ptr<CTolvarinDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     int m_exitCode = 0;

@@ -8,15 +8,19 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "configurationpages.h"
+#include "subpropertysheet.h"
 #include "tolvarindoc.h"
 
-CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, PageHostFactory factory)
-    : QWidget(parent), m_doc(doc)
+CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFactory& pages)
+    : QWidget(parent), m_doc(doc), m_sheet(new CSubPropertySheet(this, 0))
 {
-    m_pages = factory ? factory(&doc, this) : CreateConfigurationPageHost(&doc, this);
+    m_sheet->setObjectName(QStringLiteral("PageContainer"));
+    (pages ? pages : AddConfigurationPages)(*m_sheet, &doc);
+    m_sheet->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(m_pages->Widget());
+    layout->addWidget(m_sheet);
     m_doc.SetView(this);
 }
 
@@ -26,14 +30,12 @@ CTolvarinView::~CTolvarinView()
         m_doc.SetView(nullptr);
 }
 
-QWidget* CTolvarinView::PageContainer() const { return m_pages->Widget(); }
-
 void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
 
 bool CTolvarinView::UpdatePages(bool save)
 {
     m_exchanging = true;
-    const bool ok = m_pages->UpdatePages(save);
+    const bool ok = m_sheet->UpdatePages(save);
     m_exchanging = false;
     // Pages may create controls on their first exchange.
     WatchControls();
@@ -54,7 +56,7 @@ void CTolvarinView::WatchControls()
 {
     // Any change the user makes on a page counts as an edit until the pages
     // are stored; changes made while exchanging are the image's own values.
-    QWidget* root = m_pages->Widget();
+    QWidget* root = m_sheet;
     for (auto* edit : root->findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     for (auto* text : root->findChildren<QPlainTextEdit*>())

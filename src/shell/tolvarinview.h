@@ -2,23 +2,26 @@
 
 #include <QWidget>
 
-#include <memory>
+#include <functional>
 
-#include "pagehost.h"
-
+class CConfigImage;
+class CSubPropertySheet;
 class CTolvarinDoc;
+
+// Fills the page container; the editor's own pages unless a test brings others.
+using PageFactory = std::function<void(CSubPropertySheet& sheet, CConfigImage* image)>;
 
 // The editor view: the page container with the eight configuration pages,
 // moving data between them and the document's image.
 class CTolvarinView : public QWidget {
     Q_OBJECT
 public:
-    // factory: the page container to host; empty means the configuration pages.
-    explicit CTolvarinView(CTolvarinDoc& doc, QWidget* parent = nullptr, PageHostFactory factory = {});
+    // pages: empty means the eight configuration pages.
+    explicit CTolvarinView(CTolvarinDoc& doc, QWidget* parent = nullptr, const PageFactory& pages = {});
     ~CTolvarinView() override;
 
     CTolvarinDoc& Document() const { return m_doc; }
-    QWidget* PageContainer() const;
+    CSubPropertySheet* PageContainer() const { return m_sheet; }
 
     // After New and Open: every page loads its controls from the image.
     void OnInitialUpdate();
@@ -32,6 +35,6 @@ private:
     void WatchControls();
 
     CTolvarinDoc& m_doc;
-    std::unique_ptr<CPageHost> m_pages;
+    CSubPropertySheet* m_sheet = nullptr;
     bool m_exchanging = false;
 };

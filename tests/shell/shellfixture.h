@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -14,7 +13,10 @@
 
 #include "configimage.h"
 #include "filedialogs.h"
-#include "pagehost.h"
+#include "configurationpages.h"
+#include "dataexchange.h"
+#include "subpropertysheet.h"
+#include "tolvarinview.h"
 #include "usermessage.h"
 
 // Records every message box and answers it from a queue (Ok when empty).
@@ -47,53 +49,48 @@ struct MessageLog {
     }
 };
 
-// A page container with one edit bound to the first image byte of the
-// "Video" tab; it can be told to refuse, as a page with a bad value does.
-class CTestPageHost final : public CPageHost {
+// A page with one edit bound to the image byte 2; it can be told to refuse,
+// as a page with a bad value does.
+class CTestPage final : public CSubPropertyPage {
 public:
-    CTestPageHost(CConfigImage* image, QWidget* parent) : m_image(image), m_tabs(new QTabWidget(parent))
+    CTestPage(CConfigImage* image, const QString& caption) : CSubPropertyPage(image, caption)
     {
-        for (const char* caption : {"System", "A/D Wandler", "Audio", "Relais", "Video", "Alarm", "Taster", "PTZ"})
-            m_tabs->addTab(new QWidget, QString::fromUtf8(caption));
-        m_edit = new QLineEdit(m_tabs->widget(4));
-        m_edit->setObjectName(QStringLiteral("TestEdit"));
+        edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("TestEdit"));
     }
-    QWidget* Widget() override { return m_tabs; }
-    bool UpdatePages(bool save) override
+    bool DoDataExchange(CDataExchange& dx) override
     {
-        ++(save ? stores : loads);
-        if (!save) {
-            m_edit->setText(QString::number(m_image->data[2]));
+        if (!dx.IsSaving()) {
+            ++loads;
+            edit->setText(QString::number(Image()->data[2]));
             return true;
         }
-        if (refuse) {
-            ShowUserMessage(m_tabs, MessageKind::Warning, QStringLiteral("Seite lehnt ab."));
-            m_tabs->setCurrentIndex(4);
-            return false;
-        }
-        m_image->data[2] = static_cast<std::uint8_t>(m_edit->text().toInt());
+        if (refuse)
+            return dx.Fail(edit, QStringLiteral("Seite lehnt ab."));
+        ++stores;
+        Image()->data[2] = static_cast<std::uint8_t>(edit->text().toInt());
         return true;
     }
-    QLineEdit* Edit() const { return m_edit; }
 
-    static inline CTestPageHost* last = nullptr;
-    static PageHostFactory Factory()
+    // Eight tabs with the editor's captions; the "Video" tab is the test page.
+    static PageFactory Factory()
     {
-        return [](CConfigImage* image, QWidget* parent) {
-            auto host = std::make_unique<CTestPageHost>(image, parent);
-            last = host.get();
-            return host;
+        return [](CSubPropertySheet& sheet, CConfigImage* image) {
+            for (const char* caption : {"System", "A/D Wandler", "Audio", "Relais", "Video", "Alarm", "Taster", "PTZ"}) {
+                const QString name = QString::fromUtf8(caption);
+                if (name == QLatin1String("Video"))
+                    sheet.AddPage(last = new CTestPage(image, name));
+                else
+                    sheet.AddPage(new CPlaceholderPage(image, name));
+            }
         };
     }
+    static inline CTestPage* last = nullptr;
 
+    QLineEdit* edit;
     bool refuse = false;
     int loads = 0;
     int stores = 0;
-
-private:
-    CConfigImage* m_image;
-    QTabWidget* m_tabs;
-    QLineEdit* m_edit;
 };
 
 // Private settings, message log and scripted file dialogs for one test.

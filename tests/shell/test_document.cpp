@@ -5,6 +5,7 @@
 
 #include "mainframe.h"
 #include "recentfiles.h"
+#include "subpropertysheet.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 
@@ -15,8 +16,8 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPageHost::Factory());
-        pages = CTestPageHost::last;
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        pages = CTestPage::last;
         doc.OnNewDocument();
         frame->View()->OnInitialUpdate();
     }
@@ -25,11 +26,11 @@ protected:
         frame.reset();
         ShellTest::TearDown();
     }
-    void Edit(int value) { pages->Edit()->setText(QString::number(value)); }
+    void Edit(int value) { pages->edit->setText(QString::number(value)); }
 
     CTolvarinDoc doc;
     std::unique_ptr<CMainFrame> frame;
-    CTestPageHost* pages = nullptr;
+    CTestPage* pages = nullptr;
 };
 
 }  // namespace
@@ -88,7 +89,7 @@ TEST_F(DocumentTest, OpeningFilesOfEveryLength)
     // The long file's first 1277 bytes went in and the pages show them.
     log.shown.clear();
     ASSERT_TRUE(frame->OpenDocumentFile(FilePath(QStringLiteral("lang.tvc"))));
-    EXPECT_EQ(pages->Edit()->text(), QStringLiteral("42"));
+    EXPECT_EQ(pages->edit->text(), QStringLiteral("42"));
     saveAnswers = {FilePath(QStringLiteral("zurueck.tvc"))};
     ASSERT_TRUE(frame->OnFileSaveAs());
     EXPECT_EQ(ReadFile(FilePath(QStringLiteral("zurueck.tvc"))), image);
@@ -101,6 +102,7 @@ TEST_F(DocumentTest, RefusingPageStopsSaveBeforeTheFileDialog)
     EXPECT_FALSE(frame->OnFileSave());
     EXPECT_EQ(saveAsked, 0);
     EXPECT_EQ(log.Texts(), QStringList({"Seite lehnt ab.", "Seite lehnt ab."}));
+    EXPECT_EQ(frame->View()->PageContainer()->currentIndex(), 4) << "the refusing page is shown";
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -125,14 +127,14 @@ TEST_F(DocumentTest, SaveChangesQuestionAnswers)
     EXPECT_FALSE(frame->OnFileNew());
     EXPECT_EQ(log.Texts(), QStringList({question}));
     EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(pages->Edit()->text(), QStringLiteral("9"));
+    EXPECT_EQ(pages->edit->text(), QStringLiteral("9"));
 
     // Nein: the edits go.
     log.shown.clear();
     log.answers = {QMessageBox::No};
     EXPECT_TRUE(frame->OnFileNew());
     EXPECT_EQ(log.Texts(), QStringList({question}));
-    EXPECT_EQ(pages->Edit()->text(), QString::number(doc.data[2]));
+    EXPECT_EQ(pages->edit->text(), QString::number(doc.data[2]));
     EXPECT_FALSE(doc.IsModified());
 
     // Ja with the file dialog cancelled: nothing is lost, the window stays.

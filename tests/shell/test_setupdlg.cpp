@@ -33,10 +33,10 @@ TEST_F(ShellTest, SetupShowsDefaultsOnAnEmptyStore)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setup"));
     EXPECT_EQ(dialog.PortList()->currentText(), QStringLiteral("COM 1"));
     EXPECT_EQ(dialog.PortList()->count(), 6);
-    EXPECT_EQ(dialog.LeftEdit()->Text(), QStringLiteral("20"));
-    EXPECT_EQ(dialog.RightEdit()->Text(), QStringLiteral("15"));
-    EXPECT_EQ(dialog.UpperEdit()->Text(), QStringLiteral("15"));
-    EXPECT_EQ(dialog.BottomEdit()->Text(), QStringLiteral("15"));
+    EXPECT_EQ(dialog.LeftEdit()->text(), QStringLiteral("20"));
+    EXPECT_EQ(dialog.RightEdit()->text(), QStringLiteral("15"));
+    EXPECT_EQ(dialog.UpperEdit()->text(), QStringLiteral("15"));
+    EXPECT_EQ(dialog.BottomEdit()->text(), QStringLiteral("15"));
     EXPECT_FALSE(dialog.PortDevice()->text().isEmpty());
 }
 
@@ -59,10 +59,10 @@ TEST_F(ShellTest, SetupChecksInItsOrderAndStoresNothingOnFailure)
         log.shown.clear();
         CSetupDlg dialog;
         dialog.show();
-        dialog.LeftEdit()->SetText(QString::fromLatin1(c.left));
-        dialog.RightEdit()->SetText(QString::fromLatin1(c.right));
-        dialog.UpperEdit()->SetText(QString::fromLatin1(c.upper));
-        dialog.BottomEdit()->SetText(QString::fromLatin1(c.bottom));
+        dialog.LeftEdit()->setText(QString::fromLatin1(c.left));
+        dialog.RightEdit()->setText(QString::fromLatin1(c.right));
+        dialog.UpperEdit()->setText(QString::fromLatin1(c.upper));
+        dialog.BottomEdit()->setText(QString::fromLatin1(c.bottom));
         dialog.accept();
         EXPECT_EQ(log.Texts(), QStringList({c.message}));
         EXPECT_TRUE(dialog.isVisible());
@@ -78,10 +78,10 @@ TEST_F(ShellTest, SetupStoresAllFiveOnOk)
 {
     CSetupDlg dialog;
     dialog.PortList()->setCurrentIndex(2);
-    dialog.LeftEdit()->SetText(QStringLiteral("0"));
-    dialog.RightEdit()->SetText(QStringLiteral("100"));
-    dialog.UpperEdit()->SetText(QStringLiteral(" 7 "));
-    dialog.BottomEdit()->SetText(QStringLiteral("33"));
+    dialog.LeftEdit()->setText(QStringLiteral("0"));
+    dialog.RightEdit()->setText(QStringLiteral("100"));
+    dialog.UpperEdit()->setText(QStringLiteral(" 7 "));
+    dialog.BottomEdit()->setText(QStringLiteral("33"));
     dialog.accept();
     EXPECT_TRUE(log.shown.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -105,12 +105,3 @@ TEST_F(ShellTest, SetupWithAnUnknownPortSelectsNoneAndStoresMinusOne)
     EXPECT_EQ(port, -1);
 }
 
-TEST_F(ShellTest, SetupSpinStepsWithinTheRange)
-{
-    CSetupDlg dialog;
-    dialog.LeftEdit()->SetText(QStringLiteral("100"));
-    dialog.LeftEdit()->stepBy(1);
-    EXPECT_EQ(dialog.LeftEdit()->Text(), QStringLiteral("100"));
-    dialog.LeftEdit()->stepBy(-3);
-    EXPECT_EQ(dialog.LeftEdit()->Text(), QStringLiteral("97"));
-}

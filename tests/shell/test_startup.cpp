@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "mainframe.h"
+#include "subpropertysheet.h"
 #include "settings.h"
 #include "tolvarinapp.h"
 #include "tolvarindoc.h"
@@ -47,8 +48,7 @@ TEST_F(StartupTest, NewDocumentWindowWithTitleTabsAndStatusBar)
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_EQ(app->Document()->data, [] { CConfigImage i; i.LoadDefaults(); return i.data; }());
 
-    auto* tabs = qobject_cast<QTabWidget*>(frame->View()->PageContainer());
-    ASSERT_NE(tabs, nullptr);
+    QTabWidget* tabs = frame->View()->PageContainer();
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
         captions.append(tabs->tabText(i));
