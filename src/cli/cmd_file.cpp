@@ -31,8 +31,6 @@ const char* const UsageDiff =
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
     "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.";
 
-namespace {
-
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
 {
     auto image = std::make_unique<CConfigImage>();
@@ -56,6 +54,8 @@ bool SaveOrReport(const QString& path, const CConfigImage& image)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
 }
+
+namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 

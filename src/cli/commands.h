@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
+
+class CConfigImage;
 
 // One subcommand of tolvarin-cli. args excludes the program and command name.
 struct CliCommand {
@@ -15,9 +18,23 @@ int RunShow(const QStringList& args);
 int RunGet(const QStringList& args);
 int RunSet(const QStringList& args);
 int RunDiff(const QStringList& args);
+int RunReport(const QStringList& args);
+int RunRead(const QStringList& args);
+int RunWrite(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
 extern const char* const UsageGet;
 extern const char* const UsageSet;
 extern const char* const UsageDiff;
+extern const char* const UsageReport;
+extern const char* const UsageRead;
+extern const char* const UsageWrite;
+
+// A configuration file for a command, or null after the reason went to stderr.
+std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
+// Saves atomically; false after the reason went to stderr.
+bool SaveOrReport(const QString& path, const CConfigImage& image);
+
+// Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
+bool CommandNeedsGui(const char* name);

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iterator>
+#include <memory>
 
 #include "cliio.h"
 #include "commands.h"
@@ -14,6 +16,9 @@ const CliCommand Commands[] = {
     {"get", "einen Parameter lesen", UsageGet, RunGet},
     {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
     {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
+    {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
+    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
+    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
 };
 
 void PrintOverview()
@@ -29,7 +34,15 @@ void PrintOverview()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only commands that lay out text pay for a GUI application; headless by default.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && CommandNeedsGui(argv[1])) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {

@@ -1,0 +1,34 @@
+#pragma once
+
+// Every wait of the serial link, in milliseconds. The defaults are the unit's
+// own; tests shorten them so that many exchanges fit into a short run.
+struct LINKTIMING {
+    // One single-byte read attempt gives up after this long. A burst ends
+    // after two such empty attempts once a byte has come, five before.
+    int readTotalTimeout = 12;
+    // Gap between two bytes of one read call; single-byte reads never reach
+    // it, kept so that every line setting of the unit is written down here.
+    int readIntervalTimeout = 6;
+    // Bound for handing a write to the driver: per byte plus a constant.
+    int writeTotalTimeoutMultiplier = 12;
+    int writeTotalTimeoutConstant = 24;
+    // After opening the port the unit needs this long to greet.
+    int openPause = 1000;
+};
+
+// Counters of the exchanges (not times, so not shortened by tests).
+inline constexpr int BURST_ATTEMPTS_IDLE = 5;
+inline constexpr int BURST_ATTEMPTS_AFTER_BYTE = 3;  // counted down once right after the byte
+inline constexpr int COMMAND_BURSTS = 15;            // bursts a command waits for "ok\r"
+inline constexpr int NOACK_BURSTS = 25;              // bursts waited for any reply at all
+// A unit that answers "syntax error\r" for ever must not hang the program:
+// this many resends of one transmission, then it counts as not confirmed.
+inline constexpr int MAX_RESENDS = 15;
+inline constexpr int ECHO_TRIES = 3;
+inline constexpr int ACTIVATION_WAIT = 10;
+inline constexpr int READ_WAIT_START = 30;
+inline constexpr int READ_WAIT_AFTER_BYTE = 3;
+inline constexpr int ACTIVATION_RANGE = 64;
+
+inline constexpr int GREETING_BUFFER = 512;
+inline constexpr int REPLY_BUFFER = 256;

@@ -1,0 +1,301 @@
+#include "seriallink.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QThread>
+
+#include <cctype>
+#include <cstring>
+
+#include "configimage.h"
+#include "linkmessages.h"
+#include "linktrace.h"
+
+CTransferObserver::~CTransferObserver() = default;
+void CTransferObserver::SetStatus(const QString&) {}
+void CTransferObserver::SetRange(int, int) {}
+void CTransferObserver::SetPosition(int) {}
+void CTransferObserver::Finished(bool, const QString&) {}
+bool CTransferObserver::CancelRequested() { return false; }
+
+bool IsSecretOffset(unsigned offset)
+{
+    const int index = CConfigImage::FindParam(PinParamId);
+    if (index < 0)
+        return false;
+    const PARAMDEF& pin = ParamTable[index];
+    return offset >= unsigned(pin.offset) && offset < unsigned(pin.offset + pin.size);
+}
+
+namespace {
+
+QString OpenFailureText(const SERIALPORT& port, QSerialPort::SerialPortError error, const QString& detail)
+{
+    const QString where = port.name == port.device ? port.device : QStringLiteral("%1 (%2)").arg(port.name, port.device);
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(where);
+    case QSerialPort::PermissionError: {
+        // The driver reports a port held by another program the same way as a
+        // missing right; the file's access rights tell them apart.
+        const QFileInfo info(port.device);
+        if (info.exists() && info.isReadable() && info.isWritable())
+            return QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
+        return QStringLiteral("Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"dialout\" "
+                              "gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).")
+            .arg(where);
+    }
+    default:
+        return QStringLiteral("Die Schnittstelle %1 kann nicht geöffnet werden (%2).").arg(where, detail);
+    }
+}
+
+// A token counts only when it lies wholly within the received bytes.
+bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const char* token)
+{
+    const std::size_t size = std::strlen(token);
+    return position + size <= length && std::memcmp(data + position, token, size) == 0;
+}
+
+}  // namespace
+
+CSerialLink::CSerialLink(int portIndex, const LINKTIMING& timing, CLinkTrace* trace)
+    : CSerialLink(PortFromIndex(portIndex), timing, trace)
+{
+}
+
+CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, CLinkTrace* trace)
+    : m_portName(port), m_timing(timing), m_trace(trace)
+{
+    Open();
+}
+
+CSerialLink::~CSerialLink()
+{
+    ClosePort();
+}
+
+void CSerialLink::Open()
+{
+    if (m_trace)
+        m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(m_portName.device);
+    port->setBaudRate(4800);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::TwoStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        m_openFailure = OpenFailureText(m_portName, port->error(), port->errorString());
+        if (m_trace)
+            m_trace->Note(m_openFailure);
+        return;
+    }
+    // A pseudo-terminal or a three-wire adapter has no modem lines; the unit
+    // does not need them, so their failure is no failure of the open.
+    port->setDataTerminalReady(true);
+    port->setRequestToSend(false);
+    port->clearError();
+    m_port = std::move(port);
+
+    QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
+    std::uint8_t greeting[GREETING_BUFFER];
+    const unsigned count = ReadBytes(greeting, sizeof greeting);
+    static const char expected[] = "ok\r";
+    bool greeted = count >= 3;
+    for (unsigned i = 0; greeted && i < 3; ++i)
+        greeted = std::tolower(greeting[i]) == expected[i];
+    if (!greeted) {
+        if (m_trace)
+            m_trace->Note(QStringLiteral("Keine Begrüßung vom Gerät"));
+        ClosePort();
+    }
+}
+
+bool CSerialLink::IsOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+void CSerialLink::ClosePort()
+{
+    if (!m_port)
+        return;
+    m_port->close();
+    m_port.reset();
+    if (m_trace)
+        m_trace->Note(QStringLiteral("Schnittstelle geschlossen"));
+}
+
+bool CSerialLink::Send(const std::uint8_t* data, unsigned length)
+{
+    if (m_trace) {
+        bool secret[REPLY_BUFFER] = {};
+        for (unsigned i = 0; i < length && i < REPLY_BUFFER; ++i)
+            secret[i] = m_secret && data[i] == *m_secret;
+        m_trace->Sent(data, length, length <= REPLY_BUFFER ? secret : nullptr);
+    }
+    if (!IsOpen())
+        return false;
+    if (m_port->write(reinterpret_cast<const char*>(data), length) != qint64(length))
+        return false;
+    const int timeout = m_timing.writeTotalTimeoutMultiplier * int(length) + m_timing.writeTotalTimeoutConstant;
+    while (m_port->bytesToWrite() > 0) {
+        if (!m_port->waitForBytesWritten(timeout))
+            return false;
+    }
+    return true;
+}
+
+bool CSerialLink::WriteBytes(const void* data, unsigned length)
+{
+    return Send(static_cast<const std::uint8_t*>(data), length);
+}
+
+bool CSerialLink::ReadOneByte(std::uint8_t& byte)
+{
+    if (!IsOpen())
+        return false;
+    if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_timing.readTotalTimeout))
+        return false;
+    char c = 0;
+    if (!m_port->getChar(&c))
+        return false;
+    byte = static_cast<std::uint8_t>(c);
+    return true;
+}
+
+unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity)
+{
+    unsigned count = 0;
+    int attempts = BURST_ATTEMPTS_IDLE;
+    do {
+        std::uint8_t byte = 0;
+        if (ReadOneByte(byte)) {
+            attempts = BURST_ATTEMPTS_AFTER_BYTE;
+            buffer[count++] = byte;
+            if (count == capacity)
+                return count;
+        }
+    } while (--attempts > 0);
+    if (count < capacity)
+        buffer[count] = 0;
+    return count;
+}
+
+void CSerialLink::TraceReceived(const std::uint8_t* data, unsigned length)
+{
+    if (!m_trace)
+        return;
+    bool secret[GREETING_BUFFER] = {};
+    for (unsigned i = 0; i < length && i < GREETING_BUFFER; ++i)
+        secret[i] = m_secret && data[i] == *m_secret;
+    m_trace->Received(data, length, length <= GREETING_BUFFER ? secret : nullptr);
+}
+
+unsigned CSerialLink::ReadBytes(void* buffer, unsigned capacity)
+{
+    auto* bytes = static_cast<std::uint8_t*>(buffer);
+    const unsigned count = ReadBurst(bytes, capacity);
+    TraceReceived(bytes, count);
+    return count;
+}
+
+bool CSerialLink::PollCancel()
+{
+    if (!m_cancelled && m_observer && m_observer->CancelRequested()) {
+        m_cancelled = true;
+        ClosePort();
+    }
+    return m_cancelled;
+}
+
+bool CSerialLink::SendCommand(const char* text)
+{
+    return SendCommand(reinterpret_cast<const std::uint8_t*>(text), unsigned(std::strlen(text)));
+}
+
+bool CSerialLink::SendCommand(const std::uint8_t* data, unsigned length)
+{
+    WriteBytes(data, length);
+    bool confirmed = false;
+    int budget = COMMAND_BURSTS;
+    int resends = 0;
+    std::uint8_t reply[REPLY_BUFFER];
+    do {
+        if (PollCancel())
+            return false;
+        const unsigned count = ReadBytes(reply, sizeof reply);
+        for (unsigned position = 0; position < count; ++position) {
+            if (TokenAt(reply, count, position, "syntax error\r")) {
+                if (resends == MAX_RESENDS)
+                    return false;
+                ++resends;
+                WriteBytes(data, length);
+                budget = COMMAND_BURSTS;
+                break;
+            }
+            if (TokenAt(reply, count, position, "ok\r")) {
+                confirmed = true;
+                budget = 0;
+                break;
+            }
+        }
+    } while (--budget > 0);
+    return confirmed;
+}
+
+bool CSerialLink::SendCommandNoAck(const char* text)
+{
+    return SendCommandNoAck(reinterpret_cast<const std::uint8_t*>(text), unsigned(std::strlen(text)));
+}
+
+bool CSerialLink::SendCommandNoAck(const std::uint8_t* data, unsigned length)
+{
+    WriteBytes(data, length);
+    std::uint8_t reply[REPLY_BUFFER];
+    unsigned count = 0;
+    for (int burst = 0; burst < NOACK_BURSTS && count == 0; ++burst) {
+        if (PollCancel())
+            return false;
+        count = ReadBytes(reply, sizeof reply);
+    }
+    for (unsigned position = 0; position < count; ++position) {
+        if (TokenAt(reply, count, position, "syntax error\r")) {
+            WriteBytes(data, length);
+            break;
+        }
+    }
+    return false;
+}
+
+bool CSerialLink::Finish(bool success, const QString& message)
+{
+    m_secret.reset();
+    if (m_trace)
+        m_trace->Note(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
+    if (m_observer)
+        m_observer->Finished(success, message);
+    m_observer = nullptr;
+    return success;
+}
+
+bool CSerialLink::FinishFailed(const char* message)
+{
+    if (m_cancelled)
+        return FinishCancelled();
+    QString text = QString::fromUtf8(message);
+    if (!m_openFailure.isEmpty()) {
+        if (!text.endsWith(QLatin1Char('\n')))
+            text += QLatin1Char('\n');
+        text += m_openFailure;
+    }
+    return Finish(false, text);
+}
+
+bool CSerialLink::FinishCancelled()
+{
+    ClosePort();
+    return Finish(false, QString::fromUtf8(MSG_CANCELLED));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "linktiming.h"
+#include "portname.h"
+
+class QSerialPort;
+class CLinkTrace;
+
+// What a transfer reports while it runs. The transfer calls these on its own
+// thread, in order, and calls Finished exactly once, last. A windowed program
+// runs the transfer on a worker thread and forwards the calls to its window
+// (queued); CancelRequested is polled between bursts, so it must be cheap and
+// safe to call from that thread (an atomic flag). Every method has a harmless
+// default, so an observer overrides only what it shows.
+class CTransferObserver {
+public:
+    virtual ~CTransferObserver();
+    virtual void SetStatus(const QString& text);
+    virtual void SetRange(int low, int high);
+    virtual void SetPosition(int position);
+    // message is the text for the user (German; ends with the reason line
+    // when the port could not be opened at all).
+    virtual void Finished(bool success, const QString& message);
+    virtual bool CancelRequested();
+};
+
+// The connection to the unit over one serial port, for exactly one transfer.
+// Every operation blocks; waits sleep in the driver, never spin.
+class CSerialLink {
+public:
+    // Opens the port "Com%d" with portIndex + 1 (see PortFromIndex).
+    explicit CSerialLink(int portIndex, const LINKTIMING& timing = {}, CLinkTrace* trace = nullptr);
+    explicit CSerialLink(const SERIALPORT& port, const LINKTIMING& timing = {}, CLinkTrace* trace = nullptr);
+    virtual ~CSerialLink();
+
+    CSerialLink(const CSerialLink&) = delete;
+    CSerialLink& operator=(const CSerialLink&) = delete;
+
+    bool IsOpen() const;
+    const SERIALPORT& Port() const { return m_portName; }
+    // Why the port could not be opened at all (German, one line); empty when it
+    // opened, also when the unit then did not greet.
+    const QString& OpenFailure() const { return m_openFailure; }
+
+    void ClosePort();
+    bool WriteBytes(const void* data, unsigned length);
+    // One burst: bytes until the line has been quiet for a while or the buffer
+    // is full. Below capacity a zero byte follows the stored ones.
+    unsigned ReadBytes(void* buffer, unsigned capacity);
+    // Sends and waits for "ok\r"; true when it came.
+    bool SendCommand(const char* text);
+    bool SendCommand(const std::uint8_t* data, unsigned length);
+    // Sends, consumes the first reply burst (resending once on "syntax
+    // error\r"); always false.
+    bool SendCommandNoAck(const char* text);
+    bool SendCommandNoAck(const std::uint8_t* data, unsigned length);
+
+    // The two transfers of a whole configuration. Each reports to observer and
+    // ends with one call of observer.Finished. WriteConfig is true once the
+    // unit has activated the data; ReadConfig is true when all length bytes
+    // came (data may hold a part of them otherwise).
+    bool WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer);
+    bool ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer);
+
+private:
+    void Open();
+    bool ReadOneByte(std::uint8_t& byte);
+    unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity);
+    bool Send(const std::uint8_t* data, unsigned length);
+    bool PollCancel();
+    bool Finish(bool success, const QString& message);
+    bool FinishFailed(const char* message);
+    bool FinishCancelled();
+    void TraceReceived(const std::uint8_t* data, unsigned length);
+
+    SERIALPORT m_portName;
+    LINKTIMING m_timing;
+    CLinkTrace* m_trace;
+    std::unique_ptr<QSerialPort> m_port;
+    QString m_openFailure;
+    CTransferObserver* m_observer = nullptr;  // during a transfer
+    bool m_cancelled = false;
+    // A PIN byte in flight: the trace writes every byte of this value as "**".
+    std::optional<std::uint8_t> m_secret;
+};
+
+// Image offsets whose bytes the trace must never show (the PIN's digits).
+bool IsSecretOffset(unsigned offset);

@@ -1,0 +1,231 @@
+// The two transfers of the whole configuration over a CSerialLink.
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "linkmessages.h"
+#include "linktrace.h"
+#include "seriallink.h"
+
+namespace {
+
+constexpr std::uint8_t CR = 0x0d;
+
+bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const char* token)
+{
+    const std::size_t size = std::strlen(token);
+    return position + size <= length && std::memcmp(data + position, token, size) == 0;
+}
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What one burst of the read holds, in order. A token other than "ok\r" ends
+// the burst's scan.
+struct ReadEvent {
+    enum Kind { OpenTimeout, SyntaxError, PacketTimeout, VerifyError, Pair } kind;
+    std::uint8_t byte = 0;  // of a pair
+    unsigned position = 0;  // of a pair's data byte in the burst
+};
+
+std::vector<ReadEvent> ParseReadBurst(const std::uint8_t* burst, unsigned length)
+{
+    std::vector<ReadEvent> events;
+    for (unsigned position = 0; position < length; ++position) {
+        if (TokenAt(burst, length, position, "open timeout\r"))
+            return events.push_back({ReadEvent::OpenTimeout}), events;
+        if (TokenAt(burst, length, position, "syntax error\r"))
+            return events.push_back({ReadEvent::SyntaxError}), events;
+        if (TokenAt(burst, length, position, "packet timeout"))
+            return events.push_back({ReadEvent::PacketTimeout}), events;
+        if (TokenAt(burst, length, position, "verify error\r"))
+            return events.push_back({ReadEvent::VerifyError}), events;
+        // The "k\r" of a confirmation is no data pair.
+        if (TokenAt(burst, length, position, "ok\r"))
+            position += 3;
+        if (position + 1 < length && burst[position + 1] == CR) {
+            events.push_back({ReadEvent::Pair, burst[position], position});
+            // A pair's CR never starts the next pair, also when that pair's byte is a CR.
+            ++position;
+        }
+    }
+    return events;
+}
+
+}  // namespace
+
+bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer)
+{
+    m_observer = &observer;
+    m_cancelled = false;
+    observer.SetStatus(Text(STATUS_STARTING));
+    observer.SetRange(0, int(length));
+    observer.SetPosition(0);
+
+    if (!SendCommand("open_write\r"))
+        return FinishFailed(MSG_OPEN_WRITE);
+    observer.SetStatus(Text(STATUS_WRITING));
+
+    std::uint8_t reply[REPLY_BUFFER];
+    for (unsigned index = 0; index < length; ++index) {
+        const std::uint8_t pair[2] = {data[index], CR};
+        if (IsSecretOffset(index))
+            m_secret = pair[0];
+        WriteBytes(pair, 2);
+        observer.SetPosition(int(index));
+        int tries = ECHO_TRIES;
+        int resends = 0;
+        for (;;) {
+            if (PollCancel())
+                return FinishCancelled();
+            const unsigned count = ReadBytes(reply, sizeof reply);
+            if (count >= 2 && reply[0] == pair[0] && reply[1] == pair[1])
+                break;
+            if (count > 0) {
+                bool resent = false;
+                for (unsigned position = 0; position < count; ++position) {
+                    if (TokenAt(reply, count, position, "syntax error\r")) {
+                        if (resends == MAX_RESENDS)
+                            return FinishFailed(MSG_CONNECTION);
+                        ++resends;
+                        WriteBytes(pair, 2);
+                        tries = ECHO_TRIES;
+                        resent = true;
+                        break;
+                    }
+                    if (TokenAt(reply, count, position, "open timeout\r"))
+                        return FinishFailed(MSG_OPEN_TIMEOUT);
+                }
+                if (!resent) {
+                    if (!SendCommand("verify error\r")) {
+                        // reply[1] is the zero behind a one-byte reply.
+                        return FinishFailed(QString::asprintf(MSG_VERIFY_ERROR, int(std::int8_t(pair[0])),
+                                                              int(std::int8_t(pair[1])), int(count),
+                                                              int(std::int8_t(reply[0])), int(std::int8_t(reply[1])))
+                                                .toUtf8()
+                                                .constData());
+                    }
+                    // The unit has dropped the byte it stored last: it gets the same one again.
+                    WriteBytes(pair, 2);
+                }
+            }
+            if (--tries <= 0)
+                return FinishFailed(MSG_CONNECTION);
+        }
+        m_secret.reset();
+    }
+
+    if (!SendCommand("close\r"))
+        return FinishFailed(MSG_CONNECTION);
+    SendCommandNoAck("activate\r");
+    if (m_cancelled)
+        return FinishCancelled();
+
+    observer.SetStatus(Text(STATUS_ACTIVATING));
+    observer.SetRange(0, ACTIVATION_RANGE);
+    observer.SetPosition(0);
+    int wait = ACTIVATION_WAIT;
+    do {
+        if (PollCancel())
+            return FinishCancelled();
+        const unsigned count = ReadBytes(reply, sizeof reply);
+        for (unsigned position = 0; position < count; ++position) {
+            if (TokenAt(reply, count, position, "ok\r")) {
+                ClosePort();
+                return Finish(true, Text(MSG_WRITE_OK));
+            }
+            const int value = std::int8_t(reply[position]);
+            if (reply[position] == CR)
+                wait = ACTIVATION_WAIT;
+            else if (value <= ACTIVATION_RANGE)
+                observer.SetPosition(std::max(value, 0));
+        }
+    } while (--wait > 0);
+    return FinishFailed(MSG_ACTIVATION_TIMEOUT);
+}
+
+bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer)
+{
+    m_observer = &observer;
+    m_cancelled = false;
+    observer.SetStatus(Text(STATUS_STARTING));
+    observer.SetRange(0, int(length));
+    observer.SetPosition(0);
+
+    unsigned stored = 0;
+    // What a "syntax error\r" of the unit makes us send again.
+    std::uint8_t last[REPLY_BUFFER];
+    unsigned lastLength = 0;
+    bool lastSecret = false;
+    auto transmit = [&](const std::uint8_t* bytes, unsigned size, bool secret) {
+        std::memcpy(last, bytes, size);
+        lastLength = size;
+        lastSecret = secret;
+        if (secret)
+            m_secret = bytes[0];
+        WriteBytes(bytes, size);
+        m_secret.reset();
+    };
+    static const char openRead[] = "open_read\r";
+    transmit(reinterpret_cast<const std::uint8_t*>(openRead), sizeof openRead - 1, false);
+
+    int wait = READ_WAIT_START;
+    observer.SetStatus(Text(STATUS_READING));
+    std::uint8_t burst[REPLY_BUFFER];
+    do {
+        if (PollCancel())
+            return FinishCancelled();
+        const unsigned count = ReadBurst(burst, sizeof burst);
+        const std::vector<ReadEvent> events = ParseReadBurst(burst, count);
+        if (m_trace) {
+            bool secret[REPLY_BUFFER] = {};
+            unsigned next = stored;
+            for (const ReadEvent& event : events) {
+                if (event.kind == ReadEvent::Pair && next < length)
+                    secret[event.position] = IsSecretOffset(next++);
+            }
+            m_trace->Received(burst, count, secret);
+        }
+        for (const ReadEvent& event : events) {
+            switch (event.kind) {
+            case ReadEvent::OpenTimeout:
+                return FinishFailed(MSG_OPEN_TIMEOUT);
+            case ReadEvent::SyntaxError:
+                if (lastSecret)
+                    m_secret = last[0];
+                WriteBytes(last, lastLength);
+                m_secret.reset();
+                break;
+            case ReadEvent::PacketTimeout:
+                break;
+            case ReadEvent::VerifyError:
+                if (stored == 0)
+                    return FinishFailed(MSG_INCOMPLETE);
+                // Our answer, not a transmission a "syntax error\r" would ask for again.
+                WriteBytes("ok\r", 3);
+                --stored;
+                break;
+            case ReadEvent::Pair:
+                if (stored < length) {
+                    const std::uint8_t echo[2] = {event.byte, CR};
+                    transmit(echo, 2, IsSecretOffset(stored));
+                    data[stored++] = event.byte;
+                    wait = READ_WAIT_AFTER_BYTE;
+                    observer.SetPosition(int(stored));
+                } else if (SendCommand("close\r")) {
+                    wait = 0;
+                } else {
+                    return FinishFailed(MSG_CLOSE);
+                }
+                break;
+            }
+            if (wait == 0)
+                break;
+        }
+    } while (--wait > 0);
+
+    if (stored == length)
+        return Finish(true, Text(MSG_READ_OK));
+    return FinishFailed(MSG_INCOMPLETE);
+}

@@ -1,0 +1,174 @@
+#include "configreport.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "paintersurface.h"
+#include "table.h"
+#include "textelements.h"
+#include "valuetext.h"
+
+namespace {
+
+constexpr std::int32_t SANS = 0;
+constexpr std::int32_t REGULAR = 0;
+
+RefPtr<CReportElement> Text(const char* utf8) { return MakeRef<CTextElement>(QString::fromUtf8(utf8)); }
+
+// The three columns of the table: 20 mm, 90 mm and the rest, all borders.
+RefPtr<CReportRow> AddTableRow(CReportTable& table, RefPtr<CReportRow> row, RefPtr<CReportElement> address,
+                               RefPtr<CReportElement> description, RefPtr<CReportElement> value)
+{
+    const std::int32_t widths[] = {200, 900, 0};
+    RefPtr<CReportElement> contents[] = {std::move(address), std::move(description), std::move(value)};
+    for (int i = 0; i < 3; ++i) {
+        auto cell = MakeRef<CReportCell>(widths[i], 1, CELL_ALL);
+        cell->AddChild(contents[i]);
+        row->AddChild(cell);
+    }
+    table.AddChild(row);
+    return row;
+}
+
+}  // namespace
+
+void BuildReport(CReport& report, const CConfigImage& image, std::time_t now)
+{
+    report.children.RemoveAll();
+
+    auto header = MakeRef<CReportHeader>();
+    {
+        auto table = MakeRef<CReportTable>(100);
+        auto row = MakeRef<CReportRow>();
+        auto h1 = MakeRef<CReportCell>(-80, 1, 0);
+        auto h2 = MakeRef<CReportCell>(0, 1, 0);
+        h1->AddChild(MakeRef<CFontElement>(14, SANS, REGULAR));
+        h2->AddChild(MakeRef<CFontElement>(10, SANS, REGULAR));
+        h1->AddChild(Text("Tolvarin Konfiguration  "));
+        h2->AddChild(Text("Datum:  "));
+        h2->AddChild(MakeRef<CDateText>(now, "%d.%m.%Y"));
+        row->AddChild(h1);
+        row->AddChild(h2);
+        table->AddChild(row);
+        header->AddChild(table);
+        header->AddChild(MakeRef<CLineBreak>());
+        header->AddChild(MakeRef<CLineBreak>());
+    }
+    report.AddChild(header);
+
+    auto footer = MakeRef<CReportFooter>();
+    {
+        auto table = MakeRef<CReportTable>(100);
+        auto row = MakeRef<CReportRow>();
+        auto f1 = MakeRef<CReportCell>(-80, 0, 0);
+        auto f2 = MakeRef<CReportCell>(0, 2, 0);
+        f1->AddChild(Text(" "));
+        f2->AddChild(MakeRef<CFontElement>(10, SANS, REGULAR));
+        f2->AddChild(Text("Seite  "));
+        f2->AddChild(MakeRef<CPageNumberText>());
+        f2->AddChild(Text(" / "));
+        f2->AddChild(MakeRef<CPageCountText>());
+        row->AddChild(f1);
+        row->AddChild(f2);
+        table->AddChild(row);
+        footer->AddChild(table);
+    }
+    report.AddChild(footer);
+
+    BuildParameterTable(report, image);
+}
+
+void BuildParameterTable(CReport& report, const CConfigImage& image)
+{
+    report.AddChild(MakeRef<CFontElement>(12, SANS, REGULAR));
+    auto table = MakeRef<CReportTable>(100);
+    AddTableRow(*table, MakeRef<CReportHeaderRow>(), Text("Adresse"), Text("Beschreibung"), Text("Wert"));
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row))
+            continue;
+        AddTableRow(*table, MakeRef<CReportRow>(), MakeRef<CNumberText>("%d", row.offset),
+                    Text(row.description ? row.description : ""),
+                    MakeRef<CTextElement>(ReportValueText(image, row.id)));
+    }
+    report.AddChild(table);
+}
+
+RECT ReportBodyArea(QSize printableMm, const PrintMargins& m)
+{
+    return {(m.left + 1) * 10, (m.upper + 1) * 10, (printableMm.width() - 2 - m.right) * 10,
+            (printableMm.height() - 2 - m.bottom) * 10};
+}
+
+ReportOutcome PaginateReport(CReport& report, QPainter& painter, const PrintMargins& margins,
+                             const PaginateProgress& progress)
+{
+    CPainterSurface surface(painter);
+    const RECT body = ReportBodyArea(CPainterSurface::PrintableSizeMm(*painter.device()), margins);
+    ReportOutcome outcome;
+    outcome.result = report.Paginate(surface, body, progress);
+    outcome.pages = report.pages.GetCount();
+    return outcome;
+}
+
+ReportOutcome PrintReport(CReport& report, QPagedPaintDevice& device, const PrintMargins& margins,
+                          const PaginateProgress& progress, std::int32_t fromPage, std::int32_t toPage)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return {PaginateResult::Cancelled, 0};
+    ReportOutcome outcome = PaginateReport(report, painter, margins, progress);
+    if (outcome.result != PaginateResult::Cancelled) {
+        CPainterSurface surface(painter);
+        const std::int32_t first = std::max(1, fromPage);
+        const std::int32_t last = toPage > 0 ? std::min(toPage, outcome.pages) : outcome.pages;
+        for (std::int32_t n = first; n <= last; ++n) {
+            if (n > first)
+                device.newPage();
+            report.PrintPage(surface, n);
+        }
+    }
+    painter.end();
+    return outcome;
+}
+
+PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, const QPageSize& paper,
+                            const PrintMargins& margins, const PaginateProgress& progress, std::time_t now)
+{
+    PdfResult result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.message = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(file.errorString());
+        return result;
+    }
+    CReport report;
+    BuildReport(report, image, now);
+    ReportOutcome outcome;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Tolvarin Konfiguration"));
+        writer.setCreator(QStringLiteral("Tolvarin"));
+        writer.setResolution(1200);
+        // A PDF page is printable to its edges; the margins are the report's own.
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        outcome = PrintReport(report, writer, margins, progress);
+    }
+    result.pages = outcome.pages;
+    if (outcome.result == PaginateResult::Cancelled) {
+        file.cancelWriting();
+        result.message = QStringLiteral("Die Ausgabe wurde abgebrochen.");
+        return result;
+    }
+    if (outcome.result == PaginateResult::Truncated || outcome.pages == 0) {
+        file.cancelWriting();
+        result.message = QStringLiteral("Die Seitenränder lassen keinen Platz für den Bericht.");
+        return result;
+    }
+    if (!file.commit()) {
+        result.message = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(file.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,119 @@
+// tolvarin-sim: stands in for the unit on a pseudo-terminal or a serial port.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+
+#include "configfile.h"
+#include "settings.h"
+#include "simchannel.h"
+
+namespace {
+
+CFdChannel* g_channel = nullptr;
+
+void OnSignal(int)
+{
+    if (g_channel)
+        g_channel->Stop();
+}
+
+void Log(const std::string& line)
+{
+    std::fprintf(stderr, "tolvarin-sim: %s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvarin-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simuliert das Tolvarin-Gerät an einem Pseudo-Terminal (der Pfad steht in der ersten Ausgabezeile)\n"
+        "oder an einer seriellen Schnittstelle. Byte-Positionen zählen ab 0."));
+    parser.addHelpOption();
+    const auto number = QStringLiteral("N");
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("serielle Schnittstelle statt Pseudo-Terminal"), QStringLiteral("GERÄT"));
+    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QStringLiteral("DATEI"));
+    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("jede empfangene Konfiguration hierhin schreiben"), QStringLiteral("DATEI"));
+    const QCommandLineOption paced(QStringLiteral("paced"), QStringLiteral("jedes Zeichen so langsam wie bei 4800 Baud"));
+    const QCommandLineOption noGreeting(QStringLiteral("no-greeting"), QStringLiteral("kein \"ok\" nach dem Öffnen"));
+    const QCommandLineOption commandSyntax(QStringLiteral("command-syntax-errors"), QStringLiteral("die nächsten N Befehle mit \"syntax error\" beantworten (-1: alle)"), number);
+    const QCommandLineOption syntaxAt(QStringLiteral("syntax-error-at"), QStringLiteral("Schreiben: Byte N mit \"syntax error\" beantworten"), number);
+    const QCommandLineOption wrongEchoAt(QStringLiteral("wrong-echo-at"), QStringLiteral("Schreiben: Byte N falsch zurücksenden"), number);
+    const QCommandLineOption openTimeoutAt(QStringLiteral("open-timeout-at"), QStringLiteral("Schreiben: Byte N mit \"open timeout\" beantworten"), number);
+    const QCommandLineOption noCr(QStringLiteral("activation-without-cr"), QStringLiteral("Aktivierung: Fortschritt ohne CR, nie \"ok\""));
+    const QCommandLineOption verifyAt(QStringLiteral("read-verify-error-at"), QStringLiteral("Lesen: nach Byte N \"verify error\""), number);
+    const QCommandLineOption readSyntaxAt(QStringLiteral("read-syntax-error-at"), QStringLiteral("Lesen: nach Byte N \"syntax error\""), number);
+    const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QStringLiteral("Lesen: vor Byte N \"packet timeout\""), number);
+    const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
+    const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
+    parser.addOptions({port, image, save, paced, noGreeting, commandSyntax, syntaxAt, wrongEchoAt, openTimeoutAt, noCr,
+                       verifyAt, readSyntaxAt, packetAt, extraPair, silence});
+    parser.process(app);
+
+    auto intOption = [&](const QCommandLineOption& option, int& target) {
+        if (!parser.isSet(option))
+            return true;
+        bool ok = false;
+        target = parser.value(option).toInt(&ok);
+        if (!ok)
+            std::fprintf(stderr, "tolvarin-sim: --%s erwartet eine Zahl\n", qPrintable(option.names().first()));
+        return ok;
+    };
+    SIMFAULTS faults;
+    faults.noGreeting = parser.isSet(noGreeting);
+    faults.activationWithoutCr = parser.isSet(noCr);
+    faults.extraPair = parser.isSet(extraPair);
+    if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
+        || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
+        || !intOption(verifyAt, faults.readVerifyErrorAt) || !intOption(readSyntaxAt, faults.readSyntaxErrorAt)
+        || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter))
+        return 2;
+
+    ApplyInstallationDefaultPin();
+    CConfigImage config;
+    if (parser.isSet(image)) {
+        const FileResult loaded = LoadConfigFile(parser.value(image), config);
+        if (!loaded.ok) {
+            std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(parser.value(image)), qPrintable(loaded.message));
+            return 1;
+        }
+    }
+
+    std::string error;
+    auto channel = parser.isSet(port) ? CFdChannel::OpenDevice(parser.value(port).toStdString(), error)
+                                      : CFdChannel::OpenPseudoTerminal(error);
+    if (!channel) {
+        std::fprintf(stderr, "tolvarin-sim: %s\n", error.c_str());
+        return 1;
+    }
+    channel->SetPaced(parser.isSet(paced));
+    g_channel = channel.get();
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("%s\n", channel->Path().c_str());
+    std::fflush(stdout);
+
+    CSimUnit unit(config.data, faults);
+    unit.onLog = Log;
+    const QString savePath = parser.value(save);
+    unit.onWriteClosed = [&](const std::vector<std::uint8_t>& received) {
+        if (savePath.isEmpty())
+            return;
+        if (received.size() != config.data.size()) {
+            Log("unvollständig empfangen, nicht gespeichert");
+            return;
+        }
+        CConfigImage written;
+        written.data = received;
+        const FileResult saved = SaveConfigFile(savePath, written);
+        Log(saved.ok ? "gespeichert: " + savePath.toStdString() : saved.message.toStdString());
+    };
+    unit.Run(*channel);
+    g_channel = nullptr;
+    return 0;
+}

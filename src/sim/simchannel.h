@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "simunit.h"
+
+// The unit's end on a file descriptor: the master of a pseudo-terminal, whose
+// slave the program opens, or a real serial device. Stop() may be called from
+// any thread and ends every wait.
+class CFdChannel : public CSimChannel {
+public:
+    ~CFdChannel() override;
+
+    // A new pseudo-terminal; Path() is the slave to connect to.
+    static std::unique_ptr<CFdChannel> OpenPseudoTerminal(std::string& error);
+    // A serial device at 4800 8N2. A rising DSR or DCD line marks the program's
+    // open where the adapter reports modem lines; otherwise the port counts as
+    // opened once, at the start.
+    static std::unique_ptr<CFdChannel> OpenDevice(const std::string& path, std::string& error);
+
+    const std::string& Path() const { return m_path; }
+    // Each byte takes as long as at 4800 baud with 8N2 (11 bits) in both directions.
+    void SetPaced(bool paced) { m_paced = paced; }
+    void Stop();
+
+    bool WaitForOpen() override;
+    Result Read(std::uint8_t& byte, int timeoutMs) override;
+    void Write(const std::uint8_t* data, std::size_t length) override;
+    bool Pause(int ms) override;
+
+private:
+    enum class Kind { PseudoTerminal, Device };
+    CFdChannel(Kind kind, int fd, std::string path);
+    bool PeerPresent();
+    bool Stopped();
+
+    Kind m_kind;
+    int m_fd;
+    int m_stopPipe[2] = {-1, -1};
+    std::string m_path;
+    bool m_paced = false;
+    bool m_modemLines = false;  // a device that reports DSR/DCD
+    bool m_openedOnce = false;
+    std::chrono::steady_clock::time_point m_lineFree{};
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The unit's end of the serial line, as tolvarin-sim and the tests see it.
+class CSimChannel {
+public:
+    enum class Result { Byte, Timeout, Hangup, Stop };
+    virtual ~CSimChannel() = default;
+    // Blocks until the program has opened its end; false when told to stop.
+    virtual bool WaitForOpen() = 0;
+    // One byte; timeoutMs < 0 waits until a byte comes or the program closes its end.
+    virtual Result Read(std::uint8_t& byte, int timeoutMs) = 0;
+    virtual void Write(const std::uint8_t* data, std::size_t length) = 0;
+    // Sleeps; returns false when told to stop meanwhile.
+    virtual bool Pause(int ms) = 0;
+};
+
+// Faults the simulated unit injects, each at most once in its lifetime. Byte
+// positions are image offsets; -1 is off.
+struct SIMFAULTS {
+    bool noGreeting = false;
+    std::string greeting = "ok\r";
+    int commandSyntaxErrors = 0;  // answer this many commands with "syntax error\r"; -1: every one
+    // Write direction.
+    int syntaxErrorAt = -1;       // answer the pair with "syntax error\r" (nothing stored)
+    int openTimeoutAt = -1;       // answer the pair with "open timeout\r" and leave the write
+    enum class WrongEcho { Altered, OneByte, Prefixed };
+    int wrongEchoAt = -1;         // store the byte, but answer with a wrong echo
+    WrongEcho wrongEcho = WrongEcho::Altered;
+    bool activationWithoutCr = false;  // progress bytes only, never "ok\r"
+    // Read direction.
+    int readVerifyErrorAt = -1;   // answer the echo of this pair with "verify error\r", then send it again
+    int readSyntaxErrorAt = -1;   // answer the echo of this pair with "syntax error\r"
+    int packetTimeoutAt = -1;     // "packet timeout\r" and a pause before this pair
+    bool extraPair = false;       // one pair more than the image, then "close\r" is expected
+    // Both directions: no reply at all once this many pairs went through.
+    int silenceAfter = -1;
+};
+
+struct SIMTIMING {
+    int greetingDelay = 50;      // after the program opened its end
+    int activationStep = 50;     // between two progress reports
+    int packetTimeoutGap = 100;  // quiet after "packet timeout\r"
+};
+
+// What the unit did, for the tests and the simulator's log.
+struct SIMCOUNTERS {
+    std::atomic<int> sessions{0};
+    std::atomic<int> pairsReceived{0};    // pairs stored in the write direction (drops subtracted)
+    std::atomic<int> writesClosed{0};     // "close\r" after a write
+    std::atomic<int> activations{0};      // completed with "ok\r"
+    std::atomic<int> readsDone{0};        // every image pair echoed
+};
+
+class CSimUnit {
+public:
+    CSimUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = {});
+
+    // Serves sessions until the channel is told to stop.
+    void Run(CSimChannel& channel);
+    // One session: from the program's open to its close.
+    void RunSession(CSimChannel& channel);
+
+    // The image the unit holds; a write that reached "close\r" replaces it.
+    std::vector<std::uint8_t> Image() const;
+    // Every byte of the last write in the order received (after drops).
+    std::vector<std::uint8_t> LastWrite() const;
+    // Called with the received bytes when a write reached "close\r".
+    std::function<void(const std::vector<std::uint8_t>&)> onWriteClosed;
+    // One line per event, for the simulator's log.
+    std::function<void(const std::string&)> onLog;
+
+    SIMCOUNTERS counters;
+
+private:
+    struct Transmission {
+        enum Kind { Pair, Command, Hangup, Stop } kind;
+        std::uint8_t byte = 0;
+        std::string text{};  // command without its CR
+    };
+    Transmission Receive(CSimChannel& channel);
+    void Send(CSimChannel& channel, const std::string& bytes);
+    void Log(const std::string& line);
+    bool ServeWrite(CSimChannel& channel);
+    bool ServeRead(CSimChannel& channel);
+    bool Activate(CSimChannel& channel);
+    bool StaySilent(CSimChannel& channel);
+    bool Once(int& position, int now);
+
+    std::vector<std::uint8_t> m_image;
+    std::vector<std::uint8_t> m_lastWrite;
+    SIMFAULTS m_faults;  // consumed as they fire
+    SIMTIMING m_timing;
+    mutable std::mutex m_mutex;  // guards the two images against the test's thread
+};
