@@ -9,12 +9,16 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "aboutdlg.h"
 #include "filedialogs.h"
 #include "lockindicators.h"
+#include "progressdlg.h"
 #include "recentfiles.h"
 #include "setupdlg.h"
 #include "tolvarindoc.h"
@@ -295,17 +299,103 @@ void CMainFrame::OnAbout()
     dialog.exec();
 }
 
-void CMainFrame::OnReadConfig() {}
+namespace {
 
-void CMainFrame::OnWriteConfig() {}
+// Hands the transfer's reports to the progress window and keeps its verdict.
+class CProgressObserver final : public CTransferObserver {
+public:
+    explicit CProgressObserver(CProgressDlg& dialog) : m_dialog(dialog) {}
+    void SetStatus(const QString& text) override { m_dialog.SetStatus(text); }
+    void SetRange(int low, int high) override { m_dialog.SetRange(low, high); }
+    void SetPosition(int position) override { m_dialog.SetPos(position); }
+    void Finished(bool success, const QString& message) override
+    {
+        m_success = success;
+        m_message = message;
+    }
+    bool CancelRequested() override { return m_dialog.CancelRequested(); }
 
-void CMainFrame::OnFilePrint() {}
+    bool m_success = false;
+    QString m_message;
 
-void CMainFrame::OnFilePrintPreview() {}
+private:
+    CProgressDlg& m_dialog;
+};
 
-void CMainFrame::OnFilePrintSetup() {}
+}  // namespace
 
-bool CMainFrame::PrintDirect(QPrinter&) { return false; }
+bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
+{
+    CProgressDlg dialog(this);
+    CProgressObserver observer(dialog);
+    bool succeeded = false;
+    // The image is the worker's until it returns; the window stays modal.
+    dialog.Run([&] { succeeded = transfer(m_doc, observer, m_transferOptions); });
+    ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
+    return succeeded;
+}
+
+void CMainFrame::OnReadConfig()
+{
+    if (RunTransfer(&ReadFromUnit))
+        m_doc.NoteReceived();
+    m_view->UpdatePages(false);
+}
+
+void CMainFrame::OnWriteConfig()
+{
+    // What the pages show is what goes to the unit; a refusal stops here,
+    // before the date and time are stamped or the port is opened.
+    if (!m_view->UpdatePages(true))
+        return;
+    RunTransfer(&WriteToUnit);
+    m_doc.RefreshModified();  // the stamps changed the image
+}
+
+void CMainFrame::OnFilePrint()
+{
+    int pages = 0;
+    if (!m_view->OnPreparePrinting(m_printer, false, pages))
+        return;
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(1, std::max(1, pages));
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setFromTo(1, std::max(1, pages));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool range = m_printer.printRange() == QPrinter::PageRange;
+    m_view->PrintPages(m_printer, range ? m_printer.fromPage() : 1, range ? m_printer.toPage() : 0);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    int pages = 0;
+    if (!m_view->OnPreparePrinting(m_printer, true, pages))
+        return;
+    QPrintPreviewDialog preview(&m_printer, this);
+    preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        m_view->PrintPages(*printer);
+    });
+    preview.resize(size().expandedTo(QSize(800, 700)));
+    preview.exec();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.exec();
+}
+
+bool CMainFrame::PrintDirect(QPrinter& printer)
+{
+    int pages = 0;
+    return m_view->OnPreparePrinting(printer, true, pages) && m_view->PrintPages(printer);
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "tolvarinview.h"
+#include "unittransfer.h"
 
 class CTolvarinDoc;
 class CTolvarinView;
@@ -40,6 +41,10 @@ public:
     // Prints the document on the given printer without a dialog (command line).
     bool PrintDirect(QPrinter& printer);
 
+    // Port, timing and trace of the transfer commands; by default the
+    // COMPORT setting at the unit's own timing.
+    void SetTransferOptions(const TRANSFEROPTIONS& options) { m_transferOptions = options; }
+
     // Ja saves (a refused or failed save keeps everything as it is), Nein
     // discards, Abbrechen stops the calling command. True when it may go on.
     bool SaveModified();
@@ -57,11 +62,15 @@ private:
     void UpdateTitle();
     void UpdateRecentFileMenu();
     void UpdateLockIndicators();
+    // Runs a transfer on a worker thread behind the modal progress window,
+    // then shows its one message. True when it succeeded.
+    bool RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
 
     CTolvarinDoc& m_doc;
     CTolvarinView* m_view = nullptr;
     QPrinter m_printer;
+    TRANSFEROPTIONS m_transferOptions;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     QList<QAction*> m_recentActions;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dataexchange.h"
-#include "portdevice.h"
+#include "portname.h"
 #include "settings.h"
 #include "spinbutton.h"
 #include "usermessage.h"
@@ -87,7 +87,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 void CSetupDlg::ShowPortDevice()
 {
     const int index = m_port->currentIndex();
-    m_device->setText(index < 0 ? QString() : QStringLiteral("(%1)").arg(ResolvePortDevice(index)));
+    m_device->setText(index < 0 ? QString() : QStringLiteral("(%1)").arg(PortFromIndex(index).device));
 }
 
 bool CSetupDlg::CheckMargin(QLineEdit* edit, std::int32_t& value)

@@ -122,6 +122,9 @@ bool CTolvarinApp::PrintFromCommandLine(const COMMANDLINEINFO& info)
             return false;
         }
         printer.setPrinterName(named.printerName());
+    } else if (QPrinterInfo::defaultPrinter().isNull() && printer.outputFileName().isEmpty()) {
+        ShowUserMessage(nullptr, MessageKind::Warning, QStringLiteral("Es ist kein Drucker eingerichtet."));
+        return false;
     }
     return m_frame->PrintDirect(printer);
 }

@@ -8,6 +8,7 @@
 
 #include "configfile.h"
 #include "configimage.h"
+#include "report.h"
 
 class CTolvarinView;
 
@@ -30,6 +31,9 @@ public:
     // name is asked for (also when replace is set). False when a page refused,
     // the user cancelled or writing failed (the failure has been shown).
     bool DoSave(const QString& path, bool replace);
+
+    // The printed report, rebuilt for every print and preview.
+    CReport report;
 
     QString PathName() const { return m_path; }
     QString Title() const { return m_title; }

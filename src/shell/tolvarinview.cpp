@@ -8,7 +8,15 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "configreport.h"
 #include "configurationpages.h"
+#include "printstatusdlg.h"
+#include "usermessage.h"
 #include "subpropertysheet.h"
 #include "tolvarindoc.h"
 
@@ -71,4 +79,70 @@ void CTolvarinView::WatchControls()
         else
             connect(button, &QAbstractButton::clicked, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     }
+}
+
+namespace {
+
+// The status window for one layout run; a cancel also abandons a print job
+// that has begun, so that no half-empty job reaches the printer.
+PaginateProgress StatusProgress(CPrintStatusDlg& status, QPagedPaintDevice& device)
+{
+    return [&status, &device](std::int32_t page) {
+        if (status.OnPageStarted(page))
+            return true;
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        return false;
+    };
+}
+
+}  // namespace
+
+bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount)
+{
+    pageCount = 0;
+    if (!UpdatePages(true))
+        return false;
+    if (preview)
+        return true;
+    // A job-free device with the printer's page and resolution stands in for
+    // it, so that the layout run does not start a print job.
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter probe(&sink);
+    probe.setResolution(printer.resolution());
+    probe.setPageLayout(printer.pageLayout());
+    CPrintStatusDlg status(this);
+    status.Begin();
+    BuildReport(m_doc.report, m_doc);
+    QPainter painter(&probe);
+    const ReportOutcome outcome = PaginateReport(m_doc.report, painter, ReadPrintMargins(), StatusProgress(status, probe));
+    painter.end();
+    status.End();
+    if (outcome.result == PaginateResult::Cancelled)
+        return false;
+    pageCount = outcome.pages;
+    return true;
+}
+
+bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPage)
+{
+    CPrintStatusDlg status(this);
+    status.Begin();
+    BuildReport(m_doc.report, m_doc);
+    const ReportOutcome outcome =
+        PrintReport(m_doc.report, device, ReadPrintMargins(), StatusProgress(status, device), fromPage, toPage);
+    status.End();
+    if (outcome.result == PaginateResult::Cancelled) {
+        // Not the user's cancel: the device refused to start.
+        if (!status.IsCancelled())
+            ShowUserMessage(this, MessageKind::Warning, QStringLiteral("Der Drucker kann nicht angesprochen werden."));
+        return false;
+    }
+    if (outcome.result == PaginateResult::Truncated || outcome.pages == 0) {
+        ShowUserMessage(this, MessageKind::Warning,
+                        QStringLiteral("Die Seitenränder lassen keinen Platz für den Bericht."));
+        return false;
+    }
+    return true;
 }

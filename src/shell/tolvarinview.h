@@ -7,6 +7,8 @@
 class CConfigImage;
 class CSubPropertySheet;
 class CTolvarinDoc;
+class QPagedPaintDevice;
+class QPrinter;
 
 // Fills the page container; the editor's own pages unless a test brings others.
 using PageFactory = std::function<void(CSubPropertySheet& sheet, CConfigImage* image)>;
@@ -27,6 +29,15 @@ public:
     void OnInitialUpdate();
     // All pages in one direction; false when a page refused to store.
     bool UpdatePages(bool save);
+
+    // Printing and preview, in the order the print commands call them.
+    // Stores the pages (a refusal stops everything); for printing, lays the
+    // report out once on the printer's page so that the print dialog can
+    // offer the real page range (pageCount).
+    bool OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount);
+    // Lays out and prints the pages fromPage..toPage (toPage 0: to the end)
+    // onto the device; false when the user cancelled or nothing fitted.
+    bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
 
 private slots:
     void OnControlEdited();
