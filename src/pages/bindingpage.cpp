@@ -28,6 +28,22 @@ void CBindingPage::BindNumberInRange(std::int32_t id, QLineEdit* control, std::i
     m_bindings.push_back({BindKind::NumberField, id, control, true, low, high});
 }
 
+void CBindingPage::BindStoreOnly(BindKind kind, std::int32_t id, QWidget* control)
+{
+    PARAMBINDING binding{kind, id, control};
+    binding.storeOnly = true;
+    m_bindings.push_back(binding);
+}
+
+void CBindingPage::BindCheckBoxValues(std::int32_t id, QCheckBox* control, std::int32_t checkedValue,
+                                      std::int32_t uncheckedValue)
+{
+    PARAMBINDING binding{BindKind::CheckBox, id, control};
+    binding.checkedValue = checkedValue;
+    binding.uncheckedValue = uncheckedValue;
+    m_bindings.push_back(binding);
+}
+
 bool CBindingPage::ValidateStore(CDataExchange&) { return true; }
 
 void CBindingPage::AfterLoad() {}
@@ -35,7 +51,9 @@ void CBindingPage::AfterLoad() {}
 bool CBindingPage::ReadControl(CDataExchange& dx, const PARAMBINDING& b, VALUE& value) const
 {
     switch (b.kind) {
-    case BindKind::CheckBox: value.number = StoreCheckBox(static_cast<QCheckBox*>(b.control)); return true;
+    case BindKind::CheckBox:
+        value.number = static_cast<QCheckBox*>(b.control)->isChecked() ? b.checkedValue : b.uncheckedValue;
+        return true;
     case BindKind::InvertedCheckBox:
         value.number = StoreInvertedCheckBox(static_cast<QCheckBox*>(b.control));
         return true;
@@ -65,7 +83,7 @@ void CBindingPage::LoadControl(const PARAMBINDING& b)
     switch (b.kind) {
     case BindKind::CheckBox:
         Image()->GetValue(b.id, number);
-        LoadCheckBox(static_cast<QCheckBox*>(b.control), number);
+        static_cast<QCheckBox*>(b.control)->setChecked(number != b.uncheckedValue);
         return;
     case BindKind::InvertedCheckBox:
         Image()->GetValue(b.id, number);
@@ -90,7 +108,8 @@ bool CBindingPage::DoDataExchange(CDataExchange& dx)
 {
     if (!dx.IsSaving()) {
         for (const PARAMBINDING& b : m_bindings)
-            LoadControl(b);
+            if (!b.storeOnly)
+                LoadControl(b);
         AfterLoad();
         return true;
     }
@@ -145,4 +164,10 @@ void SetTabOrderChain(const std::vector<QWidget*>& controls)
 {
     for (std::size_t i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void EnableControls(const std::vector<QWidget*>& controls, bool enable)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enable);
 }

@@ -24,6 +24,12 @@ struct PARAMBINDING {
     bool ranged = false;
     std::int32_t low = 0;
     std::int32_t high = 0;
+    // Written on store from a control that shows another parameter; never loaded.
+    bool storeOnly = false;
+    // Check box: the values stored checked and unchecked; any stored value
+    // other than the unchecked one shows checked.
+    std::int32_t checkedValue = 1;
+    std::int32_t uncheckedValue = 0;
 };
 
 // A page described by its binding table, listed in the order the values are
@@ -42,6 +48,9 @@ protected:
     void Bind(BindKind kind, std::int32_t id, QWidget* control);
     void BindNumber(std::int32_t id, QLineEdit* control);
     void BindNumberInRange(std::int32_t id, QLineEdit* control, std::int32_t low, std::int32_t high);
+    void BindStoreOnly(BindKind kind, std::int32_t id, QWidget* control);
+    void BindCheckBoxValues(std::int32_t id, QCheckBox* control, std::int32_t checkedValue,
+                            std::int32_t uncheckedValue);
 
     // Checks across controls after every control has been read.
     virtual bool ValidateStore(CDataExchange& dx);
@@ -70,6 +79,8 @@ private:
 
 // Fixes an edit field's width to about the given number of characters.
 void FitWidthToChars(QLineEdit* edit, int chars);
+
+void EnableControls(const std::vector<QWidget*>& controls, bool enable);
 
 // Sets the keyboard order of the given controls to the listed order.
 void SetTabOrderChain(const std::vector<QWidget*>& controls);

@@ -1,8 +1,10 @@
 #include "configurationpages.h"
 
 #include "propertypageadwandler.h"
+#include "propertypagealarm.h"
 #include "propertypageaudio.h"
 #include "propertypageptz.h"
+#include "propertypagetaster.h"
 #include "propertypagerelais.h"
 #include "propertypagesystem.h"
 #include "propertypagevideo.h"
@@ -19,7 +21,7 @@ void AddConfigurationPages(CSubPropertySheet& sheet, CConfigImage* image)
     sheet.AddPage(new CPropertyPageAudio(image));
     sheet.AddPage(new CPropertyPageRelais(image));
     sheet.AddPage(new CPropertyPageVideo(image));
-    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Alarm")));
-    sheet.AddPage(new CPlaceholderPage(image, QStringLiteral("Taster")));
+    sheet.AddPage(new CPropertyPageAlarm(image));
+    sheet.AddPage(new CPropertyPageTaster(image));
     sheet.AddPage(new CPropertyPagePTZ(image));
 }

@@ -10,9 +10,10 @@
 
 #include "surface.h"
 
-// Font families the report relies on (Debian: fonts-dejavu-core).
-inline constexpr const char* REPORT_SANS_FAMILY = "DejaVu Sans";
-inline constexpr const char* REPORT_SERIF_FAMILY = "DejaVu Serif";
+// Font families the report relies on (Debian: fonts-liberation); their widths
+// match the classic printer faces, so header texts fit their cells.
+inline constexpr const char* REPORT_SANS_FAMILY = "Liberation Sans";
+inline constexpr const char* REPORT_SERIF_FAMILY = "Liberation Serif";
 
 // Draws on any QPaintDevice through an active QPainter, with one logical unit
 // = 0.1 mm and the origin at the top-left corner of the device's paintable
