@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -127,6 +128,12 @@ TEST(VersionTexts, FromTheVersionRecord)
     EXPECT_EQ(GetVersionText(), QStringLiteral("Tolvarin Konfiguration, 1, 0, 0, 1"));
     EXPECT_EQ(GetBuildText(), QString());
     EXPECT_TRUE(GetCopyrightText().endsWith(QStringLiteral(", Arvenic")));
+}
+
+TEST(ProgramIcon, ShippedInEverySize)
+{
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_EQ(QPixmap(QStringLiteral(":/tolvarin/icons/tolvarin-%1.png").arg(size)).width(), size);
 }
 
 TEST(CommandLine, SwitchesAndFiles)
