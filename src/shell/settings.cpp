@@ -4,20 +4,16 @@
 
 #include "configimage.h"
 
-namespace {
-
-QSettings Store()
+QSettings SettingsStore()
 {
     // Native format: the registry on Windows, an .conf file under the XDG
     // directories elsewhere. The user's values hide the system-wide ones.
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_ORGANIZATION, SETTINGS_APPLICATION);
 }
 
-}  // namespace
-
 void ReadSetting(const char* name, std::int32_t& value)
 {
-    const QVariant stored = Store().value(QString::fromLatin1(name));
+    const QVariant stored = SettingsStore().value(QString::fromLatin1(name));
     if (!stored.isValid())
         return;
     bool ok = false;
@@ -28,14 +24,14 @@ void ReadSetting(const char* name, std::int32_t& value)
 
 void WriteSetting(const char* name, std::int32_t value)
 {
-    QSettings store = Store();
+    QSettings store = SettingsStore();
     store.setValue(QString::fromLatin1(name), value);
     store.sync();
 }
 
 std::optional<QString> ReadTextSetting(const char* name)
 {
-    const QVariant stored = Store().value(QString::fromLatin1(name));
+    const QVariant stored = SettingsStore().value(QString::fromLatin1(name));
     if (!stored.isValid())
         return std::nullopt;
     return stored.toString();
@@ -43,7 +39,7 @@ std::optional<QString> ReadTextSetting(const char* name)
 
 void WriteTextSetting(const char* name, const QString& value)
 {
-    QSettings store = Store();
+    QSettings store = SettingsStore();
     store.setValue(QString::fromLatin1(name), value);
     store.sync();
 }

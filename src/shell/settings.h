@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,9 @@
 
 inline constexpr const char* SETTINGS_ORGANIZATION = "Arvenic";
 inline constexpr const char* SETTINGS_APPLICATION = "TOLVARIN";
+
+// The per-user store that every setting of the program lives in.
+QSettings SettingsStore();
 
 // Whole-number settings with their defaults when missing.
 inline constexpr const char* COMPORT = "COMPORT";

@@ -1,0 +1,46 @@
+#include "filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "configfile.h"
+#include "tolvarindoc.h"
+
+namespace {
+
+FileDialogHandler& Handler()
+{
+    static FileDialogHandler handler;
+    return handler;
+}
+
+QString WithDefaultSuffix(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(CONFIG_FILE_SUFFIX);
+}
+
+}  // namespace
+
+QString AskOpenFileName(QWidget* parent)
+{
+    if (Handler().open)
+        return Handler().open();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Öffnen"), QString(),
+                                        QString::fromUtf8(FILE_DIALOG_FILTER));
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& suggestion)
+{
+    if (Handler().save)
+        return WithDefaultSuffix(Handler().save(suggestion));
+    QFileDialog dialog(parent, QStringLiteral("Speichern unter"), suggestion, QString::fromUtf8(FILE_DIALOG_FILTER));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(CONFIG_FILE_SUFFIX));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return WithDefaultSuffix(dialog.selectedFiles().constFirst());
+}
+
+void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// File name questions of the document commands, replaceable so that tests
+// can answer them without a screen. An empty result means cancelled.
+QString AskOpenFileName(QWidget* parent);
+QString AskSaveFileName(QWidget* parent, const QString& suggestion);
+
+struct FileDialogHandler {
+    std::function<QString()> open;
+    std::function<QString(const QString& suggestion)> save;
+};
+// Empty functions restore the real dialogs.
+void SetFileDialogHandler(FileDialogHandler handler);

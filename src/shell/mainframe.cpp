@@ -1,0 +1,424 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "aboutdlg.h"
+#include "filedialogs.h"
+#include "lockindicators.h"
+#include "progressdlg.h"
+#include "recentfiles.h"
+#include "setupdlg.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
+#include "usermessage.h"
+
+namespace {
+
+constexpr const char* WINDOW_TITLE = "tolvarin";
+
+// The prompt is the part before "\n"; the rest is a tool-tip name nobody shows.
+QString PromptOf(const QString& prompt) { return prompt.section(QLatin1Char('\n'), 0, 0); }
+
+QString RecentFileText(int index, const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    constexpr int MaxShown = 60;
+    if (shown.size() > MaxShown)
+        shown = shown.left(20) + QStringLiteral("...") + shown.right(MaxShown - 23);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+QLabel* NewIndicator(QStatusBar* bar, const QString& text)
+{
+    auto* label = new QLabel(bar);
+    label->setObjectName(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_printer(QPrinter::HighResolution)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    m_view = new CTolvarinView(doc, this, std::move(pages));
+    setCentralWidget(m_view);
+    CreateMenus();
+    CreateStatusBar();
+    setAcceptDrops(true);
+    resize(760, 600);
+
+    connect(&m_doc, &CTolvarinDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&m_doc, &CTolvarinDoc::ModifiedChanged, this, &CMainFrame::setWindowModified);
+    UpdateTitle();
+    setWindowModified(m_doc.IsModified());
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt)
+{
+    // A "\t" in the text makes the menu show the German key names after it
+    // instead of the shortcut's own.
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    action->setStatusTip(PromptOf(prompt));
+    menu->addAction(action);
+    return action;
+}
+
+QAction* CMainFrame::ActionById(int id) const
+{
+    // The first recent file shares its id with the placeholder: the one shown wins.
+    QAction* found = nullptr;
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->data().toInt() != id)
+            continue;
+        if (action->isVisible())
+            return action;
+        if (!found)
+            found = action;
+    }
+    return found;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    m_fileMenu = bar->addMenu(QStringLiteral("&Datei"));
+    QMenu* file = m_fileMenu;
+
+    auto withShortcut = [](QAction* action, const QKeySequence& keys) {
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    connect(withShortcut(AddCommand(file, ID_FILE_NEW, QStringLiteral("&Neu\tStrg+N"),
+                                    QStringLiteral("Erstellt ein neues Dokument.\nNeu")),
+                         QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &CMainFrame::OnFileNew);
+    connect(withShortcut(AddCommand(file, ID_FILE_OPEN, QStringLiteral("Ö&ffnen...\tStrg+O"),
+                                    QStringLiteral("Öffnet ein bestehendes Dokument.\nÖffnen")),
+                         QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    connect(withShortcut(AddCommand(file, ID_FILE_SAVE, QStringLiteral("S&peichern\tStrg+S"),
+                                    QStringLiteral("Speichert das aktive Dokument.\nSpeichern")),
+                         QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &CMainFrame::OnFileSave);
+    connect(AddCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Speichern &unter..."),
+                       QStringLiteral("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
+            &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    connect(AddCommand(file, ID_READ_CONFIG, QStringLiteral("Konfiguration &lesen"), QString()),
+            &QAction::triggered, this, &CMainFrame::OnReadConfig);
+    connect(AddCommand(file, ID_WRITE_CONFIG, QStringLiteral("Konfiguration &schreiben"), QString()),
+            &QAction::triggered, this, &CMainFrame::OnWriteConfig);
+    file->addSeparator();
+    connect(withShortcut(AddCommand(file, ID_FILE_PRINT, QStringLiteral("&Drucken...\tStrg+P"),
+                                    QStringLiteral("Druckt das aktive Dokument.\nDrucken")),
+                         QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &CMainFrame::OnFilePrint);
+    connect(AddCommand(file, ID_FILE_PRINT_PREVIEW, QStringLiteral("Sei&tenansicht"),
+                       QStringLiteral("Zeigt ganze Seiten an.\nSeitenansicht")),
+            &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
+    connect(AddCommand(file, ID_FILE_PRINT_SETUP, QStringLiteral("Drucker&einrichtung..."),
+                       QStringLiteral("Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung")),
+            &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
+    file->addSeparator();
+    m_recentPlaceholder = AddCommand(file, ID_FILE_MRU_FILE1, QStringLiteral("Letzte Datei"),
+                                     QStringLiteral("Öffnet dieses Dokument."));
+    m_recentPlaceholder->setEnabled(false);
+    for (int i = 0; i < CRecentFileList::MaxEntries; ++i) {
+        QAction* recent = AddCommand(file, ID_FILE_MRU_FILE1 + i, QString(), QStringLiteral("Öffnet dieses Dokument."));
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, [this, recent] {
+            const QString path = recent->property("path").toString();
+            if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
+                CRecentFileList().Remove(path);
+            UpdateRecentFileMenu();
+        });
+        m_recentActions.append(recent);
+    }
+    file->addSeparator();
+    connect(AddCommand(file, ID_APP_EXIT, QStringLiteral("&Beenden"),
+                       QStringLiteral("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
+            &QAction::triggered, this, &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
+    UpdateRecentFileMenu();
+
+    // An item of the menu bar itself, not a drop-down menu.
+    auto* settings = new QAction(QStringLiteral("&Einstellungen"), this);
+    settings->setData(ID_SETTINGS);
+    bar->addAction(settings);
+    connect(settings, &QAction::triggered, this, &CMainFrame::OnSettings);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&Ansicht"));
+    QAction* statusBarItem = AddCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("S&tatusleiste"),
+                                        QStringLiteral("Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"));
+    statusBarItem->setCheckable(true);
+    statusBarItem->setChecked(true);
+    connect(statusBarItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&?"));
+    connect(AddCommand(help, ID_APP_ABOUT, QStringLiteral("Inf&o über tolvarin..."),
+                       QStringLiteral("Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo")),
+            &QAction::triggered, this, &CMainFrame::OnAbout);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    // A normal widget is hidden while a prompt is shown, so "Bereit" is what
+    // stays when no menu item is highlighted.
+    auto* ready = new QLabel(QStringLiteral("Bereit"), bar);
+    ready->setObjectName(QStringLiteral("MessagePane"));
+    bar->addWidget(ready, 1);
+    m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"));
+    m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"));
+    m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"));
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
+    timer->start(250);
+    UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators()
+{
+    const LockState state = QueryLockState();
+    m_capsIndicator->setText(state.caps ? QStringLiteral("UF") : QString());
+    m_numIndicator->setText(state.num ? QStringLiteral("NUM") : QString());
+    m_scrollIndicator->setText(state.scroll ? QStringLiteral("RF") : QString());
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(m_doc.Title() + QStringLiteral("[*] - ") + QString::fromLatin1(WINDOW_TITLE));
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    const QStringList files = CRecentFileList().Files();
+    m_recentPlaceholder->setVisible(files.isEmpty());
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction* action = m_recentActions[i];
+        action->setVisible(i < files.size());
+        if (i < files.size()) {
+            action->setText(RecentFileText(i, files[i]));
+            action->setProperty("path", files[i]);
+        }
+    }
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!m_doc.IsModified())
+        return true;
+    const QString text = QStringLiteral("Änderungen in %1 speichern?").arg(m_doc.Title());
+    switch (ShowUserMessage(this, MessageKind::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Yes)) {
+    case QMessageBox::Yes: return OnFileSave();
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnFileNew()
+{
+    if (!SaveModified())
+        return false;
+    m_doc.OnNewDocument();
+    m_view->OnInitialUpdate();
+    return true;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    const QString path = AskOpenFileName(this);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path)
+{
+    if (!SaveModified())
+        return false;
+    // The file layer leaves the image untouched when it refuses a file, so the
+    // open document stays as it was, whatever the failure.
+    const FileResult result = m_doc.OnOpenDocument(path);
+    if (!result.ok) {
+        ShowUserMessage(this, MessageKind::Warning, result.message);
+        return false;
+    }
+    CRecentFileList().Add(path);
+    UpdateRecentFileMenu();
+    m_view->OnInitialUpdate();
+    return true;
+}
+
+bool CMainFrame::OnFileSave()
+{
+    const bool saved = m_doc.DoSave(m_doc.PathName(), false);
+    UpdateRecentFileMenu();
+    return saved;
+}
+
+bool CMainFrame::OnFileSaveAs()
+{
+    const bool saved = m_doc.DoSave(QString(), true);
+    UpdateRecentFileMenu();
+    return saved;
+}
+
+void CMainFrame::OnSettings()
+{
+    CSetupDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+namespace {
+
+// Hands the transfer's reports to the progress window and keeps its verdict.
+class CProgressObserver final : public CTransferObserver {
+public:
+    explicit CProgressObserver(CProgressDlg& dialog) : m_dialog(dialog) {}
+    void SetStatus(const QString& text) override { m_dialog.SetStatus(text); }
+    void SetRange(int low, int high) override { m_dialog.SetRange(low, high); }
+    void SetPosition(int position) override { m_dialog.SetPos(position); }
+    void Finished(bool success, const QString& message) override
+    {
+        m_success = success;
+        m_message = message;
+    }
+    bool CancelRequested() override { return m_dialog.CancelRequested(); }
+
+    bool m_success = false;
+    QString m_message;
+
+private:
+    CProgressDlg& m_dialog;
+};
+
+}  // namespace
+
+bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
+{
+    CProgressDlg dialog(this);
+    CProgressObserver observer(dialog);
+    bool succeeded = false;
+    // The image is the worker's until it returns; the window stays modal.
+    dialog.Run([&] { succeeded = transfer(m_doc, observer, m_transferOptions); });
+    ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
+    return succeeded;
+}
+
+void CMainFrame::OnReadConfig()
+{
+    if (RunTransfer(&ReadFromUnit))
+        m_doc.NoteReceived();
+    m_view->UpdatePages(false);
+}
+
+void CMainFrame::OnWriteConfig()
+{
+    // What the pages show is what goes to the unit; a refusal stops here,
+    // before the date and time are stamped or the port is opened.
+    if (!m_view->UpdatePages(true))
+        return;
+    RunTransfer(&WriteToUnit);
+    m_doc.RefreshModified();  // the stamps changed the image
+}
+
+void CMainFrame::OnFilePrint()
+{
+    int pages = 0;
+    if (!m_view->OnPreparePrinting(m_printer, false, pages))
+        return;
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(1, std::max(1, pages));
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setFromTo(1, std::max(1, pages));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool range = m_printer.printRange() == QPrinter::PageRange;
+    m_view->PrintPages(m_printer, range ? m_printer.fromPage() : 1, range ? m_printer.toPage() : 0);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    int pages = 0;
+    if (!m_view->OnPreparePrinting(m_printer, true, pages))
+        return;
+    QPrintPreviewDialog preview(&m_printer, this);
+    preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        m_view->PrintPages(*printer);
+    });
+    preview.resize(size().expandedTo(QSize(800, 700)));
+    preview.exec();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.exec();
+}
+
+bool CMainFrame::PrintDirect(QPrinter& printer)
+{
+    int pages = 0;
+    return m_view->OnPreparePrinting(printer, true, pages) && m_view->PrintPages(printer);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    // One after another, each as by Open; the last one stays open.
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            OpenDocumentFile(url.toLocalFile());
+    }
+}

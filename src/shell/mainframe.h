@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include "tolvarinview.h"
+#include "unittransfer.h"
+
+class CTolvarinDoc;
+class CTolvarinView;
+class QAction;
+class QLabel;
+class QMenu;
+
+// The main window: menu, status bar and the document commands around the one
+// document and its editor view.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CTolvarinDoc& doc, PageFactory pages = {}, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTolvarinDoc& Document() const { return m_doc; }
+    CTolvarinView* View() const { return m_view; }
+    QPrinter& Printer() { return m_printer; }
+
+    // The document commands; each asks to save unsaved changes first.
+    bool OnFileNew();
+    bool OpenDocumentFile(const QString& path);
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnSettings();
+    void OnAbout();
+    void OnReadConfig();
+    void OnWriteConfig();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
+    // Prints the document on the given printer without a dialog (command line).
+    bool PrintDirect(QPrinter& printer);
+
+    // Port, timing and trace of the transfer commands; by default the
+    // COMPORT setting at the unit's own timing.
+    void SetTransferOptions(const TRANSFEROPTIONS& options) { m_transferOptions = options; }
+
+    // Ja saves (a refused or failed save keeps everything as it is), Nein
+    // discards, Abbrechen stops the calling command. True when it may go on.
+    bool SaveModified();
+
+    QAction* ActionById(int id) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateStatusBar();
+    void UpdateTitle();
+    void UpdateRecentFileMenu();
+    void UpdateLockIndicators();
+    // Runs a transfer on a worker thread behind the modal progress window,
+    // then shows its one message. True when it succeeded.
+    bool RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
+    QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
+
+    CTolvarinDoc& m_doc;
+    CTolvarinView* m_view = nullptr;
+    QPrinter m_printer;
+    TRANSFEROPTIONS m_transferOptions;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    QList<QAction*> m_recentActions;
+    QLabel* m_capsIndicator = nullptr;
+    QLabel* m_numIndicator = nullptr;
+    QLabel* m_scrollIndicator = nullptr;
+};
+
+// Command ids of the menu items, as the program has always numbered them.
+enum : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_APP_EXIT = 57665,
+    ID_APP_ABOUT = 57664,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_READ_CONFIG = 32771,
+    ID_WRITE_CONFIG = 32772,
+    ID_SETTINGS = 32773,
+};

@@ -1,0 +1,66 @@
+#include "progressdlg.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+CProgressDlg::CProgressDlg(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("CProgressDlg"));
+    setModal(true);
+    m_status = new QLabel(QStringLiteral("Static"), this);
+    m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_bar = new QProgressBar(this);
+    m_bar->setTextVisible(false);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(12, 12, 12, 12);
+    inner->addWidget(m_status);
+    inner->addWidget(m_bar);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    setFixedSize(360, 90);
+}
+
+void CProgressDlg::Run(std::function<void()> work)
+{
+    m_cancelRequested = false;
+    m_running = true;
+    QThread* worker = QThread::create(std::move(work));
+    connect(worker, &QThread::finished, this, [this] {
+        m_running = false;
+        QDialog::accept();
+    });
+    worker->start();
+    exec();
+    worker->wait();
+    delete worker;
+}
+
+void CProgressDlg::SetStatus(const QString& text)
+{
+    QMetaObject::invokeMethod(m_status, [this, text] { m_status->setText(text); }, Qt::QueuedConnection);
+}
+
+void CProgressDlg::SetRange(int low, int high)
+{
+    QMetaObject::invokeMethod(m_bar, [this, low, high] { m_bar->setRange(low, high); }, Qt::QueuedConnection);
+}
+
+void CProgressDlg::SetPos(int position)
+{
+    QMetaObject::invokeMethod(m_bar, [this, position] { m_bar->setValue(position); }, Qt::QueuedConnection);
+}
+
+void CProgressDlg::reject()
+{
+    if (m_running)
+        m_cancelRequested = true;
+    else
+        QDialog::reject();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "tolvarinview.h"
+
+class CMainFrame;
+class CTolvarinDoc;
+
+// What the command line asks for.
+struct COMMANDLINEINFO {
+    enum Action { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister };
+    Action action = FileNew;
+    QString fileName;
+    QString printerName;  // "pt": printer, then driver and port (unused here)
+    QString driverName;
+    QString portName;
+};
+
+// Switches: "p" and "pt" exactly, "Unregister" and "Unregserver" in any
+// case, after "/" or "-". Any other argument is the file name, also an
+// absolute path; other switches after "-" are ignored.
+COMMANDLINEINFO ParseCommandLine(const QStringList& arguments);
+
+// Start-up of the program on an existing QApplication.
+class CTolvarinApp {
+public:
+    explicit CTolvarinApp(PageFactory pages = {});
+    ~CTolvarinApp();
+
+    // Loads the German standard texts of Qt's own dialogs.
+    static void InstallTranslations();
+
+    // arguments without the program name. False ends the program at once;
+    // then ExitCode() tells how. True runs the event loop.
+    bool InitInstance(const QStringList& arguments);
+    int ExitCode() const { return m_exitCode; }
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CTolvarinDoc* Document() const { return m_doc.get(); }
+
+private:
+    bool PrintFromCommandLine(const COMMANDLINEINFO& info);
+    void Unregister();
+
+    PageFactory m_pages;
+    std::unique_ptr<CTolvarinDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    int m_exitCode = 0;
+};
+
+inline constexpr const char* UNREGISTER_DONE =
+    "Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.";
+inline constexpr const char* UNREGISTER_FAILED =
+    "Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.";

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "configfile.h"
+#include "configimage.h"
+#include "report.h"
+
+class CTolvarinView;
+
+// The one document: a configuration image with its file name and title. It
+// remembers the image as last loaded or saved, so that it can tell whether
+// there is anything to lose.
+class CTolvarinDoc : public QObject, public CConfigImage {
+    Q_OBJECT
+public:
+    explicit CTolvarinDoc(QObject* parent = nullptr);
+
+    CTolvarinView* View() const { return m_view; }
+    void SetView(CTolvarinView* view) { m_view = view; }
+
+    // Defaults into the image, no file name, title "Unbenannt".
+    bool OnNewDocument();
+    // Reads the file; on failure the document stays as it was.
+    FileResult OnOpenDocument(const QString& path);
+    // Stores the pages, then writes the image. An empty path means the file
+    // name is asked for (also when replace is set). False when a page refused,
+    // the user cancelled or writing failed (the failure has been shown).
+    bool DoSave(const QString& path, bool replace);
+
+    // The printed report, rebuilt for every print and preview.
+    CReport report;
+
+    QString PathName() const { return m_path; }
+    QString Title() const { return m_title; }
+
+    // Changed since the last load or save: the image differs from it, the
+    // pages hold edits not stored yet, or the image came from the unit.
+    bool IsModified() const;
+    // The pages were edited since they were last stored or loaded.
+    void NoteEdited();
+    // The pages and the image agree again (after a load or a successful store).
+    void NotePagesExchanged();
+    // The image came from the unit: counts as a change even if equal.
+    void NoteReceived();
+    // Re-evaluates IsModified after the image changed behind the document's back.
+    void RefreshModified();
+
+signals:
+    void TitleChanged();
+    void ModifiedChanged(bool modified);
+
+private:
+    void SetPathName(const QString& path);
+    void MarkClean();
+
+    CTolvarinView* m_view = nullptr;
+    QString m_path;
+    QString m_title;
+    std::vector<std::uint8_t> m_cleanData;
+    bool m_edited = false;
+    bool m_received = false;
+    bool m_reportedModified = false;
+};
+
+inline constexpr const char* UNTITLED_DOCUMENT = "Unbenannt";
+inline constexpr const char* FILE_DIALOG_FILTER = "Dateityp Tolvar (*.tvc)";

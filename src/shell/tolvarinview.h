@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class CConfigImage;
+class CSubPropertySheet;
+class CTolvarinDoc;
+class QPagedPaintDevice;
+class QPrinter;
+
+// Fills the page container; the editor's own pages unless a test brings others.
+using PageFactory = std::function<void(CSubPropertySheet& sheet, CConfigImage* image)>;
+
+// The editor view: the page container with the eight configuration pages,
+// moving data between them and the document's image.
+class CTolvarinView : public QWidget {
+    Q_OBJECT
+public:
+    // pages: empty means the eight configuration pages.
+    explicit CTolvarinView(CTolvarinDoc& doc, QWidget* parent = nullptr, const PageFactory& pages = {});
+    ~CTolvarinView() override;
+
+    CTolvarinDoc& Document() const { return m_doc; }
+    CSubPropertySheet* PageContainer() const { return m_sheet; }
+
+    // After New and Open: every page loads its controls from the image.
+    void OnInitialUpdate();
+    // All pages in one direction; false when a page refused to store.
+    bool UpdatePages(bool save);
+
+    // Printing and preview, in the order the print commands call them.
+    // Stores the pages (a refusal stops everything); for printing, lays the
+    // report out once on the printer's page so that the print dialog can
+    // offer the real page range (pageCount).
+    bool OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount);
+    // Lays out and prints the pages fromPage..toPage (toPage 0: to the end)
+    // onto the device; false when the user cancelled or nothing fitted.
+    bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
+
+private slots:
+    void OnControlEdited();
+
+private:
+    void WatchControls();
+
+    CTolvarinDoc& m_doc;
+    CSubPropertySheet* m_sheet = nullptr;
+    bool m_exchanging = false;
+};

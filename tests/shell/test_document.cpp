@@ -1,0 +1,187 @@
+#include "shellfixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "mainframe.h"
+#include "recentfiles.h"
+#include "subpropertysheet.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
+
+namespace {
+
+class DocumentTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        pages = CTestPage::last;
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ShellTest::TearDown();
+    }
+    void Edit(int value) { pages->edit->setText(QString::number(value)); }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CTestPage* pages = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, SavingANewDocumentWritesTheDefaultImage)
+{
+    saveAnswers = {FilePath(QStringLiteral("neu"))};  // the default extension is added
+    ASSERT_TRUE(frame->OnFileSave());
+    const QString saved = FilePath(QStringLiteral("neu.tvc"));
+    EXPECT_EQ(ReadFile(saved), DefaultImage());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("neu.tvc[*] - tolvarin"));
+    EXPECT_EQ(CRecentFileList().Files(), QStringList({QFileInfo(saved).canonicalFilePath()}));
+
+    // A second save goes to the same file without asking.
+    Edit(7);
+    ASSERT_TRUE(frame->OnFileSave());
+    EXPECT_EQ(saveAsked, 1);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(saved)[2]), 7);
+}
+
+TEST_F(DocumentTest, OpeningFilesOfEveryLength)
+{
+    QByteArray image = DefaultImage();
+    image[2] = 42;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"kurz.tvc", image.left(1276), false, "Unerwartetes Dateiformat."},
+        {"lang.tvc", image + QByteArray(23, 'x'), true, nullptr},
+        {"leer.tvc", QByteArray(), true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray base = DefaultImage();
+        base[5] = char(0x99);  // a byte only this document holds
+        ASSERT_TRUE(frame->OpenDocumentFile(WriteFile(QStringLiteral("basis.tvc"), base)));
+        log.shown.clear();
+        const QString path = WriteFile(QString::fromLatin1(c.name), c.bytes);
+        const bool opened = frame->OpenDocumentFile(path);
+        EXPECT_EQ(opened, c.opens);
+        if (c.message) {
+            EXPECT_EQ(log.Texts(), QStringList({QString::fromLatin1(c.message)}));
+            // The open document is kept whole, not replaced by defaults.
+            EXPECT_EQ(doc.data[5], 0x99);
+            EXPECT_EQ(doc.Title(), QStringLiteral("basis.tvc"));
+        } else {
+            EXPECT_TRUE(log.shown.empty());
+            EXPECT_EQ(doc.Title(), QString::fromLatin1(c.name));
+            EXPECT_FALSE(doc.IsModified());
+        }
+    }
+    // The long file's first 1277 bytes went in and the pages show them.
+    log.shown.clear();
+    ASSERT_TRUE(frame->OpenDocumentFile(FilePath(QStringLiteral("lang.tvc"))));
+    EXPECT_EQ(pages->edit->text(), QStringLiteral("42"));
+    saveAnswers = {FilePath(QStringLiteral("zurueck.tvc"))};
+    ASSERT_TRUE(frame->OnFileSaveAs());
+    EXPECT_EQ(ReadFile(FilePath(QStringLiteral("zurueck.tvc"))), image);
+}
+
+TEST_F(DocumentTest, RefusingPageStopsSaveBeforeTheFileDialog)
+{
+    pages->refuse = true;
+    EXPECT_FALSE(frame->OnFileSaveAs());
+    EXPECT_FALSE(frame->OnFileSave());
+    EXPECT_EQ(saveAsked, 0);
+    EXPECT_EQ(log.Texts(), QStringList({"Seite lehnt ab.", "Seite lehnt ab."}));
+    EXPECT_EQ(frame->View()->PageContainer()->currentIndex(), 4) << "the refusing page is shown";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocumentTest, EditsMarkTheTitleAndStoringBackUndoesIt)
+{
+    Edit(9);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(frame->isWindowModified());
+    Edit(doc.data[2]);  // back to what the image holds
+    ASSERT_TRUE(frame->View()->UpdatePages(true));
+    EXPECT_FALSE(frame->isWindowModified()) << "nothing differs from the image as loaded";
+    doc.NoteReceived();
+    EXPECT_TRUE(frame->isWindowModified()) << "a read from the unit counts as a change";
+}
+
+TEST_F(DocumentTest, SaveChangesQuestionAnswers)
+{
+    const QString question = QStringLiteral("Änderungen in Unbenannt speichern?");
+    // Abbrechen: New does nothing.
+    Edit(9);
+    log.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(frame->OnFileNew());
+    EXPECT_EQ(log.Texts(), QStringList({question}));
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(pages->edit->text(), QStringLiteral("9"));
+
+    // Nein: the edits go.
+    log.shown.clear();
+    log.answers = {QMessageBox::No};
+    EXPECT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(log.Texts(), QStringList({question}));
+    EXPECT_EQ(pages->edit->text(), QString::number(doc.data[2]));
+    EXPECT_FALSE(doc.IsModified());
+
+    // Ja with the file dialog cancelled: nothing is lost, the window stays.
+    Edit(11);
+    log.shown.clear();
+    log.answers = {QMessageBox::Yes};
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(saveAsked, 1);
+
+    // Ja with a page refusing: only the page speaks, the command stops.
+    pages->refuse = true;
+    log.shown.clear();
+    log.answers = {QMessageBox::Yes};
+    EXPECT_FALSE(frame->OpenDocumentFile(WriteFile(QStringLiteral("x.tvc"), DefaultImage())));
+    EXPECT_EQ(log.Texts(), QStringList({question, "Seite lehnt ab."}));
+
+    // Ja and saved: then the window closes.
+    pages->refuse = false;
+    log.shown.clear();
+    log.answers = {QMessageBox::Yes};
+    saveAnswers = {FilePath(QStringLiteral("behalten.tvc"))};
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(FilePath(QStringLiteral("behalten.tvc")))[2]), 11);
+}
+
+TEST_F(DocumentTest, NoQuestionWithoutChanges)
+{
+    EXPECT_TRUE(frame->OnFileNew());
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(log.shown.empty());
+}
+
+TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
+{
+    QStringList paths;
+    for (int i = 0; i < 5; ++i)
+        paths.append(QFileInfo(WriteFile(QStringLiteral("f%1.tvc").arg(i), DefaultImage())).canonicalFilePath());
+    for (const QString& p : paths)
+        ASSERT_TRUE(frame->OpenDocumentFile(p));
+    EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[3], paths[2], paths[1]}));
+    QAction* first = frame->ActionById(ID_FILE_MRU_FILE1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->text().startsWith(QStringLiteral("&1 "))) << first->text().toStdString();
+
+    // A recent file that has gone away is reported and dropped from the list.
+    QFile::remove(paths[3]);
+    frame->ActionById(ID_FILE_MRU_FILE1 + 1)->trigger();
+    EXPECT_EQ(log.Texts(), QStringList({"f3.tvc wurde nicht gefunden."}));
+    EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
+}

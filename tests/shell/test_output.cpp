@@ -1,0 +1,236 @@
+// Printing and the transfer commands, as the main window runs them.
+#include "shellfixture.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <thread>
+
+#include "linkmessages.h"
+#include "mainframe.h"
+#include "printstatusdlg.h"
+#include "simchannel.h"
+#include "simunit.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
+
+namespace {
+
+// The unit on a pseudo-terminal, served on a thread of its own.
+class SimulatedUnit {
+public:
+    explicit SimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {})
+        : unit(std::move(image), std::move(faults), FastTiming())
+    {
+        std::string error;
+        channel = CFdChannel::OpenPseudoTerminal(error);
+        EXPECT_TRUE(channel) << error;
+        if (channel)
+            thread = std::thread([this] { unit.Run(*channel); });
+    }
+    ~SimulatedUnit()
+    {
+        if (channel)
+            channel->Stop();
+        if (thread.joinable())
+            thread.join();
+    }
+    QString Path() const { return channel ? QString::fromStdString(channel->Path()) : QString(); }
+
+    CSimUnit unit;
+
+private:
+    static SIMTIMING FastTiming()
+    {
+        SIMTIMING timing;
+        timing.greetingDelay = 5;
+        timing.activationStep = 5;
+        timing.packetTimeoutGap = 20;
+        return timing;
+    }
+    std::unique_ptr<CFdChannel> channel;
+    std::thread thread;
+};
+
+TRANSFEROPTIONS FastTransfer(const QString& port)
+{
+    TRANSFEROPTIONS options;
+    options.port = port;
+    options.timing.readTotalTimeout = 1;
+    options.timing.openPause = 60;
+    return options;
+}
+
+class OutputTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        page = CTestPage::last;
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ShellTest::TearDown();
+    }
+    std::vector<std::uint8_t> Image() const { return doc.data; }
+    static QString PdfText(const QString& path)
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        pdftotext.waitForFinished(20000);
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CTestPage* page = nullptr;
+};
+
+std::string Text(const CConfigImage& image, std::int32_t id)
+{
+    std::string text;
+    image.GetValueText(id, text);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
+{
+    std::vector<std::uint8_t> unitImage = Image();
+    unitImage[2] = 0x55;
+    unitImage[1276] = 0xA7;
+    SimulatedUnit sim(unitImage);
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+
+    frame->OnReadConfig();
+    EXPECT_EQ(log.Texts(), QStringList({"Die Daten wurden erfolgreich gelesen!\n"}));
+    EXPECT_EQ(doc.data, unitImage);
+    EXPECT_EQ(page->edit->text(), QStringLiteral("85"));
+    EXPECT_TRUE(frame->isWindowModified());
+}
+
+TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
+{
+    SimulatedUnit sim(Image());
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    page->edit->setText(QStringLiteral("9"));
+
+    frame->OnWriteConfig();
+    EXPECT_EQ(log.Texts(), QStringList({"Die Daten wurden erfolgreich geschrieben!\n\n"
+                                        "Tolvarin startet mit den aktuellen Einstellungen neu."}));
+    EXPECT_EQ(sim.unit.Image(), doc.data);
+    EXPECT_EQ(doc.data[2], 9);
+    EXPECT_EQ(Text(doc, 42).size(), 10u);
+    EXPECT_EQ(Text(doc, 43).size(), 5u);
+    EXPECT_TRUE(frame->isWindowModified());
+}
+
+TEST_F(OutputTest, RefusingPageStopsTheWriteBeforeStampsAndPort)
+{
+    SimulatedUnit sim(Image());
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    const auto before = Image();
+    page->refuse = true;
+
+    frame->OnWriteConfig();
+    EXPECT_EQ(log.Texts(), QStringList({"Seite lehnt ab."}));
+    EXPECT_EQ(doc.data, before);
+    EXPECT_EQ(sim.unit.counters.sessions.load(), 0);
+}
+
+TEST_F(OutputTest, FailedReadShowsOneMessageAndKeepsTheImage)
+{
+    const auto before = Image();
+    frame->SetTransferOptions(FastTransfer(FilePath(QStringLiteral("kein-geraet"))));
+    frame->OnReadConfig();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_TRUE(log.shown[0].text.startsWith(
+        QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n")))
+        << log.shown[0].text.toStdString();
+    EXPECT_EQ(doc.data, before);
+    EXPECT_FALSE(frame->isWindowModified());
+}
+
+TEST_F(OutputTest, PrintsTheReportToPdfWithThePageCountOfThePrepass)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = FilePath(QStringLiteral("bericht.pdf"));
+    printer.setOutputFileName(pdf);
+
+    int pages = 0;
+    ASSERT_TRUE(frame->View()->OnPreparePrinting(printer, false, pages));
+    EXPECT_GT(pages, 1);
+    ASSERT_TRUE(frame->PrintDirect(printer));
+    EXPECT_TRUE(log.shown.empty());
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Tolvarin Konfiguration"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Adresse")));
+    // pdftotext joins blanks; the footer reads "Seite  k / N".
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1 / %1").arg(pages))))
+        << text.right(300).toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+}
+
+TEST_F(OutputTest, RefusingPageStopsPrintingAndPreview)
+{
+    page->refuse = true;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FilePath(QStringLiteral("nie.pdf")));
+    int pages = 0;
+    EXPECT_FALSE(frame->View()->OnPreparePrinting(printer, true, pages));
+    EXPECT_FALSE(frame->PrintDirect(printer));
+    EXPECT_EQ(log.Texts(), QStringList({"Seite lehnt ab.", "Seite lehnt ab."}));
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("nie.pdf"))));
+}
+
+TEST_F(OutputTest, CancelInTheStatusWindowStopsPrintingSilently)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FilePath(QStringLiteral("abgebrochen.pdf")));
+    bool cancelled = false;
+    QTimer::singleShot(0, [&cancelled] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* status = qobject_cast<CPrintStatusDlg*>(w); status && status->isVisible()) {
+                status->reject();
+                cancelled = true;
+            }
+        }
+    });
+    EXPECT_FALSE(frame->PrintDirect(printer));
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(log.shown.empty());
+}
+
+TEST(PrintStatusWindow, TextsCounterAndAnimationCycle)
+{
+    CPrintStatusDlg status;
+    status.Begin();
+    EXPECT_EQ(status.m_strSoftware, QStringLiteral("Tolvarin Konfiguration, 1, 0, 0, 1, Build "));
+    EXPECT_TRUE(status.m_strCopyright.endsWith(QStringLiteral(", Arvenic")));
+    EXPECT_EQ(status.m_nIconStep, 1) << "the first frame is up";
+    for (int page = 1; page <= 11; ++page)
+        EXPECT_TRUE(status.OnPageStarted(page));
+    EXPECT_EQ(status.m_nIconStep, 1) << "eleven frames, then round again";
+    EXPECT_EQ(status.PageControl()->text(), QStringLiteral("11"));
+    status.reject();
+    EXPECT_TRUE(status.isVisible()) << "cancel only asks";
+    EXPECT_FALSE(status.OnPageStarted(12));
+    status.Begin();
+    EXPECT_FALSE(status.IsCancelled());
+    status.End();
+    // Every frame differs from the one before it.
+    for (int i = 0; i < CPrintStatusDlg::AnimationFrames; ++i)
+        EXPECT_NE(NotepadFrame(i).toImage(), NotepadFrame((i + 1) % CPrintStatusDlg::AnimationFrames).toImage()) << i;
+}

@@ -1,0 +1,187 @@
+#include "shellfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "mainframe.h"
+#include "subpropertysheet.h"
+#include "settings.h"
+#include "tolvarinapp.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
+#include "versionrecord.h"
+
+namespace {
+
+class StartupTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        app = std::make_unique<CTolvarinApp>();
+        ASSERT_TRUE(app->InitInstance({}));
+        frame = app->MainFrame();
+    }
+    std::unique_ptr<CTolvarinApp> app;
+    CMainFrame* frame = nullptr;
+};
+
+QStringList VisibleItems(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* a : menu->actions()) {
+        if (a->isVisible())
+            items.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return items;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, NewDocumentWindowWithTitleTabsAndStatusBar)
+{
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Unbenannt[*] - tolvarin"));
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(app->Document()->data, [] { CConfigImage i; i.LoadDefaults(); return i.data; }());
+
+    QTabWidget* tabs = frame->View()->PageContainer();
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions.append(tabs->tabText(i));
+    EXPECT_EQ(captions, QStringList({"System", "A/D Wandler", "Audio", "Relais", "Video", "Alarm", "Taster", "PTZ"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    auto* pane = frame->statusBar()->findChild<QLabel*>(QStringLiteral("MessagePane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), QStringLiteral("Bereit"));
+}
+
+TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
+{
+    QStringList top;
+    for (QAction* a : frame->menuBar()->actions())
+        top.append(a->text());
+    EXPECT_EQ(top, QStringList({"&Datei", "&Einstellungen", "&Ansicht", "&?"}));
+    EXPECT_EQ(frame->menuBar()->actions()[1]->menu(), nullptr) << "Einstellungen is an item, not a menu";
+    EXPECT_TRUE(frame->menuBar()->actions()[1]->isEnabled());
+
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[0]->menu()),
+              QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...", "-",
+                           "Konfiguration &lesen", "Konfiguration &schreiben", "-", "&Drucken...\tStrg+P",
+                           "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[2]->menu()), QStringList({"S&tatusleiste"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"Inf&o über tolvarin..."}));
+    EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
+}
+
+TEST_F(StartupTest, PromptsAndShortcuts)
+{
+    struct Item {
+        int id;
+        const char* prompt;
+        QKeySequence keys;
+    };
+    const Item items[] = {
+        {ID_FILE_NEW, "Erstellt ein neues Dokument.", QKeySequence(QStringLiteral("Ctrl+N"))},
+        {ID_FILE_OPEN, "Öffnet ein bestehendes Dokument.", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {ID_FILE_SAVE, "Speichert das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {ID_FILE_SAVE_AS, "Speichert das aktive Dokument unter neuem Namen.", {}},
+        {ID_READ_CONFIG, "", {}},
+        {ID_WRITE_CONFIG, "", {}},
+        {ID_FILE_PRINT, "Druckt das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {ID_FILE_PRINT_PREVIEW, "Zeigt ganze Seiten an.", {}},
+        {ID_FILE_PRINT_SETUP, "Ändert den Drucker und die Druckoptionen.", {}},
+        {ID_FILE_MRU_FILE1, "Öffnet dieses Dokument.", {}},
+        {ID_APP_EXIT, "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", {}},
+        {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.", {}},
+        {ID_APP_ABOUT, "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
+    };
+    for (const Item& item : items) {
+        QAction* action = frame->ActionById(item.id);
+        ASSERT_NE(action, nullptr) << item.id;
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(item.prompt)) << item.id;
+        EXPECT_EQ(action->shortcut(), item.keys) << item.id;
+    }
+}
+
+TEST_F(StartupTest, StatusBarToggleKeepsTheIndicators)
+{
+    QAction* toggle = frame->ActionById(ID_VIEW_STATUS_BAR);
+    frame->show();
+    ASSERT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+    for (const char* name : {"UF", "NUM", "RF"})
+        EXPECT_NE(frame->statusBar()->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(VersionTexts, FromTheVersionRecord)
+{
+    EXPECT_EQ(GetVersionText(), QStringLiteral("Tolvarin Konfiguration, 1, 0, 0, 1"));
+    EXPECT_EQ(GetBuildText(), QString());
+    EXPECT_TRUE(GetCopyrightText().endsWith(QStringLiteral(", Arvenic")));
+}
+
+TEST(ProgramIcon, ShippedInEverySize)
+{
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_EQ(QPixmap(QStringLiteral(":/tolvarin/icons/tolvarin-%1.png").arg(size)).width(), size);
+}
+
+TEST(CommandLine, SwitchesAndFiles)
+{
+    struct Case {
+        QStringList args;
+        COMMANDLINEINFO::Action action;
+        QString file;
+        QString printer;
+    };
+    const Case cases[] = {
+        {{}, COMMANDLINEINFO::FileNew, {}, {}},
+        {{"a.tvc"}, COMMANDLINEINFO::FileOpen, "a.tvc", {}},
+        {{"/p", "a.tvc"}, COMMANDLINEINFO::FilePrint, "a.tvc", {}},
+        {{"-p", "a.tvc"}, COMMANDLINEINFO::FilePrint, "a.tvc", {}},
+        {{"/pt", "a.tvc", "Laser", "drv", "port"}, COMMANDLINEINFO::FilePrintTo, "a.tvc", "Laser"},
+        {{"-P", "a.tvc"}, COMMANDLINEINFO::FileOpen, "a.tvc", {}},  // "p" is compared exactly
+        {{"/tmp/a.tvc"}, COMMANDLINEINFO::FileOpen, "/tmp/a.tvc", {}},
+        {{"/p", "/tmp/a.tvc"}, COMMANDLINEINFO::FilePrint, "/tmp/a.tvc", {}},
+        {{"/unregister"}, COMMANDLINEINFO::AppUnregister, {}, {}},
+        {{"-UNREGSERVER"}, COMMANDLINEINFO::AppUnregister, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const COMMANDLINEINFO info = ParseCommandLine(c.args);
+        EXPECT_EQ(info.action, c.action) << c.args.join(' ').toStdString();
+        EXPECT_EQ(info.fileName, c.file) << c.args.join(' ').toStdString();
+        EXPECT_EQ(info.printerName, c.printer) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(ShellTest, UnregisterRemovesTheSettingsAndSaysSo)
+{
+    WriteSetting(COMPORT, 3);
+    CTolvarinApp app;
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("/Unregister")}));
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, QString::fromUtf8(UNREGISTER_DONE));
+    std::int32_t port = 0;
+    ReadSetting(COMPORT, port);
+    EXPECT_EQ(port, 0);
+}
+
+TEST_F(ShellTest, UnopenableFileOnTheCommandLineEndsTheProgram)
+{
+    CTolvarinApp app;
+    EXPECT_FALSE(app.InitInstance({FilePath(QStringLiteral("fehlt.tvc"))}));
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_EQ(log.Texts(), QStringList({"fehlt.tvc wurde nicht gefunden."}));
+}
