@@ -41,7 +41,7 @@ constexpr int IndentWidth = 20;
 }  // namespace
 
 CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("Alarm %1").arg(index + 1), parent), m_nIndex(index)
+    : CCallTargetSubPage(index, image, QStringLiteral("Alarm %1").arg(index + 1), parent)
 {
     const ALARMPARAMS& p = AlarmParams[index];
     auto* alarmText = NewParamEdit(p.alarmText, "alarmTextEdit");
@@ -123,43 +123,14 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     BindStoreOnly(BindKind::ComboBox, p.altChannel, channel);
     Bind(BindKind::ComboBox, p.altNoConnectionChannel, altNoConnectionChannel);
 
-    connect(m_dialNumberCheck, &QCheckBox::clicked, this, &CPropertySubPageAlarm::OnDialNumberClicked);
-    connect(m_dialAlternativeCheck, &QCheckBox::clicked, this, &CPropertySubPageAlarm::OnDialAlternativeClicked);
-}
-
-// The alternative group follows its own box after a load, even while that
-// box is disabled because no number is dialled.
-void CPropertySubPageAlarm::AfterLoad()
-{
-    EnableControls(m_primaryGroup, m_dialNumberCheck->isChecked());
-    EnableControls(m_alternativeGroup, m_dialAlternativeCheck->isChecked());
-}
-
-// Checking the box again leaves the alternative group as it is.
-void CPropertySubPageAlarm::OnDialNumberClicked()
-{
-    const bool dial = m_dialNumberCheck->isChecked();
-    EnableControls(m_primaryGroup, dial);
-    if (!dial)
-        EnableControls(m_alternativeGroup, false);
-}
-
-void CPropertySubPageAlarm::OnDialAlternativeClicked()
-{
-    EnableControls(m_alternativeGroup, m_dialAlternativeCheck->isChecked());
+    ConnectCallTargetHandlers();
 }
 
 CPropertyPageAlarm::CPropertyPageAlarm(CConfigImage* image, QWidget* parent)
-    : CSubPropertyPage(image, QStringLiteral("Alarm"), parent)
+    : CNestedSheetPage(image, QStringLiteral("Alarm"), QStringLiteral("alarmSheet"), parent)
 {
-    m_sheet = new CSubPropertySheet(this);
-    m_sheet->setObjectName(QStringLiteral("alarmSheet"));
     for (int index = 0; index < 3; ++index) {
         m_pSubPages[index] = new CPropertySubPageAlarm(index, image);
         m_sheet->AddPage(m_pSubPages[index]);
     }
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(m_sheet);
 }
-
-bool CPropertyPageAlarm::DoDataExchange(CDataExchange& dx) { return ExchangeSubPropertySheet(dx, *m_sheet); }

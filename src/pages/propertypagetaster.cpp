@@ -42,7 +42,7 @@ constexpr int IndentWidth = 20;
 }  // namespace
 
 CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("Taster %1").arg(index + 1), parent), m_nIndex(index)
+    : CCallTargetSubPage(index, image, QStringLiteral("Taster %1").arg(index + 1), parent)
 {
     const TASTERPARAMS& p = TasterParams[index];
     // The unit's own item texts, the second and third list as the unit has them.
@@ -146,43 +146,14 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     BindCheckBoxValues(p.infoLine1Flashing, infoLine1Flashing, FlashingOn, FlashingOff);
     BindCheckBoxValues(p.infoLine2Flashing, infoLine2Flashing, FlashingOn, FlashingOff);
 
-    connect(m_dialNumberCheck, &QCheckBox::clicked, this, &CPropertySubPageTaster::OnDialNumberClicked);
-    connect(m_dialAlternativeCheck, &QCheckBox::clicked, this, &CPropertySubPageTaster::OnDialAlternativeClicked);
-}
-
-// The alternative group follows its own box after a load, even while that
-// box is disabled because no number is dialled.
-void CPropertySubPageTaster::AfterLoad()
-{
-    EnableControls(m_primaryGroup, m_dialNumberCheck->isChecked());
-    EnableControls(m_alternativeGroup, m_dialAlternativeCheck->isChecked());
-}
-
-// Checking the box again leaves the alternative group as it is.
-void CPropertySubPageTaster::OnDialNumberClicked()
-{
-    const bool dial = m_dialNumberCheck->isChecked();
-    EnableControls(m_primaryGroup, dial);
-    if (!dial)
-        EnableControls(m_alternativeGroup, false);
-}
-
-void CPropertySubPageTaster::OnDialAlternativeClicked()
-{
-    EnableControls(m_alternativeGroup, m_dialAlternativeCheck->isChecked());
+    ConnectCallTargetHandlers();
 }
 
 CPropertyPageTaster::CPropertyPageTaster(CConfigImage* image, QWidget* parent)
-    : CSubPropertyPage(image, QStringLiteral("Taster"), parent)
+    : CNestedSheetPage(image, QStringLiteral("Taster"), QStringLiteral("tasterSheet"), parent)
 {
-    m_sheet = new CSubPropertySheet(this);
-    m_sheet->setObjectName(QStringLiteral("tasterSheet"));
     for (int index = 0; index < 2; ++index) {
         m_pSubPages[index] = new CPropertySubPageTaster(index, image);
         m_sheet->AddPage(m_pSubPages[index]);
     }
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(m_sheet);
 }
-
-bool CPropertyPageTaster::DoDataExchange(CDataExchange& dx) { return ExchangeSubPropertySheet(dx, *m_sheet); }
