@@ -54,6 +54,7 @@ public:
     CSimulatedUnit(const CSimulatedUnit&) = delete;
     CSimulatedUnit& operator=(const CSimulatedUnit&) = delete;
 
+    QString Path() const { return m_channel ? QString::fromStdString(m_channel->Path()) : QString(); }
     SERIALPORT Port() const { return {QString::fromStdString(m_channel->Path()), QString::fromStdString(m_channel->Path())}; }
 
     CSimUnit unit;

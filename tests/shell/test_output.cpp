@@ -9,51 +9,14 @@
 
 #include <thread>
 
+#include "link/simfixture.h"
 #include "linkmessages.h"
 #include "mainframe.h"
 #include "printstatusdlg.h"
-#include "simchannel.h"
-#include "simunit.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 
 namespace {
-
-// The unit on a pseudo-terminal, served on a thread of its own.
-class SimulatedUnit {
-public:
-    explicit SimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {})
-        : unit(std::move(image), std::move(faults), FastTiming())
-    {
-        std::string error;
-        channel = CFdChannel::OpenPseudoTerminal(error);
-        EXPECT_TRUE(channel) << error;
-        if (channel)
-            thread = std::thread([this] { unit.Run(*channel); });
-    }
-    ~SimulatedUnit()
-    {
-        if (channel)
-            channel->Stop();
-        if (thread.joinable())
-            thread.join();
-    }
-    QString Path() const { return channel ? QString::fromStdString(channel->Path()) : QString(); }
-
-    CSimUnit unit;
-
-private:
-    static SIMTIMING FastTiming()
-    {
-        SIMTIMING timing;
-        timing.greetingDelay = 5;
-        timing.activationStep = 5;
-        timing.packetTimeoutGap = 20;
-        return timing;
-    }
-    std::unique_ptr<CFdChannel> channel;
-    std::thread thread;
-};
 
 TRANSFEROPTIONS FastTransfer(const QString& port)
 {
@@ -107,7 +70,7 @@ TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
     std::vector<std::uint8_t> unitImage = Image();
     unitImage[2] = 0x55;
     unitImage[1276] = 0xA7;
-    SimulatedUnit sim(unitImage);
+    CSimulatedUnit sim(unitImage);
     frame->SetTransferOptions(FastTransfer(sim.Path()));
 
     frame->OnReadConfig();
@@ -119,7 +82,7 @@ TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
 
 TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
 {
-    SimulatedUnit sim(Image());
+    CSimulatedUnit sim(Image());
     frame->SetTransferOptions(FastTransfer(sim.Path()));
     page->edit->setText(QStringLiteral("9"));
 
@@ -135,7 +98,7 @@ TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
 
 TEST_F(OutputTest, RefusingPageStopsTheWriteBeforeStampsAndPort)
 {
-    SimulatedUnit sim(Image());
+    CSimulatedUnit sim(Image());
     frame->SetTransferOptions(FastTransfer(sim.Path()));
     const auto before = Image();
     page->refuse = true;
