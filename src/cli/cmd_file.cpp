@@ -1,6 +1,5 @@
 // Commands on configuration files: new, show, get, set, diff.
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <memory>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "cliio.h"
 #include "commands.h"
 #include "configfile.h"
+#include "paraminput.h"
 #include "settings.h"
 #include "valuetext.h"
 
@@ -88,28 +88,19 @@ QString Describe(const PARAMDEF& row)
 // the reason when it is refused.
 std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QString& value)
 {
-    if (row.kind == PT_TEXT) {
-        static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 :/.]*$"));
-        if (value.size() > row.size || !allowed.match(value).hasMatch())
-            return QStringLiteral("erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
-        image.SetValueText(row.id, value.toStdString());
-        return std::nullopt;
-    }
-    if (row.kind == PT_DIGITS) {
-        static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
-        if (value.size() > row.size || !digits.match(value).hasMatch())
-            return QStringLiteral("erwartet bis zu %1 Ziffern").arg(row.size);
-        image.SetValueText(row.id, value.toStdString());
-        return std::nullopt;
-    }
-    if (row.kind == PT_HEX) {
-        static const QRegularExpression hex(QStringLiteral("^(0[xX])?[0-9a-fA-F]+$"));
-        QString digitsOnly = value;
-        if (digitsOnly.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-            digitsOnly = digitsOnly.mid(2);
-        if (!hex.match(value).hasMatch() || digitsOnly.size() > 2 * row.size)
+    if (row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX) {
+        QString entry = value;
+        if (row.kind == PT_HEX && entry.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+            entry = entry.mid(2);
+        const std::string text = entry.toStdString();
+        if (!IsValidParamInput(row.id, text) || (row.kind == PT_HEX && text.empty())) {
+            if (row.kind == PT_TEXT)
+                return QStringLiteral("erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
+            if (row.kind == PT_DIGITS)
+                return QStringLiteral("erwartet bis zu %1 Ziffern").arg(row.size);
             return QStringLiteral("erwartet höchstens %1 Hexziffern").arg(2 * row.size);
-        image.SetValueText(row.id, digitsOnly.toStdString());
+        }
+        image.SetValueText(row.id, text);
         return std::nullopt;
     }
     const int bits = IsBitKind(row.kind) ? row.size : 8 * row.size;

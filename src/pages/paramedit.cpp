@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "configimage.h"
+#include "paraminput.h"
 
 CParamEdit::CParamEdit(std::int32_t paramId, const CConfigImage* image, QWidget* parent)
     : QLineEdit(parent), m_nParamId(paramId), m_pImage(image)
@@ -29,35 +30,10 @@ std::int32_t CParamEdit::Kind() const
 
 bool CParamEdit::AcceptsChar(std::int32_t kind, QChar c)
 {
-    if (c.unicode() < 0x20)
-        return true;
-    const char16_t u = c.unicode();
-    const bool digit = u >= u'0' && u <= u'9';
-    switch (kind) {
-    case PT_TEXT:
-        return digit || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u' ' || u == u':' ||
-               u == u'/' || u == u'.';
-    case PT_HEX:
-        return digit || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-    case PT_DIGITS:
-        return digit;
-    default:
-        return true;
-    }
+    return c.unicode() < 0x20 || IsParamInputChar(kind, c.unicode());
 }
 
-int CParamEdit::TextLimit(std::int32_t paramId)
-{
-    if (CConfigImage::FindParam(paramId) < 0)
-        return 0;
-    const std::int32_t size = CConfigImage::GetParamSize(paramId);
-    switch (CConfigImage::GetParamKind(paramId)) {
-    case PT_TEXT:
-    case PT_DIGITS: return size;
-    case PT_HEX: return 2 * size;
-    default: return 0;
-    }
-}
+int CParamEdit::TextLimit(std::int32_t paramId) { return ParamTextLimit(paramId); }
 
 QString CParamEdit::Filtered(const QString& text) const
 {
