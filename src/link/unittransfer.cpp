@@ -6,6 +6,7 @@
 
 #include "linktrace.h"
 #include "portname.h"
+#include "timetext.h"
 
 namespace {
 
@@ -25,22 +26,14 @@ std::unique_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
     return std::make_unique<CLinkTrace>(path);
 }
 
-std::string LocalTime(const char* format)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, format, &local);
-    return text;
-}
-
 }  // namespace
 
 void StampTransferTime(CConfigImage& image)
 {
-    image.SetValueText(DATE_PARAM, LocalTime("%d.%m.%Y"));
-    image.SetValueText(TIME_PARAM, LocalTime("%H:%M"));
+    // One instant for both, so that date and time agree around midnight.
+    const std::time_t now = std::time(nullptr);
+    image.SetValueText(DATE_PARAM, FormatLocalTime(now, "%d.%m.%Y"));
+    image.SetValueText(TIME_PARAM, FormatLocalTime(now, "%H:%M"));
 }
 
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report.h"
+#include "timetext.h"
 
 namespace {
 
@@ -240,10 +241,7 @@ CNumberText::CNumberText(const char* format, std::int32_t value, std::int32_t wi
 CDateText::CDateText(std::time_t time, const char* format, std::int32_t width, std::int32_t alignment)
     : CTextElement(width, alignment)
 {
-    std::tm local{};
-    char buffer[128];
-    if (localtime_r(&time, &local) && std::strftime(buffer, sizeof buffer, format, &local) > 0)
-        text = QString::fromLocal8Bit(buffer);
+    text = QString::fromLocal8Bit(FormatLocalTime(time, format));
 }
 
 void CPageNumberText::BeginLayout(ReportEnv& env, RECT&, LayoutCursor&, const RECT&, const LayoutCursor&,
