@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "configimage.h"
+#include "imagevalues.h"
 
 namespace {
 
@@ -12,19 +13,9 @@ std::vector<std::uint8_t> Bytes(const CConfigImage& image, int offset, int count
     return {image.data.begin() + offset, image.data.begin() + offset + count};
 }
 
-std::string Text(const CConfigImage& image, int id)
-{
-    std::string text = "unchanged";
-    image.GetValueText(id, text);
-    return text;
-}
-
-std::int32_t Value(const CConfigImage& image, int id)
-{
-    std::int32_t v = -7;
-    image.GetValue(id, v);
-    return v;
-}
+// Sentinels that show whether an accessor left its output alone.
+std::string Text(const CConfigImage& image, int id) { return TextOf(image, id, "unchanged"); }
+std::int32_t Value(const CConfigImage& image, int id) { return ValueOf(image, id, -7); }
 
 class ConfigImageTest : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include "pagetesting.h"
 #include "propertypagealarm.h"
 #include "propertypagetaster.h"
+#include "imagevalues.h"
 
 namespace {
 
@@ -52,18 +53,8 @@ struct PagesFixture {
         ADD_FAILURE() << caption;
         return nullptr;
     }
-    std::int32_t Value(std::int32_t id) const
-    {
-        std::int32_t v = -1;
-        image.GetValue(id, v);
-        return v;
-    }
-    std::string Text(std::int32_t id) const
-    {
-        std::string t;
-        image.GetValueText(id, t);
-        return t;
-    }
+    std::int32_t Value(std::int32_t id) const { return ValueOf(image, id); }
+    std::string Text(std::int32_t id) const { return TextOf(image, id); }
     // Both pages store and load through their inner containers.
     bool Store()
     {

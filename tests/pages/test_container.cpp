@@ -11,6 +11,7 @@
 #include "configimage.h"
 #include "configurationpages.h"
 #include "pagetesting.h"
+#include "imagevalues.h"
 
 namespace {
 
@@ -49,12 +50,7 @@ struct ContainerTest : ::testing::Test {
         sheet.show();
         EXPECT_TRUE(sheet.UpdatePages(false));
     }
-    std::int32_t Value(std::int32_t id) const
-    {
-        std::int32_t v = -1;
-        image.GetValue(id, v);
-        return v;
-    }
+    std::int32_t Value(std::int32_t id) const { return ValueOf(image, id); }
 };
 
 TEST_F(ContainerTest, PagesAreTabsInOrderWithTheFirstShown)

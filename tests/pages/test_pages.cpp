@@ -16,6 +16,7 @@
 #include "configurationpages.h"
 #include "pagetesting.h"
 #include "spinbutton.h"
+#include "imagevalues.h"
 
 namespace {
 
@@ -45,18 +46,8 @@ struct PagesFixture {
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    std::int32_t Value(std::int32_t id) const
-    {
-        std::int32_t v = -1;
-        image.GetValue(id, v);
-        return v;
-    }
-    std::string Text(std::int32_t id) const
-    {
-        std::string t;
-        image.GetValueText(id, t);
-        return t;
-    }
+    std::int32_t Value(std::int32_t id) const { return ValueOf(image, id); }
+    std::string Text(std::int32_t id) const { return TextOf(image, id); }
     bool Store(const QString& caption)
     {
         CDataExchange dx(true);

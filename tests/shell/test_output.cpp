@@ -15,6 +15,7 @@
 #include "printstatusdlg.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
+#include "imagevalues.h"
 
 namespace {
 
@@ -56,12 +57,7 @@ protected:
     CTestPage* page = nullptr;
 };
 
-std::string Text(const CConfigImage& image, std::int32_t id)
-{
-    std::string text;
-    image.GetValueText(id, text);
-    return text;
-}
+std::string Text(const CConfigImage& image, std::int32_t id) { return TextOf(image, id); }
 
 }  // namespace
 
