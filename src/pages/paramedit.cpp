@@ -24,8 +24,8 @@ CParamEdit::CParamEdit(std::int32_t paramId, const CConfigImage* image, QWidget*
 
 std::int32_t CParamEdit::Kind() const
 {
-    (void)m_pImage;  // kind and size are the table's, the same for every image
-    return CConfigImage::FindParam(m_nParamId) >= 0 ? CConfigImage::GetParamKind(m_nParamId) : PT_TEXT;
+    // An id outside the table reads as kind 0, a text.
+    return m_pImage->GetParamKind(m_nParamId);
 }
 
 bool CParamEdit::AcceptsChar(std::int32_t kind, QChar c)
