@@ -23,8 +23,8 @@ TRANSFEROPTIONS FastTransfer(const QString& port)
 {
     TRANSFEROPTIONS options;
     options.port = port;
-    options.timing.readTotalTimeout = 1;
-    options.timing.openPause = 60;
+    // The link tests' short waits: shorter ones let a busy machine cut a burst.
+    options.timing = FastTiming();
     return options;
 }
 
