@@ -7,6 +7,7 @@
 #include "cliio.h"
 #include "commands.h"
 #include "configfile.h"
+#include "imagediff.h"
 #include "paraminput.h"
 #include "settings.h"
 #include "valuetext.h"
@@ -112,45 +113,6 @@ std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QS
     return std::nullopt;
 }
 
-// Bits of each image byte that some parameter describes.
-std::vector<std::uint8_t> ParameterBitMask()
-{
-    std::vector<std::uint8_t> mask(ConfigImageSize, 0);
-    for (const PARAMDEF& row : ParamTable) {
-        if (!IsReportedParam(row))
-            continue;
-        if (IsBitKind(row.kind)) {
-            for (int i = 0; i < row.size; ++i) {
-                const int bit = (row.kind - PT_BIT0) + i;
-                mask[static_cast<std::size_t>(row.offset + bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
-            }
-        } else {
-            for (int i = 0; i < row.size; ++i)
-                mask[static_cast<std::size_t>(row.offset + i)] = 0xff;
-        }
-    }
-    return mask;
-}
-
-// Masks the PIN the way the printed report does; everything else as stored.
-QString DiffValueText(const CConfigImage& image, std::int32_t id)
-{
-    if (id == PinParamId)
-        return QString::fromStdString(ReportValueText(image, id));
-    return ValueText(image, id);
-}
-
-bool SameParamBits(const CConfigImage& a, const CConfigImage& b, const PARAMDEF& row)
-{
-    if (IsBitKind(row.kind) || row.kind == PT_DECIMAL || row.kind == PT_HEX) {
-        std::int32_t va = 0, vb = 0;
-        a.GetValue(row.id, va);
-        b.GetValue(row.id, vb);
-        return va == vb;
-    }
-    return std::equal(a.data.begin() + row.offset, a.data.begin() + row.offset + row.size, b.data.begin() + row.offset);
-}
-
 }  // namespace
 
 int RunNew(const QStringList& args)
@@ -241,26 +203,16 @@ int RunDiff(const QStringList& args)
     const auto b = LoadOrReport(args.at(1));
     if (!b)
         return EXIT_FAILED;
-    bool differ = false;
-    for (const PARAMDEF& row : ParamTable) {
-        if (!IsReportedParam(row) || SameParamBits(*a, *b, row))
-            continue;
-        differ = true;
+    const ImageDifferences differences = DiffImages(*a, *b);
+    for (const ParamDifference& d : differences.params)
         Out(QStringLiteral("%1 %2 %3: %4 -> %5")
-                .arg(row.id)
-                .arg(row.offset)
-                .arg(Utf8(row.description), DiffValueText(*a, row.id), DiffValueText(*b, row.id)));
-    }
-    const std::vector<std::uint8_t> mask = ParameterBitMask();
-    for (int offset = 0; offset < ConfigImageSize; ++offset) {
-        const auto i = static_cast<std::size_t>(offset);
-        if (((a->data[i] ^ b->data[i]) & ~mask[i]) == 0)
-            continue;
-        differ = true;
+                .arg(d.row->id)
+                .arg(d.row->offset)
+                .arg(Utf8(d.row->description), QString::fromStdString(d.before), QString::fromStdString(d.after)));
+    for (const ByteDifference& d : differences.bytes)
         Out(QStringLiteral("Byte 0x%1: %2 -> %3")
-                .arg(offset, 3, 16, QLatin1Char('0'))
-                .arg(a->data[i], 2, 16, QLatin1Char('0'))
-                .arg(b->data[i], 2, 16, QLatin1Char('0')));
-    }
-    return differ ? EXIT_FAILED : EXIT_OK;
+                .arg(d.offset, 3, 16, QLatin1Char('0'))
+                .arg(d.before, 2, 16, QLatin1Char('0'))
+                .arg(d.after, 2, 16, QLatin1Char('0')));
+    return differences.empty() ? EXIT_OK : EXIT_FAILED;
 }

@@ -1,0 +1,65 @@
+#include "imagediff.h"
+
+#include <algorithm>
+
+#include "valuetext.h"
+
+namespace {
+
+bool SameParamBits(const CConfigImage& a, const CConfigImage& b, const PARAMDEF& row)
+{
+    if (IsBitKind(row.kind) || row.kind == PT_DECIMAL || row.kind == PT_HEX) {
+        std::int32_t va = 0, vb = 0;
+        a.GetValue(row.id, va);
+        b.GetValue(row.id, vb);
+        return va == vb;
+    }
+    return std::equal(a.data.begin() + row.offset, a.data.begin() + row.offset + row.size, b.data.begin() + row.offset);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ParameterBitMask()
+{
+    std::vector<std::uint8_t> mask(ConfigImageSize, 0);
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row))
+            continue;
+        if (IsBitKind(row.kind)) {
+            for (int i = 0; i < row.size; ++i) {
+                const int bit = (row.kind - PT_BIT0) + i;
+                mask[static_cast<std::size_t>(row.offset + bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+            }
+        } else {
+            for (int i = 0; i < row.size; ++i)
+                mask[static_cast<std::size_t>(row.offset + i)] = 0xff;
+        }
+    }
+    return mask;
+}
+
+std::string DiffValueText(const CConfigImage& image, std::int32_t id)
+{
+    if (id == PinParamId)
+        return ReportValueText(image, id);
+    std::string text;
+    image.GetValueText(id, text);
+    return Latin1ToUtf8(text);
+}
+
+ImageDifferences DiffImages(const CConfigImage& before, const CConfigImage& after)
+{
+    ImageDifferences result;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || SameParamBits(before, after, row))
+            continue;
+        result.params.push_back({&row, DiffValueText(before, row.id), DiffValueText(after, row.id)});
+    }
+    const std::vector<std::uint8_t> mask = ParameterBitMask();
+    for (int offset = 0; offset < ConfigImageSize; ++offset) {
+        const auto i = static_cast<std::size_t>(offset);
+        if (((before.data[i] ^ after.data[i]) & ~mask[i]) != 0)
+            result.bytes.push_back({offset, before.data[i], after.data[i]});
+    }
+    return result;
+}

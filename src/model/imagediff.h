@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "configimage.h"
+
+// One parameter whose value differs, with both value texts (DiffValueText).
+struct ParamDifference {
+    const PARAMDEF* row = nullptr;
+    std::string before;
+    std::string after;
+};
+
+// A byte whose bits outside every parameter differ.
+struct ByteDifference {
+    int offset = 0;
+    std::uint8_t before = 0;
+    std::uint8_t after = 0;
+};
+
+struct ImageDifferences {
+    std::vector<ParamDifference> params;  // table order
+    std::vector<ByteDifference> bytes;    // ascending offset
+    bool empty() const { return params.empty() && bytes.empty(); }
+};
+
+// Every difference between two images: reported parameters by value, then
+// bytes by the bits that no reported parameter describes.
+ImageDifferences DiffImages(const CConfigImage& before, const CConfigImage& after);
+
+// Bits of each image byte that some reported parameter describes.
+std::vector<std::uint8_t> ParameterBitMask();
+
+// A parameter's stored value text as UTF-8, the PIN masked as the report does.
+std::string DiffValueText(const CConfigImage& image, std::int32_t id);
