@@ -1,6 +1,4 @@
 // Commands on configuration files: new, show, get, set, diff.
-#include <QFileInfo>
-
 #include <memory>
 #include <vector>
 
@@ -23,10 +21,11 @@ const char* const UsageGet =
     "Aufruf: tolvarin-cli get DATEI ID\n"
     "Gibt den Wert eines Parameters als Text aus.";
 const char* const UsageSet =
-    "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...]\n"
+    "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
     "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex;\n"
     "Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .\n"
-    "Ist eine Zuweisung ungültig, bleibt die Datei unverändert.";
+    "Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau\n"
+    "1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).";
 const char* const UsageDiff =
     "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
@@ -36,7 +35,8 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
 {
     auto image = std::make_unique<CConfigImage>();
     // An empty file would leave the defaults: for the tool that is no configuration.
-    if (QFileInfo(path).exists() && QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+    const FileStatus status = StatFile(path);
+    if (status.kind == FileKind::Regular && status.size == 0) {
         Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
         return nullptr;
     }
@@ -123,7 +123,12 @@ int RunNew(const QStringList& args)
     if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
         return UsageError(QStringLiteral("new erwartet genau eine Datei"), UsageNew);
     const QString path = files.first();
-    if (QFileInfo::exists(path) && !force) {
+    const FileKind kind = StatFile(path).kind;
+    if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        Err(QStringLiteral("%1: %2").arg(path, NotRegularReason(path, kind)));
+        return EXIT_FAILED;
+    }
+    if (kind != FileKind::Missing && !force) {
         Err(QStringLiteral("%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
         return EXIT_FAILED;
     }
@@ -169,13 +174,25 @@ int RunGet(const QStringList& args)
 
 int RunSet(const QStringList& args)
 {
-    if (args.size() < 2)
+    QStringList rest = args;
+    const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
+    if (rest.size() < 2)
         return UsageError(QStringLiteral("set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
-    const QString path = args.first();
+    const QString path = rest.first();
+    // Saving writes exactly one image: whatever else the file holds would go.
+    const FileStatus status = StatFile(path);
+    if (status.kind == FileKind::Regular && status.size > ConfigImageSize && !force) {
+        Err(QStringLiteral("%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die "
+                           "Bytes dahinter verloren; mit --force wird sie trotzdem geändert.")
+                .arg(path)
+                .arg(status.size)
+                .arg(ConfigImageSize));
+        return EXIT_FAILED;
+    }
     const auto image = LoadOrReport(path);
     if (!image)
         return EXIT_FAILED;
-    for (const QString& assignment : args.mid(1)) {
+    for (const QString& assignment : rest.mid(1)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
             return UsageError(QStringLiteral("\"%1\" ist keine Zuweisung ID=WERT").arg(assignment), UsageSet);

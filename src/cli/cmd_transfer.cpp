@@ -7,6 +7,7 @@
 
 #include "cliio.h"
 #include "commands.h"
+#include "configfile.h"
 #include "configimage.h"
 #include "unittransfer.h"
 
@@ -134,6 +135,11 @@ int RunRead(const QStringList& args)
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
         return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageRead);
+    // The transfer takes half a minute: find out first whether its result could be kept.
+    if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
+        Err(QStringLiteral("%1: %2").arg(file, writable.message));
+        return EXIT_FAILED;
+    }
     CConfigImage image;
     CConsoleObserver observer;
     const CInterruptScope interrupt;

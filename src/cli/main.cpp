@@ -6,6 +6,7 @@
 
 #include "cliio.h"
 #include "commands.h"
+#include "safefile.h"
 #include "settings.h"
 
 namespace {
@@ -44,7 +45,11 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
-    QStringList args = QCoreApplication::arguments().mid(1);
+    // Names as the file system spells them, even where they are not UTF-8;
+    // the application has taken its own options out of argv by now.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(PathFromNative(QByteArray(argv[i])));
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
         PrintOverview();
         return args.isEmpty() ? EXIT_USAGE : EXIT_OK;

@@ -1,11 +1,12 @@
 #include "configreport.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "paintersurface.h"
+#include "safefile.h"
 #include "table.h"
 #include "textelements.h"
 #include "valuetext.h"
@@ -137,16 +138,21 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
                             const PrintMargins& margins, const PaginateProgress& progress, std::time_t now)
 {
     PdfResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.message = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(file.errorString());
+    const auto cannotWrite = [](const QString& reason) {
+        return QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(reason);
+    };
+    // Before the layout, which takes a while, so that its result is not lost.
+    if (const FileResult writable = CheckReplaceable(path); !writable.ok) {
+        result.message = cannotWrite(writable.message);
         return result;
     }
     CReport report;
     BuildReport(report, image, now);
     ReportOutcome outcome;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(QStringLiteral("Tolvarin Konfiguration"));
         writer.setCreator(QStringLiteral("Tolvarin"));
         writer.setResolution(1200);
@@ -156,17 +162,15 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
     }
     result.pages = outcome.pages;
     if (outcome.result == PaginateResult::Cancelled) {
-        file.cancelWriting();
         result.message = QStringLiteral("Die Ausgabe wurde abgebrochen.");
         return result;
     }
     if (outcome.result == PaginateResult::Truncated || outcome.pages == 0) {
-        file.cancelWriting();
         result.message = QStringLiteral("Die Seitenränder lassen keinen Platz für den Bericht.");
         return result;
     }
-    if (!file.commit()) {
-        result.message = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(file.errorString());
+    if (const FileResult written = ReplaceFile(path, pdf.data()); !written.ok) {
+        result.message = cannotWrite(written.message);
         return result;
     }
     result.ok = true;

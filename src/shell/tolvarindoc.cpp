@@ -43,6 +43,8 @@ bool CTolvarinDoc::DoSave(const QString& path, bool replace)
         if (target.isEmpty())
             return false;
     }
+    if (!ConfirmShortening(target))
+        return false;
     const FileResult result = SaveConfigFile(target, *this);
     if (!result.ok) {
         ShowUserMessage(m_view, MessageKind::Warning, result.message);
@@ -52,6 +54,22 @@ bool CTolvarinDoc::DoSave(const QString& path, bool replace)
     MarkClean();
     CRecentFileList().Add(target);
     return true;
+}
+
+bool CTolvarinDoc::ConfirmShortening(const QString& target) const
+{
+    // A longer file opens as its first image-size bytes; writing it back
+    // drops the rest, which may be something the user wants to keep.
+    const FileStatus status = StatFile(target);
+    if (status.kind != FileKind::Regular || status.size <= static_cast<qint64>(data.size()))
+        return true;
+    const QString question = QStringLiteral("%1 ist %2 Bytes lang. Beim Speichern wird die Datei auf %3 Bytes gekürzt, "
+                                            "die Bytes dahinter gehen verloren. Trotzdem speichern?")
+                                 .arg(QFileInfo(target).fileName())
+                                 .arg(status.size)
+                                 .arg(data.size());
+    return ShowUserMessage(m_view, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CTolvarinDoc::IsModified() const { return m_edited || m_received || data != m_cleanData; }

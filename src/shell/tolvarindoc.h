@@ -56,6 +56,8 @@ signals:
 
 private:
     void SetPathName(const QString& path);
+    // Asks before a save would cut a longer file down to the image.
+    bool ConfirmShortening(const QString& target) const;
     void MarkClean();
 
     CTolvarinView* m_view = nullptr;

@@ -1,64 +1,106 @@
 #include "configfile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#else
+#include <QFile>
+#endif
 
 namespace {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString OpenErrorMessage(const QString& path, QFileDevice::FileError error)
+// The headline the user knows, then why.
+QString WithReason(const char* headline, const QString& reason)
 {
-    if (!QFileInfo::exists(path))
-        return QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path));
-    if (error == QFileDevice::PermissionsError || !QFileInfo(path).isReadable())
-        return QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path));
-    return QStringLiteral("Fehler beim Öffnen des Dokuments.");
+    return QString::fromUtf8(headline) + QLatin1Char(' ') + reason;
 }
 
-QString SaveErrorMessage(const QString& path, QFileDevice::FileError error)
+FileResult SaveFailure(const FileResult& result)
 {
-    if (error == QFileDevice::PermissionsError)
-        return QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path));
-    if (error == QFileDevice::ResourceError)
-        return QStringLiteral("Der Datenträger für %1 ist voll.").arg(DisplayName(path));
-    return QStringLiteral("Fehler beim Speichern des Dokuments.");
+    return result.ok ? result : FileResult{false, WithReason(SAVE_FAILED, result.message)};
+}
+
+FileResult NotRegular(const QString& path, FileKind kind)
+{
+    return {false, WithReason(OPEN_FAILED, NotRegularReason(path, kind))};
 }
 
 }  // namespace
 
 FileResult SaveConfigFile(const QString& path, const CConfigImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, SaveErrorMessage(path, file.error())};
-    const auto bytes = static_cast<qint64>(image.data.size());
-    if (file.write(reinterpret_cast<const char*>(image.data.data()), bytes) != bytes) {
-        const auto error = file.error();
-        file.cancelWriting();
-        return {false, SaveErrorMessage(path, error)};
-    }
-    if (!file.commit())
-        return {false, SaveErrorMessage(path, file.error())};
-    return {};
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
+    return SaveFailure(ReplaceFile(path, bytes));
 }
+
+FileResult CheckConfigFileWritable(const QString& path) { return SaveFailure(CheckReplaceable(path)); }
 
 FileResult LoadConfigFile(const QString& path, CConfigImage& image)
 {
+    const qsizetype wanted = static_cast<qsizetype>(image.data.size());
+    QByteArray bytes(wanted, '\0');
+    qsizetype got = 0;
+#ifdef Q_OS_UNIX
+    // Looked at before opening, so that no device is opened; checked again on
+    // the open descriptor, in case the name was swapped in between. Opening
+    // without blocking keeps a FIFO from waiting for a writer.
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Regular && status.kind != FileKind::Missing && status.kind != FileKind::Inaccessible)
+        return NotRegular(path, status.kind);
+    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
+        if (errno == EACCES || errno == EPERM)
+            return {false, QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+        return {false, QString::fromUtf8(OPEN_FAILED)};
+    }
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(fd);
+        return NotRegular(path, S_ISDIR(opened.st_mode) ? FileKind::Directory : FileKind::Device);
+    }
+    while (got < wanted) {
+        const ssize_t n = read(fd, bytes.data() + got, static_cast<size_t>(wanted - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            close(fd);
+            return {false, QString::fromUtf8(OPEN_FAILED)};
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    close(fd);
+#else
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Regular && status.kind != FileKind::Missing)
+        return NotRegular(path, status.kind);
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {false, OpenErrorMessage(path, file.error())};
-    const qint64 wanted = static_cast<qint64>(image.data.size());
-    const QByteArray bytes = file.read(wanted);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists())
+            return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
+        return {false, QString::fromUtf8(OPEN_FAILED)};
+    }
+    bytes = file.read(wanted);
     if (file.error() != QFileDevice::NoError)
-        return {false, QStringLiteral("Fehler beim Öffnen des Dokuments.")};
-    if (bytes.isEmpty())
+        return {false, QString::fromUtf8(OPEN_FAILED)};
+    got = bytes.size();
+#endif
+    if (got == 0)
         return {};
-    if (bytes.size() < wanted)
+    if (got < wanted)
         return {false, QStringLiteral("Unerwartetes Dateiformat.")};
-    std::copy(bytes.begin(), bytes.end(), image.data.begin());
+    std::copy(bytes.begin(), bytes.begin() + wanted, image.data.begin());
     return {};
 }

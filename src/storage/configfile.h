@@ -3,18 +3,22 @@
 #include <QString>
 
 #include "configimage.h"
+#include "safefile.h"
 
 // The .tvc file: exactly the image bytes, no header.
-struct FileResult {
-    bool ok = true;
-    QString message;  // German, for the user, when !ok
-};
 
 // Writes the image atomically: a failed save leaves the previous file whole.
 FileResult SaveConfigFile(const QString& path, const CConfigImage& image);
 
+// Whether SaveConfigFile could write path, asked before work that would be
+// lost if it could not; the message is the one the save would give.
+FileResult CheckConfigFileWritable(const QString& path);
+
 // An empty file leaves the image as it was; a longer file gives its first
 // image-size bytes; a short one is refused and leaves the image untouched.
+// Anything but a regular file is refused at once, without waiting for data.
 FileResult LoadConfigFile(const QString& path, CConfigImage& image);
 
 inline constexpr const char* CONFIG_FILE_SUFFIX = "tvc";
+inline constexpr const char* SAVE_FAILED = "Fehler beim Speichern des Dokuments.";
+inline constexpr const char* OPEN_FAILED = "Fehler beim Öffnen des Dokuments.";

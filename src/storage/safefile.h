@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The outcome of a file operation.
+struct FileResult {
+    bool ok = true;
+    QString message;  // German, for the user, when !ok
+};
+
+// Paths as the file system spells them. A name that is not valid UTF-8 keeps
+// each stray byte as a lone surrogate (U+DC80 to U+DCFF), so that it survives
+// the trip through a QString and names the same file again.
+QString PathFromNative(const QByteArray& name);
+QByteArray NativeFromPath(const QString& path);
+
+enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inaccessible };
+
+struct FileStatus {
+    FileKind kind = FileKind::Missing;
+    qint64 size = 0;
+};
+
+// What the path names, symbolic links followed.
+FileStatus StatFile(const QString& path);
+
+// Why a file of this kind cannot hold a configuration or a report; empty for
+// a regular or missing file.
+QString NotRegularReason(const QString& path, FileKind kind);
+
+// Whether ReplaceFile could write path now: the folder exists and may be
+// written, and the target is missing or a regular file that may be written.
+// The message is the reason alone, without a headline.
+FileResult CheckReplaceable(const QString& path);
+
+// Replaces the file's content with bytes, all or nothing: the data goes to a
+// new file in the same folder, which is synced and then renamed over the
+// target. An existing file keeps its permissions and, where the process may
+// set them, its owner and group; a symbolic link keeps pointing to it. Other
+// hard links keep the old content. On failure the old file is untouched, no
+// temporary file is left behind, and the message is the reason alone.
+FileResult ReplaceFile(const QString& path, const QByteArray& bytes);
