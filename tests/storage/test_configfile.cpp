@@ -80,7 +80,8 @@ TEST(ConfigFile, OpenErrorsNameTheProblem)
     EXPECT_EQ(result.message, QStringLiteral("fehlt.tvc wurde nicht gefunden."));
     result = LoadConfigFile(dir.path(), image);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, QStringLiteral("Fehler beim Öffnen des Dokuments."));
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Fehler beim Öffnen des Dokuments. ")));
+    EXPECT_TRUE(result.message.endsWith(QStringLiteral(" ist keine gewöhnliche Datei, sondern ein Ordner.")));
     EXPECT_EQ(ImageBytes(image), before);
 }
 
