@@ -1,0 +1,178 @@
+// tolvarin-cli against failing disks, special files, oversized files and
+// names that are not UTF-8.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "clirunner.h"
+
+namespace {
+
+class CliFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Without a PIN, new warns first, and the warning would take the injected write error.
+        SetPin(QStringLiteral("12345"));
+        file = dir.filePath(QStringLiteral("konfig.tvc"));
+        ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+        original = ReadWholeFile(file);
+    }
+    void TearDown() override { SetPin(QString()); }
+    static void SetPin(const QString& pin)
+    {
+        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
+        QDir().mkpath(QFileInfo(path).path());
+        QSettings settings(path, QSettings::IniFormat);
+        if (pin.isEmpty())
+            settings.remove(QStringLiteral("DEFAULTPIN"));
+        else
+            settings.setValue(QStringLiteral("DEFAULTPIN"), pin);
+    }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+    QString file;
+    QByteArray original;
+};
+
+// Runs the tool under strace, which makes the chosen system call fail.
+CliResult RunFailing(const QString& inject, const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                                        QStringLiteral("-e"), QStringLiteral("inject=") + inject,
+                                                        QStringLiteral(TOLVARIN_CLI_PATH)} + args);
+    CliResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitCode();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+bool StraceCanInject()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        return false;
+    QProcess probe;
+    probe.start(QStringLiteral("strace"), {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                                           QStringLiteral("inject=getpid:error=EIO"), QStringLiteral("true")});
+    return probe.waitForFinished(10000) && probe.exitCode() == 0;
+}
+
+}  // namespace
+
+TEST_F(CliFilesTest, FailingWriteSyncOrRenameIsReportedAndLeavesTheFile)
+{
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    struct Case { const char* inject; const char* reason; };
+    const Case faults[] = {
+        {"write:error=ENOSPC:when=1", "No space left on device"},
+        {"write:error=EIO:when=1", "Input/output error"},
+        {"fdatasync:error=EIO", "Input/output error"},
+        {"fchmod:error=EPERM", "Operation not permitted"},
+        {"rename,renameat,renameat2:error=EXDEV", "Invalid cross-device link"},
+    };
+    const QStringList commands[] = {{QStringLiteral("set"), file, QStringLiteral("29=Probe")},
+                                    {QStringLiteral("new"), file, QStringLiteral("--force")}};
+    for (const Case& fault : faults) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(std::string(fault.inject) + " " + command.first().toStdString());
+            const CliResult r = RunFailing(QString::fromLatin1(fault.inject), command);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("Fehler beim Speichern des Dokuments. Systemmeldung: ")))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QString::fromLatin1(fault.reason))) << r.err.toStdString();
+            EXPECT_EQ(ReadWholeFile(file), original);
+            EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
+        }
+    }
+}
+
+TEST_F(CliFilesTest, SpecialFilesAreRefusedAtOnce)
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tvc"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QStringList commands[] = {
+        {QStringLiteral("show"), fifo},
+        {QStringLiteral("get"), fifo, QStringLiteral("29")},
+        {QStringLiteral("set"), fifo, QStringLiteral("29=X")},
+        {QStringLiteral("new"), fifo, QStringLiteral("--force")},
+        {QStringLiteral("diff"), file, fifo},
+        {QStringLiteral("set"), QStringLiteral("/dev/null"), QStringLiteral("29=X"), QStringLiteral("--force")},
+        {QStringLiteral("new"), QStringLiteral("/dev/null"), QStringLiteral("--force")},
+        {QStringLiteral("new"), dir.path(), QStringLiteral("--force")},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = RunCli(command, 10000);  // a blocked open would run into the timeout
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("ist keine gewöhnliche Datei, sondern"))) << r.err.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(QStringLiteral("/dev/null")).isFile(), false);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(CliFilesTest, SetChangesAFileOfAnotherSizeOnlyWithForce)
+{
+    const QString big = dir.filePath(QStringLiteral("gross.tvc"));
+    const QByteArray bytes = original + QByteArray(100000, 'x');
+    WriteWholeFile(big, bytes);
+    CliResult r = RunCli({QStringLiteral("set"), big, QStringLiteral("29=Probe")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("101277 Bytes lang")) && r.err.contains(QStringLiteral("--force")))
+        << r.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(big), bytes);
+
+    r = RunCli({QStringLiteral("set"), big, QStringLiteral("--force"), QStringLiteral("29=Probe")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(big).size(), 1277);
+    EXPECT_EQ(RunCli({QStringLiteral("get"), big, QStringLiteral("29")}).out, QStringLiteral("Probe      \n"));
+
+    // A configuration of the right size needs no --force.
+    EXPECT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("29=Probe")}).exitCode, 0);
+}
+
+TEST_F(CliFilesTest, NamesThatAreNotUtf8NameTheFileAsGiven)
+{
+    // QProcess would re-encode the name: the shell hands the raw bytes over.
+    const QString script = QStringLiteral(
+        "cd \"$1\" && name=$(printf 'n\\377\\376ame.tvc') && \"$0\" new \"$name\" && \"$0\" set \"$name\" 29=Roh && "
+        "\"$0\" get \"$name\" 29 && LC_ALL=C ls && rm -- \"$name\"");
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(TOLVARIN_CLI_PATH), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // Exactly one new file, under the name given, not a second one under a mangled name.
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Roh        \nkonfig.tvc\nn\xff\xfe" "ame.tvc\n"));
+}
+
+TEST_F(CliFilesTest, ReadAndReportCheckTheirOutputBeforeTheWork)
+{
+    const QString missing = dir.filePath(QStringLiteral("fehlt/neu.tvc"));
+    // The port does not exist either: the output is what must be named.
+    CliResult r = RunCli({QStringLiteral("read"), missing, QStringLiteral("--port"), dir.filePath(QStringLiteral("kein-port"))});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, missing + QStringLiteral(": Fehler beim Speichern des Dokuments. Der Ordner ") +
+                         dir.filePath(QStringLiteral("fehlt")) + QStringLiteral(" existiert nicht.\n"));
+
+    r = RunCli({QStringLiteral("report"), file, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("fehlt/b.pdf"))});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Datei kann nicht geschrieben werden: Der Ordner "))) << r.err.toStdString();
+    r = RunCli({QStringLiteral("report"), file, QStringLiteral("--pdf"), QStringLiteral("/dev/null")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("sondern eine Gerätedatei."))) << r.err.toStdString();
+    EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
+}
