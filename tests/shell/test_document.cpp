@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include "mainframe.h"
 #include "recentfiles.h"
 #include "subpropertysheet.h"
@@ -184,4 +186,38 @@ TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
     frame->ActionById(ID_FILE_MRU_FILE1 + 1)->trigger();
     EXPECT_EQ(log.Texts(), QStringList({"f3.tvc wurde nicht gefunden."}));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
+}
+
+TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
+{
+    const QByteArray longer = DefaultImage() + QByteArray(23, 'x');
+    const QString path = WriteFile(QStringLiteral("lang.tvc"), longer);
+    ASSERT_TRUE(frame->OpenDocumentFile(path));
+    Edit(7);
+    log.answers = {QMessageBox::No};
+    EXPECT_FALSE(frame->OnFileSave());
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("lang.tvc ist 1300 Bytes lang. Beim Speichern wird die Datei auf 1277 "
+                                                "Bytes gekürzt, die Bytes dahinter gehen verloren. Trotzdem speichern?"));
+    EXPECT_EQ(ReadFile(path), longer);
+    EXPECT_TRUE(doc.IsModified());
+
+    log.answers = {QMessageBox::Yes};
+    EXPECT_TRUE(frame->OnFileSave());
+    EXPECT_EQ(ReadFile(path).size(), 1277);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(path)[2]), 7);
+    log.shown.clear();
+    EXPECT_TRUE(frame->OnFileSave()) << "a file of the image's size is saved without asking";
+    EXPECT_TRUE(log.shown.empty());
+}
+
+TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
+{
+    const QString fifo = FilePath(QStringLiteral("pipe.tvc"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_FALSE(frame->OpenDocumentFile(fifo));  // without a writer, a blocking open would never return
+    EXPECT_EQ(log.Texts(), QStringList({"Fehler beim Öffnen des Dokuments. pipe.tvc ist keine gewöhnliche Datei, "
+                                        "sondern eine benannte Pipe (FIFO)."}));
+    EXPECT_EQ(doc.Title(), QStringLiteral("Unbenannt"));
 }
