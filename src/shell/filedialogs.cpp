@@ -43,4 +43,12 @@ QString AskSaveFileName(QWidget* parent, const QString& suggestion)
     return WithDefaultSuffix(dialog.selectedFiles().constFirst());
 }
 
+QString AskBackupFileName(QWidget* parent, const QString& folder)
+{
+    if (Handler().backup)
+        return Handler().backup(folder);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Sicherung zurückschreiben"), folder,
+                                        QString::fromUtf8(FILE_DIALOG_FILTER));
+}
+
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }

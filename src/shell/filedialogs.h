@@ -10,10 +10,13 @@ class QWidget;
 // can answer them without a screen. An empty result means cancelled.
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestion);
+// A backup to write back, starting in the backup folder.
+QString AskBackupFileName(QWidget* parent, const QString& folder);
 
 struct FileDialogHandler {
     std::function<QString()> open;
     std::function<QString(const QString& suggestion)> save;
+    std::function<QString(const QString& folder)> backup;
 };
 // Empty functions restore the real dialogs.
 void SetFileDialogHandler(FileDialogHandler handler);
