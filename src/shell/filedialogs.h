@@ -16,7 +16,8 @@ QString AskBackupFileName(QWidget* parent, const QString& folder);
 struct FileDialogHandler {
     std::function<QString()> open;
     std::function<QString(const QString& suggestion)> save;
-    std::function<QString(const QString& folder)> backup;
 };
 // Empty functions restore the real dialogs.
 void SetFileDialogHandler(FileDialogHandler handler);
+// Replaces the backup question; an empty function restores the real dialog.
+void SetBackupDialogHandler(std::function<QString(const QString& folder)> handler);

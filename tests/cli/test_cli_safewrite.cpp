@@ -52,8 +52,9 @@ TEST_F(CliSafeWriteTest, SwitchesAndUsage)
     for (const auto& c : cases) {
         const CliResult run = RunCli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString() << "\n" << run.err.toStdString();
-        if (c.exitCode == 1)
+        if (c.exitCode == 1) {
             EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)"))) << run.err.toStdString();
+        }
     }
     EXPECT_TRUE(RunCli({QStringLiteral("--help")}).out.contains(QStringLiteral("verify")));
 }

@@ -215,10 +215,7 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
         expected += QStringLiteral("\n\n") + BackupNote(result.backupPath);
     }
     EXPECT_EQ(result.message, expected);
-    if (c.written)
-        EXPECT_EQ(sim.unit.Image(), image.data);
-    else
-        EXPECT_EQ(sim.unit.Image(), before);
+    EXPECT_EQ(sim.unit.Image(), c.written ? image.data : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

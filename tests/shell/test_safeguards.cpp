@@ -51,14 +51,15 @@ protected:
         frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
         doc.OnNewDocument();
         frame->View()->OnInitialUpdate();
-        SetFileDialogHandler({{}, {}, [this](const QString& folder) {
-                                  askedFolder = folder;
-                                  return backupAnswer;
-                              }});
+        SetBackupDialogHandler([this](const QString& folder) {
+            askedFolder = folder;
+            return backupAnswer;
+        });
     }
     void TearDown() override
     {
         frame.reset();
+        SetBackupDialogHandler({});
         QFile::remove(SystemSettingsPath());
         ShellTest::TearDown();
     }

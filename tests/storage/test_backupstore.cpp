@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "backupstore.h"
 
 namespace {
@@ -16,11 +18,11 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-CConfigImage Station(const std::string& name)
+std::unique_ptr<CConfigImage> Station(const std::string& name)
 {
-    CConfigImage image;
-    image.LoadDefaults();
-    image.SetValueText(29, name);
+    auto image = std::make_unique<CConfigImage>();
+    image->LoadDefaults();
+    image->SetValueText(29, name);
     return image;
 }
 
@@ -38,11 +40,11 @@ TEST(BackupStore, FileNameHoldsTheMomentAndAFileNameSafeStation)
         {"", "2026-12-15_14-03-22_ohne Namen.tvc"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BackupFileName(dir.path(), when, Station(c.station)), QString::fromUtf8(c.name)) << c.station;
+        EXPECT_EQ(BackupFileName(dir.path(), when, *Station(c.station)), QString::fromUtf8(c.name)) << c.station;
 
     // A second backup within the same second gets a name of its own.
     WriteFile(dir.filePath(QStringLiteral("2026-12-15_14-03-22_Haus 7.tvc")), "x");
-    EXPECT_EQ(BackupFileName(dir.path(), when, Station("Haus 7")), QStringLiteral("2026-12-15_14-03-22_Haus 7 (2).tvc"));
+    EXPECT_EQ(BackupFileName(dir.path(), when, *Station("Haus 7")), QStringLiteral("2026-12-15_14-03-22_Haus 7 (2).tvc"));
 }
 
 TEST(BackupStore, SavingKeepsTheNewestFiftyAndNothingElseIsTouched)
@@ -53,7 +55,8 @@ TEST(BackupStore, SavingKeepsTheNewestFiftyAndNothingElseIsTouched)
     WriteFile(dir.filePath(QStringLiteral("eigene.tvc")), "mine");
     WriteFile(dir.filePath(QStringLiteral("2019-notiz.txt")), "note");
 
-    const CConfigImage image = Station("Haus 7");
+    const auto owned = Station("Haus 7");
+    const CConfigImage& image = *owned;
     QString path;
     ASSERT_TRUE(SaveBackup(dir.path(), image, path).ok);
     const QStringList backups = ListBackups(dir.path());
