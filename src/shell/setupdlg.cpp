@@ -76,7 +76,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_bottom = AddMarginRow(grid, 3, QStringLiteral("Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
-    const SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
     auto* transferGroup = new QGroupBox(QStringLiteral("Übertragung"));
     auto* transferGrid = new QGridLayout(transferGroup);
     m_backup = new QCheckBox(QStringLiteral("Vor dem Schreiben sichern"));
@@ -121,7 +121,7 @@ void CSetupDlg::BrowseBackupFolder()
 // following what an installation sets for every user.
 void CSetupDlg::StoreSafeguards()
 {
-    const SAFEWRITEOPTIONS before = SafeWriteFromSettings();
+    const SAFEWRITEOPTIONS& before = m_shownSafeguards;
     if (m_backup->isChecked() != before.backup)
         WriteSetting(BACKUPBEFOREWRITE, m_backup->isChecked() ? 1 : 0);
     if (m_verify->isChecked() != before.verify)

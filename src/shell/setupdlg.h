@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "safewrite.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -38,6 +40,8 @@ private:
     std::int32_t m_rightMargin = 15;
     std::int32_t m_upperMargin = 15;
     std::int32_t m_bottomMargin = 15;
+
+    SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
 
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;

@@ -67,7 +67,13 @@ protected:
     {
         return qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic/TOLVARIN.conf");
     }
-    static QStringList UserKeys() { return SettingsStore().allKeys(); }
+    // The user's own file: the store's keys include the system-wide ones.
+    static QStringList UserKeys()
+    {
+        return QSettings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf"),
+                         QSettings::IniFormat)
+            .allKeys();
+    }
 
     CTolvarinDoc doc;
     std::unique_ptr<CMainFrame> frame;
