@@ -57,7 +57,7 @@ SAFEWRITEOPTIONS SafeWriteFromSettings()
     std::int32_t verify = 0;
     ReadSetting(BACKUPBEFOREWRITE, backup);
     ReadSetting(VERIFYAFTERWRITE, verify);
-    return {backup != 0, BackupFolderFromSettings(), verify != 0};
+    return {backup != 0, BackupFolderFromSettings(), verify != 0, {}};
 }
 
 QString DifferencesText(const ImageDifferences& differences)
@@ -97,7 +97,7 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
         CConfigImage current;
         if (!ReadFromUnit(current, reading, options))
             return finish(false, Text(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
-        const FileResult saved = SaveBackup(folder, current, result.backupPath);
+        const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
         if (!saved.ok)
             return finish(false, Text(MSG_BACKUP_FAILED).arg(saved.message));
         // Between the phases the line is quiet and the transfers poll no more.

@@ -11,6 +11,7 @@ struct SAFEWRITEOPTIONS {
     bool backup = false;
     QString backupFolder;  // empty: DefaultBackupFolder()
     bool verify = false;
+    QString restoring;     // the backup being written back: never pruned meanwhile
 };
 
 // BACKUPBEFOREWRITE, VERIFYAFTERWRITE and BACKUPFOLDER.

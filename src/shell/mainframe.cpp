@@ -327,6 +327,16 @@ private:
     CProgressDlg& m_dialog;
 };
 
+bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& backup)
+{
+    const BACKUPINFO info = DescribeBackup(path, backup);
+    const QString question = QStringLiteral("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
+                                            "Die Konfiguration im Gerät wird dadurch ersetzt.")
+                                 .arg(info.station, info.taken.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    return ShowUserMessage(parent, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 }  // namespace
 
 bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
@@ -340,9 +350,10 @@ bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&,
     return succeeded;
 }
 
-void CMainFrame::WriteWithSafeguards(CConfigImage& image)
+void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
 {
-    const SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    safe.restoring = restoring;
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
@@ -351,7 +362,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image)
         const QString question = result.message + QStringLiteral("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
         if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
-            RestoreBackup(result.backupPath);
+            RestoreBackup(result.backupPath, false);  // the question named it already
         return;
     }
     ShowUserMessage(this, result.success ? MessageKind::Information : MessageKind::Warning, result.message);
@@ -378,10 +389,10 @@ void CMainFrame::OnRestoreBackup()
 {
     const QString path = AskBackupFileName(this, BackupFolderFromSettings());
     if (!path.isEmpty())
-        RestoreBackup(path);
+        RestoreBackup(path, true);
 }
 
-void CMainFrame::RestoreBackup(const QString& path)
+void CMainFrame::RestoreBackup(const QString& path, bool confirm)
 {
     CConfigImage backup;
     const FileResult loaded = LoadConfigFile(path, backup);
@@ -389,14 +400,9 @@ void CMainFrame::RestoreBackup(const QString& path)
         ShowUserMessage(this, MessageKind::Warning, loaded.message);
         return;
     }
-    const BACKUPINFO info = DescribeBackup(path, backup);
-    const QString question = QStringLiteral("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
-                                            "Die Konfiguration im Gerät wird dadurch ersetzt.")
-                                 .arg(info.station, info.taken.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (confirm && !ConfirmRestore(this, path, backup))
         return;
-    WriteWithSafeguards(backup);
+    WriteWithSafeguards(backup, path);
 }
 
 void CMainFrame::OnFilePrint()

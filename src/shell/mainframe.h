@@ -70,8 +70,10 @@ private:
     bool RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
     // Writes image with the safeguards the settings ask for; after a failed
     // verify it offers to write the backup just taken back.
-    void WriteWithSafeguards(CConfigImage& image);
-    void RestoreBackup(const QString& path);
+    // restoring: the backup file image came from.
+    void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
+    // confirm: ask first, naming the backup's station and date.
+    void RestoreBackup(const QString& path, bool confirm);
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
 
     CTolvarinDoc& m_doc;

@@ -76,7 +76,7 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
     return name;
 }
 
-FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path)
+FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep)
 {
     path = QDir(folder).filePath(BackupFileName(folder, QDateTime::currentDateTime(), image));
     FileResult saved = SaveConfigFile(path, image);
@@ -86,10 +86,10 @@ FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString&
     }
     // Pruned only now, so that a failed save never costs an old backup.
     QStringList backups = ListBackups(folder);
-    for (int i = 0; i + BACKUP_KEEP < backups.size(); ++i) {
-        if (backups.at(i) != path)
-            QFile::remove(backups.at(i));
-    }
+    if (!keep.isEmpty())
+        backups.removeAll(QDir(folder).filePath(QFileInfo(keep).fileName()));
+    for (int i = 0; i + BACKUP_KEEP < backups.size(); ++i)
+        QFile::remove(backups.at(i));
     return saved;
 }
 

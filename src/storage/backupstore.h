@@ -25,8 +25,9 @@ FileResult CheckBackupFolder(const QString& folder);
 QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image);
 
 // Saves image atomically under a new name in folder, then deletes the oldest
-// backups beyond BACKUP_KEEP. path receives the new file.
-FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path);
+// backups beyond BACKUP_KEEP, except keep (a backup being written back).
+// path receives the new file.
+FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep = {});
 
 // The backups in folder, oldest first (by the moment in their names).
 QStringList ListBackups(const QString& folder);

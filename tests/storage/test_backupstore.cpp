@@ -58,12 +58,14 @@ TEST(BackupStore, SavingKeepsTheNewestFiftyAndNothingElseIsTouched)
     const auto owned = Station("Haus 7");
     const CConfigImage& image = *owned;
     QString path;
-    ASSERT_TRUE(SaveBackup(dir.path(), image, path).ok);
+    // The oldest is being written back, so it stays and the next two go.
+    const QString restoring = dir.filePath(QStringLiteral("2020-01-01_00-00-00_alt.tvc"));
+    ASSERT_TRUE(SaveBackup(dir.path(), image, path, restoring).ok);
     const QStringList backups = ListBackups(dir.path());
-    ASSERT_EQ(backups.size(), BACKUP_KEEP);
+    ASSERT_EQ(backups.size(), BACKUP_KEEP + 1);
     EXPECT_EQ(backups.last(), path);
-    // The three oldest went: 00, 01 and 02.
-    EXPECT_TRUE(backups.first().endsWith(QStringLiteral("2020-01-01_00-03-00_alt.tvc"))) << backups.first().toStdString();
+    EXPECT_EQ(backups.at(0), restoring);
+    EXPECT_TRUE(backups.at(1).endsWith(QStringLiteral("2020-01-01_00-03-00_alt.tvc"))) << backups.at(1).toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("eigene.tvc"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("2019-notiz.txt"))));
     QFile saved(path);
