@@ -1,5 +1,5 @@
-// Common main for the test programs: every run gets settings directories of
-// its own, so tests never read or change the user's real settings.
+// Common main for the test programs: every run gets settings and data
+// directories of its own, so tests never read or change the user's real settings.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -20,6 +20,9 @@ int main(int argc, char** argv)
     const QByteArray system = (home.path() + "/system").toLocal8Bit();
     setenv("XDG_CONFIG_HOME", user.constData(), 1);
     setenv("XDG_CONFIG_DIRS", system.constData(), 1);
+    // Backups go below the data folder: never into the user's real one.
+    const QByteArray data = (home.path() + "/data").toLocal8Bit();
+    setenv("XDG_DATA_HOME", data.constData(), 1);
     setenv("TOLVARIN_TEST_CONFIG_ROOT", home.path().toLocal8Bit().constData(), 1);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <ctime>
 
 #include "paramtable.h"
+#include "safewrite.h"
 #include "simfixture.h"
 
 namespace {
@@ -58,6 +60,33 @@ void BM_Transfer(benchmark::State& state)
 
 BENCHMARK_TEMPLATE(BM_Transfer, true)->Name("WriteConfig/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Transfer, false)->Name("ReadConfig/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole write command, port opening included: plain, and with the backup
+// read before and the read back after (the simulated unit restarts at once).
+template <bool Safeguards>
+void BM_WriteCommand(benchmark::State& state)
+{
+    CSimulatedUnit sim(std::vector<std::uint8_t>(ConfigImageSize), {}, SIMTIMING{}, true);
+    QTemporaryDir folder;
+    double totalMs = 0;
+    for (auto _ : state) {
+        CRecordingObserver observer;
+        CConfigImage image;
+        image.data = Image();
+        TRANSFEROPTIONS options;
+        options.port = sim.Path();  // the unit's timing
+        const auto start = std::chrono::steady_clock::now();
+        const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, options, {Safeguards, folder.path(), Safeguards, {}});
+        totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!result.success)
+            state.SkipWithError(result.message.toStdString().c_str());
+    }
+    state.counters["command_ms"] = totalMs;
+    state.counters["floor_ms"] = (Safeguards ? 3 : 1) * FloorMs;
+}
+
+BENCHMARK_TEMPLATE(BM_WriteCommand, false)->Name("Write/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_WriteCommand, true)->Name("BackupWriteVerify/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

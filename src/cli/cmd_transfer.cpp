@@ -1,4 +1,4 @@
-// Commands that talk to the unit: read, write.
+// Commands that talk to the unit: read, write, verify.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "configfile.h"
 #include "configimage.h"
+#include "safewrite.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
@@ -19,12 +20,23 @@ const char* const UsageRead =
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--backup[=ORDNER]] [--no-backup]\n"
+    "                              [--verify] [--no-verify]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
+    "--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:\n"
+    "die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der\n"
+    "Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts\n"
+    "zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die\n"
+    "Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.\n"
     "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
+    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.";
+const char* const UsageVerify =
+    "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
+    "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.\n"
+    "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.";
 
 namespace {
 
@@ -97,12 +109,24 @@ private:
     int m_drawn = -1;
 };
 
-// FILE [--port PORT] [--trace FILE]; false after a usage error went out.
-bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& options)
+// FILE [--port PORT] [--trace FILE], and the safeguards' switches when safe
+// is given (starting from the settings); false on a usage error.
+bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& options, SAFEWRITEOPTIONS* safe = nullptr)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
+        if (safe && (arg == QStringLiteral("--backup") || arg.startsWith(QStringLiteral("--backup=")))) {
+            safe->backup = true;
+            if (arg.contains(QLatin1Char('='))) {
+                safe->backupFolder = arg.section(QLatin1Char('='), 1);
+                if (safe->backupFolder.isEmpty())
+                    return false;
+            }
+        } else if (safe && arg == QStringLiteral("--no-backup")) {
+            safe->backup = false;
+        } else if (safe && (arg == QStringLiteral("--verify") || arg == QStringLiteral("--no-verify"))) {
+            safe->verify = arg == QStringLiteral("--verify");
+        } else if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
             if (i + 1 == args.size() || args.at(i + 1).isEmpty())
                 return false;
             (arg == QStringLiteral("--port") ? options.port : options.traceFile) = args.at(++i);
@@ -152,12 +176,32 @@ int RunWrite(const QStringList& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageWrite);
+    SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    if (!ParseTransferArgs(args, file, options, &safe))
+        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, "
+                                         "--backup[=ORDNER], --no-backup, --verify und --no-verify"),
+                          UsageWrite);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
-    return WriteToUnit(*image, observer, options) ? EXIT_OK : EXIT_FAILED;
+    const SAFEWRITERESULT result = WriteToUnitSafely(*image, observer, options, safe);
+    if (!result.backupPath.isEmpty())
+        Err(QStringLiteral("Sicherung: %1").arg(result.backupPath));
+    return result.success ? EXIT_OK : EXIT_FAILED;
+}
+
+int RunVerify(const QStringList& args)
+{
+    QString file;
+    TRANSFEROPTIONS options;
+    if (!ParseTransferArgs(args, file, options))
+        return UsageError(QStringLiteral("verify erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageVerify);
+    const auto image = LoadOrReport(file);
+    if (!image)
+        return EXIT_FAILED;
+    CConsoleObserver observer;
+    const CInterruptScope interrupt;
+    return VerifyUnit(*image, file, observer, options) ? EXIT_OK : EXIT_FAILED;
 }

@@ -20,6 +20,7 @@ const CliCommand Commands[] = {
     {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
     {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
     {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
+    {"verify", "die Konfiguration im Gerät mit einer Datei vergleichen", UsageVerify, RunVerify},
 };
 
 void PrintOverview()

@@ -27,3 +27,28 @@ inline constexpr const char* MSG_INCOMPLETE =
     "Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
 inline constexpr const char* MSG_READ_OK = "Die Daten wurden erfolgreich gelesen!\n";
 inline constexpr const char* MSG_CANCELLED = "Die Übertragung wurde abgebrochen.";
+
+// The safeguards around a write: backup before, verify after.
+inline constexpr const char* STATUS_BACKUP = "Sicherung wird gelesen";
+inline constexpr const char* STATUS_VERIFYING = "Daten werden geprüft";
+inline constexpr const char* STATUS_WAITING = "Warten auf das Gerät …";
+// Argument: why (the folder's or the read's message).
+inline constexpr const char* MSG_BACKUP_FAILED =
+    "Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.\n\n%1";
+// Argument: the backup's path.
+inline constexpr const char* MSG_BACKUP_NOTE = "Die vorherige Konfiguration des Geräts ist gesichert in:\n%1";
+inline constexpr const char* MSG_WRITE_VERIFIED =
+    "Die Daten wurden erfolgreich geschrieben und geprüft!\n\nDas Gerät hat genau die gesendeten Daten gespeichert.";
+// Followed by one line per difference.
+inline constexpr const char* MSG_VERIFY_DIFFERENT =
+    "Prüfung fehlgeschlagen! Das Gerät hat andere Daten gespeichert als gesendet:";
+// Argument: why the read back failed.
+inline constexpr const char* MSG_VERIFY_IMPOSSIBLE =
+    "Die Daten wurden geschrieben, konnten aber nicht geprüft werden.\n\n%1";
+// Argument: the seconds waited.
+inline constexpr const char* MSG_UNIT_NOT_BACK =
+    "Das Gerät hat sich nach dem Neustart nicht innerhalb von %1 Sekunden gemeldet.";
+inline constexpr const char* MSG_NOTHING_WRITTEN = "Die Übertragung wurde abgebrochen. Es wurde nichts in das Gerät geschrieben.";
+// Argument: the file compared with.
+inline constexpr const char* MSG_UNIT_EQUAL = "Die Konfiguration im Gerät stimmt mit %1 überein.";
+inline constexpr const char* MSG_UNIT_DIFFERENT = "Die Konfiguration im Gerät weicht von %1 ab:";

@@ -14,6 +14,10 @@ struct LINKTIMING {
     int writeTotalTimeoutConstant = 24;
     // After opening the port the unit needs this long to greet.
     int openPause = 1000;
+    // The unit restarts after a write; reading it back tries to open it again
+    // every restartRetry until it greets, for at most restartWait.
+    int restartRetry = 1000;
+    int restartWait = 20000;
 };
 
 // Counters of the exchanges (not times, so not shortened by tests).

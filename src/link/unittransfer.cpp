@@ -1,9 +1,13 @@
 #include "unittransfer.h"
 
+#include <QThread>
+
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
 
+#include "linkmessages.h"
 #include "linktrace.h"
 #include "portname.h"
 #include "timetext.h"
@@ -26,6 +30,16 @@ std::unique_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
     return std::make_unique<CLinkTrace>(path);
 }
 
+// The image changes only when every byte came.
+bool ReadOver(CSerialLink& link, CConfigImage& image, CTransferObserver& observer)
+{
+    std::vector<std::uint8_t> received(image.data.size());
+    const bool ok = link.ReadConfig(received.data(), unsigned(received.size()), observer);
+    if (ok)
+        image.data = received;
+    return ok;
+}
+
 }  // namespace
 
 void StampTransferTime(CConfigImage& image)
@@ -39,15 +53,42 @@ void StampTransferTime(CConfigImage& image)
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
 {
     const auto trace = OpenTrace(options);
-    std::vector<std::uint8_t> received(image.data.size());
-    bool ok = false;
-    {
-        CSerialLink link(ChosenPort(options), options.timing, trace.get());
-        ok = link.ReadConfig(received.data(), unsigned(received.size()), observer);
+    CSerialLink link(ChosenPort(options), options.timing, trace.get());
+    return ReadOver(link, image, observer);
+}
+
+bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto trace = OpenTrace(options);
+    const SERIALPORT port = ChosenPort(options);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(options.timing.restartWait);
+    observer.SetStatus(QString::fromUtf8(STATUS_WAITING));
+    QString reason;
+    for (;;) {
+        const auto next = Clock::now() + std::chrono::milliseconds(options.timing.restartRetry);
+        {
+            CSerialLink link(port, options.timing, trace.get());
+            if (link.IsOpen())
+                return ReadOver(link, image, observer);
+            reason = link.OpenFailure();
+        }
+        // Short naps, so that a cancel is not kept waiting for a whole retry.
+        while (Clock::now() < next) {
+            if (observer.CancelRequested()) {
+                observer.Finished(false, QString::fromUtf8(MSG_CANCELLED));
+                return false;
+            }
+            QThread::msleep(20);
+        }
+        if (next >= deadline)
+            break;
     }
-    if (ok)
-        image.data = received;
-    return ok;
+    QString message = QString::fromUtf8(MSG_UNIT_NOT_BACK).arg(options.timing.restartWait / 1000);
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    observer.Finished(false, message);
+    return false;
 }
 
 bool WriteToUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)

@@ -19,6 +19,11 @@ struct TRANSFEROPTIONS {
 // it on a worker thread and must not touch image until it returns.
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options = {});
 
+// As ReadFromUnit, for a unit that has just restarted: opens the port again
+// about every timing.restartRetry until the unit greets, for at most
+// timing.restartWait, showing STATUS_WAITING meanwhile.
+bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options = {});
+
 // Stamps the current date and time into parameters 42 and 43 (they stay, whatever
 // the outcome), then writes the image to the unit and has it activated.
 // Blocking and threading as ReadFromUnit.

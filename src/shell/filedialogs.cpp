@@ -14,6 +14,12 @@ FileDialogHandler& Handler()
     return handler;
 }
 
+std::function<QString(const QString&)>& BackupHandler()
+{
+    static std::function<QString(const QString&)> handler;
+    return handler;
+}
+
 QString WithDefaultSuffix(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
@@ -43,4 +49,14 @@ QString AskSaveFileName(QWidget* parent, const QString& suggestion)
     return WithDefaultSuffix(dialog.selectedFiles().constFirst());
 }
 
+QString AskBackupFileName(QWidget* parent, const QString& folder)
+{
+    if (BackupHandler())
+        return BackupHandler()(folder);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Sicherung zurückschreiben"), folder,
+                                        QString::fromUtf8(FILE_DIALOG_FILTER));
+}
+
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }
+
+void SetBackupDialogHandler(std::function<QString(const QString& folder)> handler) { BackupHandler() = std::move(handler); }

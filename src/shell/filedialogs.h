@@ -10,6 +10,8 @@ class QWidget;
 // can answer them without a screen. An empty result means cancelled.
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestion);
+// A backup to write back, starting in the backup folder.
+QString AskBackupFileName(QWidget* parent, const QString& folder);
 
 struct FileDialogHandler {
     std::function<QString()> open;
@@ -17,3 +19,5 @@ struct FileDialogHandler {
 };
 // Empty functions restore the real dialogs.
 void SetFileDialogHandler(FileDialogHandler handler);
+// Replaces the backup question; an empty function restores the real dialog.
+void SetBackupDialogHandler(std::function<QString(const QString& folder)> handler);

@@ -16,10 +16,12 @@
 #include <QTimer>
 
 #include "aboutdlg.h"
+#include "backupstore.h"
 #include "filedialogs.h"
 #include "lockindicators.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
+#include "safewrite.h"
 #include "setupdlg.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
@@ -131,6 +133,9 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, &CMainFrame::OnReadConfig);
     connect(AddCommand(file, ID_WRITE_CONFIG, QStringLiteral("Konfiguration &schreiben"), QString()),
             &QAction::triggered, this, &CMainFrame::OnWriteConfig);
+    connect(AddCommand(file, ID_RESTORE_BACKUP, QStringLiteral("Sicherung &zurückschreiben…"),
+                       QStringLiteral("Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben")),
+            &QAction::triggered, this, &CMainFrame::OnRestoreBackup);
     file->addSeparator();
     connect(withShortcut(AddCommand(file, ID_FILE_PRINT, QStringLiteral("&Drucken...\tStrg+P"),
                                     QStringLiteral("Druckt das aktive Dokument.\nDrucken")),
@@ -322,6 +327,16 @@ private:
     CProgressDlg& m_dialog;
 };
 
+bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& backup)
+{
+    const BACKUPINFO info = DescribeBackup(path, backup);
+    const QString question = QStringLiteral("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
+                                            "Die Konfiguration im Gerät wird dadurch ersetzt.")
+                                 .arg(info.station, info.taken.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    return ShowUserMessage(parent, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 }  // namespace
 
 bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
@@ -333,6 +348,24 @@ bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&,
     dialog.Run([&] { succeeded = transfer(m_doc, observer, m_transferOptions); });
     ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
     return succeeded;
+}
+
+void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
+{
+    SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    safe.restoring = restoring;
+    CProgressDlg dialog(this);
+    CProgressObserver observer(dialog);
+    SAFEWRITERESULT result;
+    dialog.Run([&] { result = WriteToUnitSafely(image, observer, m_transferOptions, safe); });
+    if (result.verifyFailed && !result.backupPath.isEmpty()) {
+        const QString question = result.message + QStringLiteral("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
+        if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+            RestoreBackup(result.backupPath, false);  // the question named it already
+        return;
+    }
+    ShowUserMessage(this, result.success ? MessageKind::Information : MessageKind::Warning, result.message);
 }
 
 void CMainFrame::OnReadConfig()
@@ -348,8 +381,28 @@ void CMainFrame::OnWriteConfig()
     // before the date and time are stamped or the port is opened.
     if (!m_view->UpdatePages(true))
         return;
-    RunTransfer(&WriteToUnit);
+    WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image
+}
+
+void CMainFrame::OnRestoreBackup()
+{
+    const QString path = AskBackupFileName(this, BackupFolderFromSettings());
+    if (!path.isEmpty())
+        RestoreBackup(path, true);
+}
+
+void CMainFrame::RestoreBackup(const QString& path, bool confirm)
+{
+    CConfigImage backup;
+    const FileResult loaded = LoadConfigFile(path, backup);
+    if (!loaded.ok) {
+        ShowUserMessage(this, MessageKind::Warning, loaded.message);
+        return;
+    }
+    if (confirm && !ConfirmRestore(this, path, backup))
+        return;
+    WriteWithSafeguards(backup, path);
 }
 
 void CMainFrame::OnFilePrint()

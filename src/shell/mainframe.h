@@ -34,6 +34,9 @@ public:
     void OnAbout();
     void OnReadConfig();
     void OnWriteConfig();
+    // Writes a backup chosen in the backup folder back to the unit, with the
+    // safeguards of every write; the document stays as it is.
+    void OnRestoreBackup();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -65,6 +68,12 @@ private:
     // Runs a transfer on a worker thread behind the modal progress window,
     // then shows its one message. True when it succeeded.
     bool RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
+    // Writes image with the safeguards the settings ask for; after a failed
+    // verify it offers to write the backup just taken back.
+    // restoring: the backup file image came from.
+    void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
+    // confirm: ask first, naming the backup's station and date.
+    void RestoreBackup(const QString& path, bool confirm);
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
 
     CTolvarinDoc& m_doc;
@@ -95,4 +104,5 @@ enum : int {
     ID_READ_CONFIG = 32771,
     ID_WRITE_CONFIG = 32772,
     ID_SETTINGS = 32773,
+    ID_RESTORE_BACKUP = 32790,
 };

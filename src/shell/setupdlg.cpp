@@ -1,6 +1,9 @@
 #include "setupdlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,8 +13,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "backupstore.h"
 #include "dataexchange.h"
 #include "portname.h"
+#include "safewrite.h"
 #include "settings.h"
 #include "spinbutton.h"
 #include "usermessage.h"
@@ -71,6 +76,26 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_bottom = AddMarginRow(grid, 3, QStringLiteral("Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
+    const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
+    auto* transferGroup = new QGroupBox(QStringLiteral("Übertragung"));
+    auto* transferGrid = new QGridLayout(transferGroup);
+    m_backup = new QCheckBox(QStringLiteral("Vor dem Schreiben sichern"));
+    m_backup->setChecked(safe.backup);
+    m_verify = new QCheckBox(QStringLiteral("Nach dem Schreiben prüfen"));
+    m_verify->setChecked(safe.verify);
+    auto* folderLabel = new QLabel(QStringLiteral("Ordner für Sicherungen:"));
+    m_backupFolder = new QLineEdit(QDir::toNativeSeparators(safe.backupFolder));
+    m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
+    folderLabel->setBuddy(m_backupFolder);
+    auto* browse = new QPushButton(QStringLiteral("Durchsuchen..."));
+    connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
+    transferGrid->addWidget(m_backup, 0, 0, 1, 3);
+    transferGrid->addWidget(m_verify, 1, 0, 1, 3);
+    transferGrid->addWidget(folderLabel, 2, 0);
+    transferGrid->addWidget(m_backupFolder, 2, 1);
+    transferGrid->addWidget(browse, 2, 2);
+    transferGrid->setColumnStretch(1, 1);
+
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
@@ -81,7 +106,29 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(portGroup);
     layout->addWidget(marginGroup);
+    layout->addWidget(transferGroup);
     layout->addWidget(buttons);
+}
+
+void CSetupDlg::BrowseBackupFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner für Sicherungen"), m_backupFolder->text());
+    if (!folder.isEmpty())
+        m_backupFolder->setText(QDir::toNativeSeparators(folder));
+}
+
+// Only what the user changed is written: an untouched safeguard keeps
+// following what an installation sets for every user.
+void CSetupDlg::StoreSafeguards()
+{
+    const SAFEWRITEOPTIONS& before = m_shownSafeguards;
+    if (m_backup->isChecked() != before.backup)
+        WriteSetting(BACKUPBEFOREWRITE, m_backup->isChecked() ? 1 : 0);
+    if (m_verify->isChecked() != before.verify)
+        WriteSetting(VERIFYAFTERWRITE, m_verify->isChecked() ? 1 : 0);
+    const QString folder = QDir::fromNativeSeparators(m_backupFolder->text().trimmed());
+    if (QDir::cleanPath(folder) != QDir::cleanPath(before.backupFolder))
+        WriteTextSetting(BACKUPFOLDER, folder);
 }
 
 void CSetupDlg::ShowPortDevice()
@@ -127,4 +174,5 @@ void CSetupDlg::accept()
     WriteSetting(RIGHTMARGIN, m_rightMargin);
     WriteSetting(UPPERMARGIN, m_upperMargin);
     WriteSetting(BOTTOMMARGIN, m_bottomMargin);
+    StoreSafeguards();
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "safewrite.h"
+
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,10 +25,15 @@ public:
     QLineEdit* UpperEdit() const { return m_upper; }
     QLineEdit* BottomEdit() const { return m_bottom; }
     QLabel* PortDevice() const { return m_device; }
+    QCheckBox* BackupCheck() const { return m_backup; }
+    QCheckBox* VerifyCheck() const { return m_verify; }
+    QLineEdit* BackupFolderEdit() const { return m_backupFolder; }
 
 private:
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
     void ShowPortDevice();
+    void BrowseBackupFolder();
+    void StoreSafeguards();
 
     std::int32_t m_comPort = 0;
     std::int32_t m_leftMargin = 20;
@@ -33,12 +41,17 @@ private:
     std::int32_t m_upperMargin = 15;
     std::int32_t m_bottomMargin = 15;
 
+    SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
+
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;
     QLineEdit* m_left = nullptr;
     QLineEdit* m_right = nullptr;
     QLineEdit* m_upper = nullptr;
     QLineEdit* m_bottom = nullptr;
+    QCheckBox* m_backup = nullptr;
+    QCheckBox* m_verify = nullptr;
+    QLineEdit* m_backupFolder = nullptr;
 };
 
 inline constexpr std::int32_t MARGIN_MIN = 0;

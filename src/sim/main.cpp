@@ -46,13 +46,15 @@ int main(int argc, char** argv)
     const QCommandLineOption wrongEchoAt(QStringLiteral("wrong-echo-at"), QStringLiteral("Schreiben: Byte N falsch zurücksenden"), number);
     const QCommandLineOption openTimeoutAt(QStringLiteral("open-timeout-at"), QStringLiteral("Schreiben: Byte N mit \"open timeout\" beantworten"), number);
     const QCommandLineOption noCr(QStringLiteral("activation-without-cr"), QStringLiteral("Aktivierung: Fortschritt ohne CR, nie \"ok\""));
+    const QCommandLineOption storeWrongAt(QStringLiteral("store-wrong-at"), QStringLiteral("Schreiben: Byte N richtig zurücksenden, aber falsch speichern"), number);
+    const QCommandLineOption restartSilence(QStringLiteral("restart-silence"), QStringLiteral("nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)"), number);
     const QCommandLineOption verifyAt(QStringLiteral("read-verify-error-at"), QStringLiteral("Lesen: nach Byte N \"verify error\""), number);
     const QCommandLineOption readSyntaxAt(QStringLiteral("read-syntax-error-at"), QStringLiteral("Lesen: nach Byte N \"syntax error\""), number);
     const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QStringLiteral("Lesen: vor Byte N \"packet timeout\""), number);
     const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
     const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
     parser.addOptions({port, image, save, paced, noGreeting, commandSyntax, syntaxAt, wrongEchoAt, openTimeoutAt, noCr,
-                       verifyAt, readSyntaxAt, packetAt, extraPair, silence});
+                       storeWrongAt, restartSilence, verifyAt, readSyntaxAt, packetAt, extraPair, silence});
     parser.process(app);
 
     auto intOption = [&](const QCommandLineOption& option, int& target) {
@@ -71,8 +73,13 @@ int main(int argc, char** argv)
     if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
         || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
         || !intOption(verifyAt, faults.readVerifyErrorAt) || !intOption(readSyntaxAt, faults.readSyntaxErrorAt)
-        || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter))
+        || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter)
+        || !intOption(storeWrongAt, faults.storeWrongAt))
         return 2;
+    int restartSeconds = 0;
+    if (!intOption(restartSilence, restartSeconds))
+        return 2;
+    faults.restartSilenceMs = restartSeconds * 1000;
 
     ApplyInstallationDefaultPin();
     CConfigImage config;

@@ -113,6 +113,11 @@ void CSimUnit::RunSession(CSimChannel& channel)
     Log("Schnittstelle geöffnet");
     if (!channel.Pause(m_timing.greetingDelay))
         return;
+    if (std::chrono::steady_clock::now() < m_restartedUntil) {
+        Log("startet noch neu");
+        StaySilent(channel);
+        return;
+    }
     if (!m_faults.noGreeting)
         Send(channel, m_faults.greeting);
     for (;;) {
@@ -195,7 +200,7 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
             Send(channel, "open timeout\r");
             return true;
         }
-        received.push_back(t.byte);
+        received.push_back(Once(m_faults.storeWrongAt, index) ? std::uint8_t(t.byte ^ 0x01) : t.byte);
         ++counters.pairsReceived;
         if (Once(m_faults.wrongEchoAt, index)) {
             switch (m_faults.wrongEcho) {
@@ -291,5 +296,9 @@ bool CSimUnit::Activate(CSimChannel& channel)
         return false;
     Send(channel, "ok\r");
     ++counters.activations;
+    if (m_faults.restartSilenceMs > 0) {
+        Log("Neustart");
+        m_restartedUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_faults.restartSilenceMs);
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -34,6 +35,10 @@ struct SIMFAULTS {
     int wrongEchoAt = -1;         // store the byte, but answer with a wrong echo
     WrongEcho wrongEcho = WrongEcho::Altered;
     bool activationWithoutCr = false;  // progress bytes only, never "ok\r"
+    int storeWrongAt = -1;        // echo the byte right, but store it with its lowest bit flipped
+    // After every completed activation the unit restarts: for this long it
+    // greets no one and answers nothing.
+    int restartSilenceMs = 0;
     // Read direction.
     int readVerifyErrorAt = -1;   // answer the echo of this pair with "verify error\r", then send it again
     int readSyntaxErrorAt = -1;   // answer the echo of this pair with "syntax error\r"
@@ -98,4 +103,5 @@ private:
     SIMFAULTS m_faults;  // consumed as they fire
     SIMTIMING m_timing;
     mutable std::mutex m_mutex;  // guards the two images against the test's thread
+    std::chrono::steady_clock::time_point m_restartedUntil{};
 };

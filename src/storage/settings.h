@@ -26,6 +26,13 @@ inline constexpr std::int32_t DEFAULT_RIGHTMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_UPPERMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_BOTTOMMARGIN = 15;
 
+// Safeguards of every write (0 off, 1 on); off when missing, so that a write
+// does only what it always did unless a user or an installation asks for more.
+inline constexpr const char* BACKUPBEFOREWRITE = "BACKUPBEFOREWRITE";
+inline constexpr const char* VERIFYAFTERWRITE = "VERIFYAFTERWRITE";
+// Text setting: the folder of the backups; missing or empty: the user's data folder.
+inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
+
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";
 

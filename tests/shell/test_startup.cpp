@@ -72,7 +72,7 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
 
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[0]->menu()),
               QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...", "-",
-                           "Konfiguration &lesen", "Konfiguration &schreiben", "-", "&Drucken...\tStrg+P",
+                           "Konfiguration &lesen", "Konfiguration &schreiben", "Sicherung &zurückschreiben…", "-", "&Drucken...\tStrg+P",
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[2]->menu()), QStringList({"S&tatusleiste"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"Inf&o über tolvarin..."}));

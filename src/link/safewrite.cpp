@@ -1,0 +1,141 @@
+#include "safewrite.h"
+
+#include <QDir>
+
+#include "backupstore.h"
+#include "linkmessages.h"
+#include "settings.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// One phase of the sequence: forwards progress to the whole sequence's
+// observer under the phase's name and keeps the transfer's verdict, since
+// only the sequence ends the observer's run.
+class CPhaseObserver final : public CTransferObserver {
+public:
+    CPhaseObserver(CTransferObserver& outer, const char* phase) : m_outer(outer), m_phase(phase) {}
+
+    void SetStatus(const QString& text) override
+    {
+        const bool transfers = text == Text(STATUS_STARTING) || text == Text(STATUS_READING);
+        m_outer.SetStatus(m_phase && transfers ? Text(m_phase) : text);
+    }
+    void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
+    void SetPosition(int position) override { m_outer.SetPosition(position); }
+    void Finished(bool, const QString& text) override { message = text; }
+    bool CancelRequested() override { return m_outer.CancelRequested(); }
+
+    QString message;
+
+private:
+    CTransferObserver& m_outer;
+    const char* m_phase;
+};
+
+QString WithoutTrailingLines(QString text)
+{
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+}  // namespace
+
+QString BackupFolderFromSettings()
+{
+    const std::optional<QString> folder = ReadTextSetting(BACKUPFOLDER);
+    return folder && !folder->trimmed().isEmpty() ? folder->trimmed() : DefaultBackupFolder();
+}
+
+SAFEWRITEOPTIONS SafeWriteFromSettings()
+{
+    std::int32_t backup = 0;
+    std::int32_t verify = 0;
+    ReadSetting(BACKUPBEFOREWRITE, backup);
+    ReadSetting(VERIFYAFTERWRITE, verify);
+    return {backup != 0, BackupFolderFromSettings(), verify != 0, {}};
+}
+
+QString DifferencesText(const ImageDifferences& differences)
+{
+    QStringList lines;
+    for (const ParamDifference& d : differences.params)
+        lines << QStringLiteral("%1: erwartet \"%2\", im Gerät \"%3\"")
+                     .arg(Utf8(d.row->description), QString::fromStdString(d.before), QString::fromStdString(d.after));
+    for (const ByteDifference& d : differences.bytes)
+        lines << QStringLiteral("Byte 0x%1: erwartet 0x%2, im Gerät 0x%3")
+                     .arg(d.offset, 3, 16, QLatin1Char('0'))
+                     .arg(d.before, 2, 16, QLatin1Char('0'))
+                     .arg(d.after, 2, 16, QLatin1Char('0'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
+                                  const SAFEWRITEOPTIONS& safe)
+{
+    SAFEWRITERESULT result;
+    auto finish = [&](bool success, QString message) {
+        if (!result.backupPath.isEmpty())
+            message = WithoutTrailingLines(message) + QStringLiteral("\n\n")
+                      + Text(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
+        result.success = success;
+        result.message = message;
+        observer.Finished(success, message);
+        return result;
+    };
+
+    if (safe.backup) {
+        const QString folder = safe.backupFolder.isEmpty() ? DefaultBackupFolder() : safe.backupFolder;
+        const FileResult ready = CheckBackupFolder(folder);
+        if (!ready.ok)
+            return finish(false, Text(MSG_BACKUP_FAILED).arg(ready.message));
+        CPhaseObserver reading(observer, STATUS_BACKUP);
+        CConfigImage current;
+        if (!ReadFromUnit(current, reading, options))
+            return finish(false, Text(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
+        const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
+        if (!saved.ok)
+            return finish(false, Text(MSG_BACKUP_FAILED).arg(saved.message));
+        // Between the phases the line is quiet and the transfers poll no more.
+        if (observer.CancelRequested())
+            return finish(false, Text(MSG_NOTHING_WRITTEN));
+    }
+
+    CPhaseObserver writing(observer, nullptr);
+    if (!WriteToUnit(image, writing, options))
+        return finish(false, writing.message);
+    if (!safe.verify)
+        return finish(true, writing.message);
+
+    CPhaseObserver verifying(observer, STATUS_VERIFYING);
+    CConfigImage stored;
+    if (!ReadFromUnitWhenBack(stored, verifying, options))
+        return finish(false, Text(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
+    const ImageDifferences differences = DiffImages(image, stored);
+    if (differences.empty())
+        return finish(true, Text(MSG_WRITE_VERIFIED));
+    result.verifyFailed = true;
+    return finish(false, Text(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
+}
+
+bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
+                const TRANSFEROPTIONS& options)
+{
+    CPhaseObserver reading(observer, STATUS_VERIFYING);
+    CConfigImage stored;
+    if (!ReadFromUnit(stored, reading, options)) {
+        observer.Finished(false, reading.message);
+        return false;
+    }
+    const ImageDifferences differences = DiffImages(expected, stored);
+    if (differences.empty()) {
+        observer.Finished(true, Text(MSG_UNIT_EQUAL).arg(expectedName));
+        return true;
+    }
+    observer.Finished(false, Text(MSG_UNIT_DIFFERENT).arg(expectedName) + QLatin1Char('\n') + DifferencesText(differences));
+    return false;
+}

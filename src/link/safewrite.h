@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include "imagediff.h"
+#include "unittransfer.h"
+
+// The safeguards around a write to the unit: a backup of what the unit held,
+// taken before anything is sent, and a read back compared with what was sent.
+struct SAFEWRITEOPTIONS {
+    bool backup = false;
+    QString backupFolder;  // empty: DefaultBackupFolder()
+    bool verify = false;
+    QString restoring;     // the backup being written back: never pruned meanwhile
+};
+
+// BACKUPBEFOREWRITE, VERIFYAFTERWRITE and BACKUPFOLDER.
+SAFEWRITEOPTIONS SafeWriteFromSettings();
+// The folder backups go to: the setting, else the user's data folder.
+QString BackupFolderFromSettings();
+
+struct SAFEWRITERESULT {
+    bool success = false;      // every requested step succeeded
+    QString message;           // the one final message, as observer.Finished got it
+    QString backupPath;        // the backup this write took; empty when none
+    bool verifyFailed = false; // read back, and the unit holds other data than was sent
+};
+
+// Backup (when asked): checks the folder, reads the unit and saves its image;
+// on any failure nothing is sent. Then WriteToUnit (the stamps stay in image,
+// which afterwards holds exactly what was sent). Verify (when asked): reads
+// the unit back once it has restarted and compares. Reports every phase to
+// observer and calls its Finished once, last. With both safeguards off this
+// is WriteToUnit, texts included. Blocking and threading as WriteToUnit.
+SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
+                                  const SAFEWRITEOPTIONS& safe);
+
+// Reads the unit (no write) and compares it with expected; Finished names the
+// differences. True when the read succeeded and nothing differs.
+bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
+                const TRANSFEROPTIONS& options = {});
+
+// One line per difference: parameters with their description and both value
+// texts, then bytes outside every parameter by offset.
+QString DifferencesText(const ImageDifferences& differences);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "configfile.h"
+#include "configimage.h"
+
+// The folder of configurations read from the unit just before a write
+// replaced them: one .tvc file per backup, named after the moment and the
+// station, the newest BACKUP_KEEP kept.
+
+inline constexpr int BACKUP_KEEP = 50;
+
+// ~/.local/share/Arvenic/TOLVARIN/backups (the user's data folder).
+QString DefaultBackupFolder();
+
+// Ready to take a backup: the folder exists (the default one is created) and
+// a file can be written there. Checked before anything goes to the unit.
+FileResult CheckBackupFolder(const QString& folder);
+
+// "2026-12-15_14-03-22_Haus 7.tvc": the station name with every character a
+// file name cannot hold replaced, a number added when the name is taken.
+QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image);
+
+// Saves image atomically under a new name in folder, then deletes the oldest
+// backups beyond BACKUP_KEEP, except keep (a backup being written back).
+// path receives the new file.
+FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep = {});
+
+// The backups in folder, oldest first (by the moment in their names).
+QStringList ListBackups(const QString& folder);
+
+// What a backup holds, for asking before it is written back.
+struct BACKUPINFO {
+    QString station;    // the configuration's station name, trimmed
+    QDateTime taken;    // from the file name, else the file's time
+};
+BACKUPINFO DescribeBackup(const QString& path, const CConfigImage& image);
+
+// The station name of an image as text (UTF-8 from the unit's single bytes).
+QString StationName(const CConfigImage& image);

@@ -1,0 +1,70 @@
+// tolvarin-cli write's safeguards and verify, where no unit is needed: what
+// fails before anything is sent, and the usage.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "clirunner.h"
+
+namespace {
+
+const QString Missing = QStringLiteral("/dev/tolvarin-none");
+
+class CliSafeWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0); }
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("konfig.tvc"));
+};
+
+TEST_F(CliSafeWriteTest, UnusableBackupFolderFailsBeforeThePortIsTried)
+{
+    const QByteArray original = ReadWholeFile(file);
+    for (const QString& folder : {dir.filePath(QStringLiteral("fehlt")), file}) {
+        const CliResult run = RunCli({QStringLiteral("write"), file, QStringLiteral("--backup=") + folder,
+                                      QStringLiteral("--port"), Missing});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät "
+                                                      "geschrieben.")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(folder)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(Missing)) << "the port is not even opened";
+    }
+    EXPECT_EQ(ReadWholeFile(file), original);
+}
+
+TEST_F(CliSafeWriteTest, SwitchesAndUsage)
+{
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{QStringLiteral("write"), file, QStringLiteral("--backup=")}, 2},
+        {{QStringLiteral("write"), file, QStringLiteral("--verify=ja")}, 2},
+        {{QStringLiteral("verify")}, 2},
+        {{QStringLiteral("verify"), file, QStringLiteral("--backup")}, 2},
+        // --no-backup after --backup: the last word counts, so the write fails at the port.
+        {{QStringLiteral("write"), file, QStringLiteral("--backup=/nirgends"), QStringLiteral("--no-backup"),
+          QStringLiteral("--port"), Missing},
+         1},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString() << "\n" << run.err.toStdString();
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)"))) << run.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(RunCli({QStringLiteral("--help")}).out.contains(QStringLiteral("verify")));
+}
+
+TEST_F(CliSafeWriteTest, VerifyWithoutAUnitFails)
+{
+    const CliResult run = RunCli({QStringLiteral("verify"), file, QStringLiteral("--port"), Missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle /dev/tolvarin-none ist nicht vorhanden.")));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The write's safeguards in the desktop program: their settings, restoring a
+// backup, and the offer to restore after a failed verify.
+#include "shellfixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QSettings>
+
+#include "backupstore.h"
+#include "link/simfixture.h"
+#include "linkmessages.h"
+#include "mainframe.h"
+#include "safewrite.h"
+#include "settings.h"
+#include "setupdlg.h"
+#include "tolvarindoc.h"
+
+namespace {
+
+constexpr int StampOffset = 544;  // date and time, 15 bytes
+constexpr int StampSize = 15;
+
+TRANSFEROPTIONS FastTransfer(const QString& port)
+{
+    TRANSFEROPTIONS options;
+    options.port = port;
+    options.timing = FastTiming();
+    return options;
+}
+
+std::vector<std::uint8_t> Configuration(const std::string& station)
+{
+    CConfigImage image;
+    image.LoadDefaults();
+    image.SetValueText(29, station);
+    return image.data;
+}
+
+std::vector<std::uint8_t> WithoutStamps(std::vector<std::uint8_t> data)
+{
+    std::fill(data.begin() + StampOffset, data.begin() + StampOffset + StampSize, 0);
+    return data;
+}
+
+class SafeguardTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        QFile::remove(SystemSettingsPath());
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+        SetBackupDialogHandler([this](const QString& folder) {
+            askedFolder = folder;
+            return backupAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        SetBackupDialogHandler({});
+        QFile::remove(SystemSettingsPath());
+        ShellTest::TearDown();
+    }
+    static QString SystemSettingsPath()
+    {
+        return qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic/TOLVARIN.conf");
+    }
+    // The user's own file: the store's keys include the system-wide ones.
+    static QStringList UserKeys()
+    {
+        return QSettings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf"),
+                         QSettings::IniFormat)
+            .allKeys();
+    }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    QString askedFolder;
+    QString backupAnswer;
+};
+
+}  // namespace
+
+TEST_F(SafeguardTest, SettingsGroupIsOffByDefaultAndStoresOnlyWhatChanged)
+{
+    {
+        CSetupDlg dialog;
+        EXPECT_EQ(dialog.BackupCheck()->text(), QStringLiteral("Vor dem Schreiben sichern"));
+        EXPECT_EQ(dialog.VerifyCheck()->text(), QStringLiteral("Nach dem Schreiben prüfen"));
+        EXPECT_FALSE(dialog.BackupCheck()->isChecked());
+        EXPECT_FALSE(dialog.VerifyCheck()->isChecked());
+        EXPECT_EQ(dialog.BackupFolderEdit()->text(), QDir::toNativeSeparators(DefaultBackupFolder()));
+        dialog.accept();
+    }
+    EXPECT_FALSE(UserKeys().contains(QString::fromLatin1(BACKUPBEFOREWRITE)));
+    EXPECT_FALSE(UserKeys().contains(QString::fromLatin1(BACKUPFOLDER)));
+
+    // An installation switches both on for everyone; a user's OK elsewhere keeps that.
+    {
+        QSettings system(SystemSettingsPath(), QSettings::IniFormat);
+        system.setValue(QString::fromLatin1(BACKUPBEFOREWRITE), 1);
+        system.setValue(QString::fromLatin1(VERIFYAFTERWRITE), 1);
+    }
+    {
+        CSetupDlg dialog;
+        EXPECT_TRUE(dialog.BackupCheck()->isChecked());
+        EXPECT_TRUE(dialog.VerifyCheck()->isChecked());
+        dialog.LeftEdit()->setText(QStringLiteral("25"));
+        dialog.accept();
+    }
+    EXPECT_FALSE(UserKeys().contains(QString::fromLatin1(VERIFYAFTERWRITE)));
+    {
+        CSetupDlg dialog;
+        dialog.VerifyCheck()->setChecked(false);
+        dialog.BackupFolderEdit()->setText(dir.path());
+        dialog.accept();
+    }
+    const SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    EXPECT_TRUE(safe.backup);
+    EXPECT_FALSE(safe.verify);
+    EXPECT_EQ(safe.backupFolder, dir.path());
+}
+
+TEST_F(SafeguardTest, RestoreAsksWithStationAndDateThenWritesTheBackup)
+{
+    CSimulatedUnit sim(Configuration("Falsch"));
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    WriteTextSetting(BACKUPFOLDER, dir.path());
+    const auto saved = Configuration("Haus 7");
+    backupAnswer = WriteFile(QStringLiteral("2026-12-15_14-03-22_Haus 7.tvc"),
+                             QByteArray(reinterpret_cast<const char*>(saved.data()), qsizetype(saved.size())));
+    const auto document = doc.data;
+    log.answers = {QMessageBox::Yes};
+
+    frame->ActionById(ID_RESTORE_BACKUP)->trigger();
+    EXPECT_EQ(askedFolder, dir.path());
+    ASSERT_EQ(log.shown.size(), 2u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
+    EXPECT_TRUE(log.shown[0].text.contains(QStringLiteral("Station: Haus 7\nGesichert am: 15.12.2026 14:03:22")))
+        << log.shown[0].text.toStdString();
+    EXPECT_EQ(log.shown[1].text, Msg(MSG_WRITE_OK));
+    EXPECT_EQ(WithoutStamps(sim.unit.Image()), WithoutStamps(saved));
+    EXPECT_EQ(doc.data, document);  // the open configuration is not the backup
+}
+
+TEST_F(SafeguardTest, FailedVerifyOffersTheBackupJustTaken)
+{
+    SIMFAULTS faults;
+    faults.storeWrongAt = 131;
+    const auto before = Configuration("Haus 7");
+    CSimulatedUnit sim(before, faults);
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    WriteSetting(BACKUPBEFOREWRITE, 1);
+    WriteSetting(VERIFYAFTERWRITE, 1);
+    WriteTextSetting(BACKUPFOLDER, dir.path());
+    log.answers = {QMessageBox::No};
+
+    frame->OnWriteConfig();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    const QStringList backups = ListBackups(dir.path());
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(log.shown[0].text.startsWith(Msg(MSG_VERIFY_DIFFERENT) + QStringLiteral("\nStationsname: ")));
+    EXPECT_TRUE(log.shown[0].text.contains(QDir::toNativeSeparators(backups.first())));
+    EXPECT_TRUE(log.shown[0].text.endsWith(QStringLiteral("Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?")));
+    EXPECT_EQ(ReadFile(backups.first()), QByteArray(reinterpret_cast<const char*>(before.data()), qsizetype(before.size())));
+}
