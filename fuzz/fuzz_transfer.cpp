@@ -1,0 +1,209 @@
+// The transfers' handling of whatever the unit answers: a scripted unit on the
+// simulated channel (a pseudo-terminal) replies to each transmission of the
+// program with the next step of the input. Every transfer must end, report
+// exactly once with one of its messages, and stay within its buffers.
+#include <QCoreApplication>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "linkmessages.h"
+#include "seriallink.h"
+#include "simchannel.h"
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct Step {
+    enum Kind { Literal, EchoThen, ThenEcho, Silent } kind;
+    std::string bytes;
+};
+
+// The unit's end: the first step is the greeting, each further step answers
+// one transmission (bytes up to a CR; a CR first is a pair's data byte).
+class CScriptedUnit {
+public:
+    CScriptedUnit()
+    {
+        std::string error;
+        m_channel = CFdChannel::OpenPseudoTerminal(error);
+        Check(m_channel != nullptr);
+        m_thread = std::thread([this] { Serve(); });
+    }
+
+    std::string Path() const { return m_channel->Path(); }
+
+    void Start(std::vector<Step> steps)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_steps = std::move(steps);
+        m_sessionOver = false;
+    }
+    // After the program closed its end: the unit has noticed it.
+    void AwaitEnd()
+    {
+        std::unique_lock lock(m_mutex);
+        Check(m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_sessionOver; }));
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            std::uint8_t byte = 0;
+            // The master reports a hang-up until the program opens its end.
+            while (m_channel->Read(byte, 0) == CSimChannel::Result::Hangup)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::vector<Step> steps;
+            {
+                const std::lock_guard lock(m_mutex);
+                steps = m_steps;
+            }
+            Session(steps);
+            const std::lock_guard lock(m_mutex);
+            m_sessionOver = true;
+            m_done.notify_all();
+        }
+    }
+
+    void Session(const std::vector<Step>& steps)
+    {
+        std::size_t next = 0;
+        auto reply = [&](const std::string& received) {
+            if (next >= steps.size())
+                return;
+            const Step& step = steps[next++];
+            std::string out;
+            switch (step.kind) {
+            case Step::Literal: out = step.bytes; break;
+            case Step::EchoThen: out = received + step.bytes; break;
+            case Step::ThenEcho: out = step.bytes + received; break;
+            case Step::Silent: break;
+            }
+            m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
+        };
+        reply({});
+        std::string text;
+        for (;;) {
+            std::uint8_t byte = 0;
+            if (m_channel->Read(byte, -1) != CSimChannel::Result::Byte)
+                return;
+            const bool ends = byte == '\r' && !text.empty();
+            text += char(byte);
+            if (ends) {
+                reply(text);
+                text.clear();
+            }
+        }
+    }
+
+    std::unique_ptr<CFdChannel> m_channel;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<Step> m_steps;
+    bool m_sessionOver = false;
+};
+
+class CCheckingObserver : public CTransferObserver {
+public:
+    explicit CCheckingObserver(int length) : m_length(length) {}
+    void SetRange(int low, int high) override
+    {
+        Check(low == 0 && (high == m_length || high == ACTIVATION_RANGE));
+        m_high = high;
+    }
+    void SetPosition(int position) override { Check(position >= 0 && position <= m_high); }
+    void Finished(bool success, const QString& text) override
+    {
+        ++finished;
+        ok = success;
+        message = text;
+    }
+    int finished = 0;
+    bool ok = false;
+    QString message;
+
+private:
+    int m_length;
+    int m_high = 0;
+};
+
+bool KnownFailure(const QString& message)
+{
+    for (const char* known : {MSG_OPEN_WRITE, MSG_OPEN_TIMEOUT, MSG_CONNECTION, MSG_ACTIVATION_TIMEOUT, MSG_CLOSE,
+                              MSG_INCOMPLETE}) {
+        if (message == QString::fromUtf8(known))
+            return true;
+    }
+    return message.startsWith(QStringLiteral("Kommunikationsfehler! (Verify Error 1["));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+// Byte 0: bit 0 read or write; byte 1: image length 1..8; for a write the
+// image follows. Then steps: a header byte (kind in its low two bits, length
+// in the rest) and that many bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static CScriptedUnit unit;
+    if (size < 2)
+        return -1;
+    const bool write = data[0] & 1;
+    const unsigned length = 1 + data[1] % 8;
+    std::size_t at = 2;
+    std::vector<std::uint8_t> image(length, 0xa5);
+    if (write) {
+        for (unsigned i = 0; i < length && at < size; ++i)
+            image[i] = data[at++];
+    }
+    std::vector<Step> steps;
+    while (at < size) {
+        const std::uint8_t header = data[at++];
+        const std::size_t n = std::min<std::size_t>(header >> 2, size - at);
+        steps.push_back({Step::Kind(header & 3), std::string(reinterpret_cast<const char*>(data + at), n)});
+        at += n;
+    }
+    unit.Start(std::move(steps));
+
+    LINKTIMING timing;
+    timing.readTotalTimeout = 1;
+    timing.openPause = 1;
+    CCheckingObserver observer{int(length)};
+    // Exactly the image's size, so that ASan sees a write past its end.
+    std::vector<std::uint8_t> buffer(image);
+    bool ok = false;
+    {
+        const QString path = QString::fromStdString(unit.Path());
+        CSerialLink link(SERIALPORT{path, path}, timing);
+        ok = write ? link.WriteConfig(image.data(), length, observer) : link.ReadConfig(buffer.data(), length, observer);
+    }
+    unit.AwaitEnd();
+
+    Check(observer.finished == 1 && observer.ok == ok);
+    if (ok)
+        Check(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
+    else
+        Check(KnownFailure(observer.message));
+    return 0;
+}
