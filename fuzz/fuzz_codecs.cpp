@@ -1,6 +1,7 @@
 // The value codecs on arbitrary images: every row read as text and number,
 // written from arbitrary text, and read back where the codec promises a round
 // trip. A write must touch only the bytes its row describes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,11 +29,8 @@ void Span(const PARAMDEF& row, std::int32_t& first, std::int32_t& end)
 bool SameOutside(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after, std::int32_t first,
                  std::int32_t end)
 {
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if ((std::int32_t(i) < first || std::int32_t(i) >= end) && before[i] != after[i])
-            return false;
-    }
-    return true;
+    return std::equal(before.begin(), before.begin() + first, after.begin()) &&
+           std::equal(before.begin() + end, before.end(), after.begin() + end);
 }
 
 bool AllDigits(const std::string& text)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,10 @@
 
 namespace {
 
+// The link's waits, shortened; a pause of BurstGapMs ends a burst.
+constexpr int ReadTimeoutMs = 1;
+constexpr int BurstGapMs = 4 * ReadTimeoutMs;
+
 void Check(bool condition)
 {
     if (!condition)
@@ -29,7 +34,8 @@ void Check(bool condition)
 }
 
 struct Step {
-    enum Kind { Literal, EchoThen, ThenEcho, Silent } kind;
+    // Twice: the bytes now and again as a burst of their own (an activation's progress).
+    enum Kind { Literal, EchoThen, ThenEcho, Twice } kind;
     std::string bytes;
 };
 
@@ -92,9 +98,11 @@ private:
             case Step::Literal: out = step.bytes; break;
             case Step::EchoThen: out = received + step.bytes; break;
             case Step::ThenEcho: out = step.bytes + received; break;
-            case Step::Silent: break;
+            case Step::Twice: out = step.bytes; break;
             }
             m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
+            if (step.kind == Step::Twice && m_channel->Pause(BurstGapMs))
+                m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
         };
         reply({});
         std::string text;
@@ -166,7 +174,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 // in the rest) and that many bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static CScriptedUnit unit;
+    // Never destroyed: its thread serves until the process ends.
+    static CScriptedUnit& unit = *new CScriptedUnit;
     if (size < 2)
         return -1;
     const bool write = data[0] & 1;
@@ -187,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unit.Start(std::move(steps));
 
     LINKTIMING timing;
-    timing.readTotalTimeout = 1;
+    timing.readTotalTimeout = ReadTimeoutMs;
     timing.openPause = 1;
     CCheckingObserver observer{int(length)};
     // Exactly the image's size, so that ASan sees a write past its end.
@@ -200,6 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     unit.AwaitEnd();
 
+    // For a look at what a reproducer does.
+    if (std::getenv("TOLVARIN_FUZZ_VERBOSE"))
+        std::fprintf(stderr, "%s: %s\n", write ? "write" : "read", observer.message.toUtf8().constData());
     Check(observer.finished == 1 && observer.ok == ok);
     if (ok)
         Check(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
