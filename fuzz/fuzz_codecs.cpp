@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "configimage.h"
+#include "fuzzcheck.h"
 #include "valuetext.h"
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Bytes a row may touch: [first, end).
 void Span(const PARAMDEF& row, std::int32_t& first, std::int32_t& end)
@@ -57,33 +52,33 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
     case PT_DECIMAL:
         // "Magic" (16 bytes) is never used as a number: reading it must merely not fail.
         if (row.size <= 3) {
-            Check(AllDigits(text) && std::strtoll(text.c_str(), nullptr, 10) == value);
+            FUZZ_CHECK(AllDigits(text) && std::strtoll(text.c_str(), nullptr, 10) == value);
             image.SetValue(id, value);
-            Check(image.data == before);
+            FUZZ_CHECK(image.data == before);
         }
         break;
     case PT_HEX:
-        Check(ParseHex(text) == value);
+        FUZZ_CHECK(ParseHex(text) == value);
         image.SetValueText(id, text);
-        Check(image.data == before);
+        FUZZ_CHECK(image.data == before);
         break;
     case PT_DIGITS: {
-        Check(text.size() <= std::size_t(row.size) && (text.empty() || AllDigits(text)));
+        FUZZ_CHECK(text.size() <= std::size_t(row.size) && (text.empty() || AllDigits(text)));
         image.SetValueText(id, text);
         std::string again;
         image.GetValueText(id, again);
-        Check(again == text);
+        FUZZ_CHECK(again == text);
         image.data = before;
         break;
     }
     case PT_TEXT:
-        Check(text.size() <= std::size_t(row.size));
+        FUZZ_CHECK(text.size() <= std::size_t(row.size));
         break;
     default:  // bit fields
-        Check(text == (value != 0 ? "ja" : "nein"));
-        Check(value >= 0 && (row.size >= 31 || value < (std::int32_t(1) << row.size)));
+        FUZZ_CHECK(text == (value != 0 ? "ja" : "nein"));
+        FUZZ_CHECK(value >= 0 && (row.size >= 31 || value < (std::int32_t(1) << row.size)));
         image.SetValue(id, value);
-        Check(image.data == before);
+        FUZZ_CHECK(image.data == before);
         break;
     }
 
@@ -92,20 +87,20 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
     std::int32_t end = 0;
     Span(row, first, end);
     image.SetValueText(id, input);
-    Check(SameOutside(before, image.data, first, end));
+    FUZZ_CHECK(SameOutside(before, image.data, first, end));
     if (row.kind == PT_TEXT) {
         std::string expected = input.substr(0, std::size_t(row.size));
         expected.resize(std::size_t(row.size), ' ');
         expected = expected.substr(0, expected.find('\0'));
         std::string stored;
         image.GetValueText(id, stored);
-        Check(stored == expected);
+        FUZZ_CHECK(stored == expected);
     }
-    std::int32_t number = 0;
+    std::uint32_t number = 0;
     for (const char c : input)
         number = number * 31 + std::uint8_t(c);
-    image.SetValue(id, number);
-    Check(SameOutside(before, image.data, first, end));
+    image.SetValue(id, std::int32_t(number));
+    FUZZ_CHECK(SameOutside(before, image.data, first, end));
     image.data = before;
 }
 
@@ -138,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image.SetValueText(row.id, input);
             image.SetValue(row.id, 1);
             image.LoadDefault(row.id);
-            Check(image.data == before);
+            FUZZ_CHECK(image.data == before);
             continue;
         }
         CheckRow(image, row, input);

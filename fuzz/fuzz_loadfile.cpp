@@ -4,20 +4,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "configfile.h"
+#include "fuzzcheck.h"
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 }  // namespace
 
@@ -27,22 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString path = dir.filePath(QStringLiteral("fuzz.tvc"));
     {
         QFile file(path);
-        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Check(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
 
     CConfigImage image;
     const std::vector<std::uint8_t> before = image.data;
     const FileResult result = LoadConfigFile(path, image);
-    Check(image.data.size() == before.size());
+    FUZZ_CHECK(image.data.size() == before.size());
     if (!result.ok) {
-        Check(!result.message.isEmpty());
-        Check(image.data == before);
+        FUZZ_CHECK(!result.message.isEmpty());
+        FUZZ_CHECK(image.data == before);
     } else if (size == 0) {
-        Check(image.data == before);
+        FUZZ_CHECK(image.data == before);
     } else {
-        Check(size >= before.size());
-        Check(std::equal(image.data.begin(), image.data.end(), data));
+        FUZZ_CHECK(size >= before.size());
+        FUZZ_CHECK(std::equal(image.data.begin(), image.data.end(), data));
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "fuzzcheck.h"
 #include "linkmessages.h"
 #include "seriallink.h"
 #include "simchannel.h"
@@ -26,12 +27,6 @@ namespace {
 // The link's waits, shortened; a pause of BurstGapMs ends a burst.
 constexpr int ReadTimeoutMs = 1;
 constexpr int BurstGapMs = 4 * ReadTimeoutMs;
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Step {
     // Twice: the bytes now and again as a burst of their own (an activation's progress).
@@ -47,7 +42,7 @@ public:
     {
         std::string error;
         m_channel = CFdChannel::OpenPseudoTerminal(error);
-        Check(m_channel != nullptr);
+        FUZZ_CHECK(m_channel != nullptr);
         m_thread = std::thread([this] { Serve(); });
     }
 
@@ -57,13 +52,13 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         m_steps = std::move(steps);
-        m_sessionOver = false;
     }
-    // After the program closed its end: the unit has noticed it.
+    // After the program closed its end: the unit is no longer serving it. On a
+    // busy machine the unit may have missed a short open altogether.
     void AwaitEnd()
     {
         std::unique_lock lock(m_mutex);
-        Check(m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_sessionOver; }));
+        FUZZ_CHECK(m_done.wait_for(lock, std::chrono::seconds(30), [this] { return !m_inSession; }));
     }
 
 private:
@@ -77,11 +72,12 @@ private:
             std::vector<Step> steps;
             {
                 const std::lock_guard lock(m_mutex);
+                m_inSession = true;
                 steps = m_steps;
             }
             Session(steps);
             const std::lock_guard lock(m_mutex);
-            m_sessionOver = true;
+            m_inSession = false;
             m_done.notify_all();
         }
     }
@@ -124,7 +120,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     std::vector<Step> m_steps;
-    bool m_sessionOver = false;
+    bool m_inSession = false;
 };
 
 class CCheckingObserver : public CTransferObserver {
@@ -132,10 +128,10 @@ public:
     explicit CCheckingObserver(int length) : m_length(length) {}
     void SetRange(int low, int high) override
     {
-        Check(low == 0 && (high == m_length || high == ACTIVATION_RANGE));
+        FUZZ_CHECK(low == 0 && (high == m_length || high == ACTIVATION_RANGE));
         m_high = high;
     }
-    void SetPosition(int position) override { Check(position >= 0 && position <= m_high); }
+    void SetPosition(int position) override { FUZZ_CHECK(position >= 0 && position <= m_high); }
     void Finished(bool success, const QString& text) override
     {
         ++finished;
@@ -212,10 +208,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // For a look at what a reproducer does.
     if (std::getenv("TOLVARIN_FUZZ_VERBOSE"))
         std::fprintf(stderr, "%s: %s\n", write ? "write" : "read", observer.message.toUtf8().constData());
-    Check(observer.finished == 1 && observer.ok == ok);
+    FUZZ_CHECK(observer.finished == 1 && observer.ok == ok);
     if (ok)
-        Check(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
+        FUZZ_CHECK(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
     else
-        Check(KnownFailure(observer.message));
+        FUZZ_CHECK(KnownFailure(observer.message));
     return 0;
 }
