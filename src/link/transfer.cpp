@@ -41,9 +41,13 @@ std::vector<ReadEvent> ParseReadBurst(const std::uint8_t* burst, unsigned length
             return events.push_back({ReadEvent::PacketTimeout}), events;
         if (TokenAt(burst, length, position, "verify error\r"))
             return events.push_back({ReadEvent::VerifyError}), events;
-        // The "k\r" of a confirmation is no data pair.
-        if (TokenAt(burst, length, position, "ok\r"))
-            position += 3;
+        // The "k\r" of a confirmation is no data pair; what follows it is
+        // scanned like any position, so that a token right behind it counts
+        // (its tail is no data pair either).
+        if (TokenAt(burst, length, position, "ok\r")) {
+            position += 2;
+            continue;
+        }
         if (position + 1 < length && burst[position + 1] == CR) {
             events.push_back({ReadEvent::Pair, burst[position], position});
             // A pair's CR never starts the next pair, also when that pair's byte is a CR.

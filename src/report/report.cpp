@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <algorithm>
+
 #include "textelements.h"
 
 namespace {
@@ -91,8 +93,14 @@ void CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& c
     }
 }
 
-PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& content, const PaginateProgress& progress)
+PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const PaginateProgress& progress)
 {
+    // No paper is a kilometre wide: beyond that the layout's sums of
+    // coordinates could leave 32 bits.
+    static constexpr std::int32_t farthest = 10'000'000;
+    auto bounded = [](std::int32_t v) { return std::clamp(v, -farthest, farthest); };
+    const RECT content{bounded(requested.left), bounded(requested.top), bounded(requested.right),
+                       bounded(requested.bottom)};
     pages.RemoveAll();
     context = {content, nullptr, nullptr};
     const FONTDESC savedFont = dc.CurrentFont();

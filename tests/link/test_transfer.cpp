@@ -128,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"verifyErrorAfterFifthByte", Faults([](SIMFAULTS& f) { f.readVerifyErrorAt = 4; }), MSG_READ_OK},
         TransferCase{"syntaxError", Faults([](SIMFAULTS& f) { f.readSyntaxErrorAt = 4; }), MSG_READ_OK},
         TransferCase{"packetTimeout", Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }), MSG_READ_OK},
+        // "ok\rpacket timeout\r" in one burst: the token's "t\r" is no data pair,
+        // which the following verify error of the first byte would not forgive.
+        TransferCase{"packetTimeoutBehindTheConfirmation", Faults([](SIMFAULTS& f) {
+                         f.packetTimeoutAt = 0;
+                         f.readVerifyErrorAt = 0;
+                     }),
+                     MSG_READ_OK},
         TransferCase{"extraPairGetsClose", Faults([](SIMFAULTS& f) { f.extraPair = true; }), MSG_READ_OK}),
     CaseName);
 

@@ -1,0 +1,217 @@
+// The transfers' handling of whatever the unit answers: a scripted unit on the
+// simulated channel (a pseudo-terminal) replies to each transmission of the
+// program with the next step of the input. Every transfer must end, report
+// exactly once with one of its messages, and stay within its buffers.
+#include <QCoreApplication>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fuzzcheck.h"
+#include "linkmessages.h"
+#include "seriallink.h"
+#include "simchannel.h"
+
+namespace {
+
+// The link's waits, shortened; a pause of BurstGapMs ends a burst.
+constexpr int ReadTimeoutMs = 1;
+constexpr int BurstGapMs = 4 * ReadTimeoutMs;
+
+struct Step {
+    // Twice: the bytes now and again as a burst of their own (an activation's progress).
+    enum Kind { Literal, EchoThen, ThenEcho, Twice } kind;
+    std::string bytes;
+};
+
+// The unit's end: the first step is the greeting, each further step answers
+// one transmission (bytes up to a CR; a CR first is a pair's data byte).
+class CScriptedUnit {
+public:
+    CScriptedUnit()
+    {
+        std::string error;
+        m_channel = CFdChannel::OpenPseudoTerminal(error);
+        FUZZ_CHECK(m_channel != nullptr);
+        m_thread = std::thread([this] { Serve(); });
+    }
+
+    std::string Path() const { return m_channel->Path(); }
+
+    void Start(std::vector<Step> steps)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_steps = std::move(steps);
+    }
+    // After the program closed its end: the unit is no longer serving it. On a
+    // busy machine the unit may have missed a short open altogether.
+    void AwaitEnd()
+    {
+        std::unique_lock lock(m_mutex);
+        FUZZ_CHECK(m_done.wait_for(lock, std::chrono::seconds(30), [this] { return !m_inSession; }));
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            std::uint8_t byte = 0;
+            // The master reports a hang-up until the program opens its end.
+            while (m_channel->Read(byte, 0) == CSimChannel::Result::Hangup)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::vector<Step> steps;
+            {
+                const std::lock_guard lock(m_mutex);
+                m_inSession = true;
+                steps = m_steps;
+            }
+            Session(steps);
+            const std::lock_guard lock(m_mutex);
+            m_inSession = false;
+            m_done.notify_all();
+        }
+    }
+
+    void Session(const std::vector<Step>& steps)
+    {
+        std::size_t next = 0;
+        auto reply = [&](const std::string& received) {
+            if (next >= steps.size())
+                return;
+            const Step& step = steps[next++];
+            std::string out;
+            switch (step.kind) {
+            case Step::Literal: out = step.bytes; break;
+            case Step::EchoThen: out = received + step.bytes; break;
+            case Step::ThenEcho: out = step.bytes + received; break;
+            case Step::Twice: out = step.bytes; break;
+            }
+            m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
+            if (step.kind == Step::Twice && m_channel->Pause(BurstGapMs))
+                m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
+        };
+        reply({});
+        std::string text;
+        for (;;) {
+            std::uint8_t byte = 0;
+            if (m_channel->Read(byte, -1) != CSimChannel::Result::Byte)
+                return;
+            const bool ends = byte == '\r' && !text.empty();
+            text += char(byte);
+            if (ends) {
+                reply(text);
+                text.clear();
+            }
+        }
+    }
+
+    std::unique_ptr<CFdChannel> m_channel;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<Step> m_steps;
+    bool m_inSession = false;
+};
+
+class CCheckingObserver : public CTransferObserver {
+public:
+    explicit CCheckingObserver(int length) : m_length(length) {}
+    void SetRange(int low, int high) override
+    {
+        FUZZ_CHECK(low == 0 && (high == m_length || high == ACTIVATION_RANGE));
+        m_high = high;
+    }
+    void SetPosition(int position) override { FUZZ_CHECK(position >= 0 && position <= m_high); }
+    void Finished(bool success, const QString& text) override
+    {
+        ++finished;
+        ok = success;
+        message = text;
+    }
+    int finished = 0;
+    bool ok = false;
+    QString message;
+
+private:
+    int m_length;
+    int m_high = 0;
+};
+
+bool KnownFailure(const QString& message)
+{
+    for (const char* known : {MSG_OPEN_WRITE, MSG_OPEN_TIMEOUT, MSG_CONNECTION, MSG_ACTIVATION_TIMEOUT, MSG_CLOSE,
+                              MSG_INCOMPLETE}) {
+        if (message == QString::fromUtf8(known))
+            return true;
+    }
+    return message.startsWith(QStringLiteral("Kommunikationsfehler! (Verify Error 1["));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+// Byte 0: bit 0 read or write; byte 1: image length 1..8; for a write the
+// image follows. Then steps: a header byte (kind in its low two bits, length
+// in the rest) and that many bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Never destroyed: its thread serves until the process ends.
+    static CScriptedUnit& unit = *new CScriptedUnit;
+    if (size < 2)
+        return -1;
+    const bool write = data[0] & 1;
+    const unsigned length = 1 + data[1] % 8;
+    std::size_t at = 2;
+    std::vector<std::uint8_t> image(length, 0xa5);
+    if (write) {
+        for (unsigned i = 0; i < length && at < size; ++i)
+            image[i] = data[at++];
+    }
+    std::vector<Step> steps;
+    while (at < size) {
+        const std::uint8_t header = data[at++];
+        const std::size_t n = std::min<std::size_t>(header >> 2, size - at);
+        steps.push_back({Step::Kind(header & 3), std::string(reinterpret_cast<const char*>(data + at), n)});
+        at += n;
+    }
+    unit.Start(std::move(steps));
+
+    LINKTIMING timing;
+    timing.readTotalTimeout = ReadTimeoutMs;
+    timing.openPause = 1;
+    CCheckingObserver observer{int(length)};
+    // Exactly the image's size, so that ASan sees a write past its end.
+    std::vector<std::uint8_t> buffer(image);
+    bool ok = false;
+    {
+        const QString path = QString::fromStdString(unit.Path());
+        CSerialLink link(SERIALPORT{path, path}, timing);
+        ok = write ? link.WriteConfig(image.data(), length, observer) : link.ReadConfig(buffer.data(), length, observer);
+    }
+    unit.AwaitEnd();
+
+    // For a look at what a reproducer does.
+    if (std::getenv("TOLVARIN_FUZZ_VERBOSE"))
+        std::fprintf(stderr, "%s: %s\n", write ? "write" : "read", observer.message.toUtf8().constData());
+    FUZZ_CHECK(observer.finished == 1 && observer.ok == ok);
+    if (ok)
+        FUZZ_CHECK(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
+    else
+        FUZZ_CHECK(KnownFailure(observer.message));
+    return 0;
+}
