@@ -19,6 +19,7 @@ const CliCommand Commands[] = {
     {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
     {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
     {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
+    {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
 };
 
 void PrintOverview()

@@ -26,6 +26,10 @@ inline constexpr std::int32_t DEFAULT_RIGHTMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_UPPERMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_BOTTOMMARGIN = 15;
 
+// Text setting: the device of the serial port the user picked. While it is
+// set it takes precedence over COMPORT; choosing "COM n" removes it.
+inline constexpr const char* PORT = "PORT";
+
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";
 
@@ -36,6 +40,7 @@ void WriteSetting(const char* name, std::int32_t value);
 
 std::optional<QString> ReadTextSetting(const char* name);
 void WriteTextSetting(const char* name, const QString& value);
+void RemoveSetting(const char* name);
 
 // Hands the installation's default PIN to the model; false when it is missing
 // or not five digits (new configurations then hold an empty PIN).
