@@ -98,6 +98,8 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     auto* portGroup = new QGroupBox(QStringLiteral("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
     auto* portLabel = new QLabel(QStringLiteral("Serieller Anschluß:"));
+    m_device = new QLabel;
+    m_device->setObjectName(QStringLiteral("PortDevice"));
     auto* combo = new CPortCombo;
     m_port = combo;
     // Any device may be typed in (a pseudo-terminal, a udev link); nothing typed
@@ -111,8 +113,6 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     FillSystemPorts(m_portChoice);
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
     portLabel->setBuddy(m_port);
-    m_device = new QLabel;
-    m_device->setObjectName(QStringLiteral("PortDevice"));
     m_search = new QPushButton(QStringLiteral("Gerät suchen"));
     m_searchStatus = new QLabel;
     m_searchStatus->setObjectName(QStringLiteral("SearchStatus"));
@@ -125,7 +125,6 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     portGrid->setColumnStretch(1, 1);
     connect(m_port, &QComboBox::currentTextChanged, this, &CSetupDlg::ShowPortDevice);
     connect(m_search, &QPushButton::clicked, this, &CSetupDlg::StartOrCancelSearch);
-    ShowPortDevice();
 
     auto* marginGroup = new QGroupBox(QStringLiteral("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
