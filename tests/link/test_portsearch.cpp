@@ -81,7 +81,9 @@ TEST(PortSearch, NothingFoundListsEveryPortTriedWithItsReason)
 
 TEST(PortSearch, CancelEndsWithinTheProbeUnderWay)
 {
-    // The unit's own pause after opening, so that a cancel has something to cut short.
+    // A long pause after opening, far beyond what the cancel may take.
+    LINKTIMING timing = FastTiming();
+    timing.openPause = 5000;
     CSimulatedUnit first({1}, Silent());
     CSimulatedUnit second({1}, Silent());
     CSimulatedUnit third({1});
@@ -92,13 +94,13 @@ TEST(PortSearch, CancelEndsWithinTheProbeUnderWay)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         observer.cancel = true;
     });
-    const SEARCHRESULT result = SearchUnit({first.Port(), second.Port(), third.Port()}, observer, LINKTIMING{});
+    const SEARCHRESULT result = SearchUnit({first.Port(), second.Port(), third.Port()}, observer, timing);
     const qint64 elapsed = timer.elapsed();
     canceller.join();
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(result.found);
     EXPECT_EQ(observer.tried, QStringList({first.Path()}));
-    EXPECT_LT(elapsed, LINKTIMING{}.openPause);  // not even the one probe ran out
+    EXPECT_LT(elapsed, 2000);  // the probe under way was cut short
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Die Suche wurde abgebrochen."));
 }
 

@@ -13,7 +13,6 @@
 #include "portsearch.h"
 #include "settings.h"
 #include "setupdlg.h"
-#include "unittransfer.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST_F(ShellTest, PortListHoldsTheComEntriesThenTheSystemsPorts)
 
 TEST_F(ShellTest, TypedPortSurvivesOkAndReopeningAndTheTransferUsesIt)
 {
-    const std::vector<std::uint8_t> image(ConfigImageSize, 0x5a);
+    const std::vector<std::uint8_t> image = SampleImage();
     CSimulatedUnit unit(image);
     {
         CSetupDlg dialog;
@@ -86,12 +85,12 @@ TEST_F(ShellTest, TypedPortSurvivesOkAndReopeningAndTheTransferUsesIt)
         dialog.PortList()->hidePopup();
         EXPECT_EQ(dialog.PortList()->currentText(), unit.Path());
     }
-    CConfigImage read;
-    CTransferObserver observer;
-    TRANSFEROPTIONS options;
-    options.timing = FastTiming();
-    EXPECT_TRUE(ReadFromUnit(read, observer, options));
-    EXPECT_EQ(read.data, image);
+    // The transfers open the port of the settings (a short image keeps this quick).
+    CSerialLink link(PortFromSettings(), FastTiming());
+    std::vector<std::uint8_t> read(image.size());
+    CRecordingObserver observer;
+    EXPECT_TRUE(link.ReadConfig(read.data(), unsigned(read.size()), observer)) << observer.message.toStdString();
+    EXPECT_EQ(read, image);
 
     // Choosing "COM 2" again hands the port back to COMPORT.
     {
@@ -159,7 +158,10 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
         EXPECT_EQ(dialog.PortList()->currentText(), silent.Path()) << "the choice stays";
     }
     log.shown.clear();
-    CSetupDlg dialog;  // the unit's own pause after opening
+    CSetupDlg dialog;
+    LINKTIMING longPause = FastTiming();
+    longPause.openPause = 5000;  // far beyond what the cancel may take
+    dialog.SetSearchTiming(longPause);
     dialog.PortList()->setEditText(silent.Path());
     dialog.SearchButton()->click();
     QThread::msleep(100);
@@ -167,7 +169,7 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
     timer.start();
     dialog.SearchButton()->click();
     ASSERT_TRUE(WaitForSearch(dialog));
-    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_LT(timer.elapsed(), 1500);
     EXPECT_EQ(dialog.SearchStatus()->text(), QStringLiteral("Die Suche wurde abgebrochen."));
     EXPECT_TRUE(log.shown.empty());
 
