@@ -10,13 +10,16 @@
 #include "configfile.h"
 #include "configimage.h"
 #include "safewrite.h"
+#include "linkmessages.h"
+#include "portsearch.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
     "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL]\n"
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert).\n"
-    "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
+    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
@@ -29,7 +32,8 @@ const char* const UsageWrite =
     "Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts\n"
     "zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die\n"
     "Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.\n"
-    "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
+    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.";
 const char* const UsageVerify =
@@ -139,6 +143,37 @@ bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& 
     return !file.isEmpty();
 }
 
+// The port search of --port auto, with the port being tried on a terminal.
+class CConsoleSearchObserver : public CPortSearchObserver {
+public:
+    void Trying(const SERIALPORT& port) override
+    {
+        if (!isatty(STDERR_FILENO))
+            return;
+        const QByteArray line = (QStringLiteral("\r") + QString::fromUtf8(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
+        std::fputs(line.constData(), stderr);
+        std::fputs("\033[K", stderr);
+        std::fflush(stderr);
+    }
+    bool CancelRequested() override { return g_interrupted != 0; }
+};
+
+// --port auto: the port that greets takes its place; false after the reason went out.
+bool ResolveAutoPort(TRANSFEROPTIONS& options)
+{
+    if (options.port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0)
+        return true;
+    CConsoleSearchObserver observer;
+    const SEARCHRESULT result = SearchUnit(SearchCandidates(ReadPortChoice()), observer, options.timing);
+    if (isatty(STDERR_FILENO))
+        std::fputs("\r\033[K", stderr);
+    Err(SearchResultText(result));
+    if (!result.found)
+        return false;
+    options.port = result.found->device;
+    return true;
+}
+
 // Ctrl+C asks the transfer to stop between two bursts instead of killing it.
 class CInterruptScope {
 public:
@@ -167,6 +202,8 @@ int RunRead(const QStringList& args)
     CConfigImage image;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
+    if (!ResolveAutoPort(options))
+        return EXIT_FAILED;
     if (!ReadFromUnit(image, observer, options))
         return EXIT_FAILED;
     return SaveOrReport(file, image) ? EXIT_OK : EXIT_FAILED;
@@ -186,6 +223,8 @@ int RunWrite(const QStringList& args)
         return EXIT_FAILED;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
+    if (!ResolveAutoPort(options))
+        return EXIT_FAILED;
     const SAFEWRITERESULT result = WriteToUnitSafely(*image, observer, options, safe);
     if (!result.backupPath.isEmpty())
         Err(QStringLiteral("Sicherung: %1").arg(result.backupPath));
@@ -203,5 +242,7 @@ int RunVerify(const QStringList& args)
         return EXIT_FAILED;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
+    if (!ResolveAutoPort(options))
+        return EXIT_FAILED;
     return VerifyUnit(*image, file, observer, options) ? EXIT_OK : EXIT_FAILED;
 }

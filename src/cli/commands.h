@@ -22,6 +22,7 @@ int RunReport(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunVerify(const QStringList& args);
+int RunPorts(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -32,6 +33,7 @@ extern const char* const UsageReport;
 extern const char* const UsageRead;
 extern const char* const UsageWrite;
 extern const char* const UsageVerify;
+extern const char* const UsagePorts;
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);

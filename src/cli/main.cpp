@@ -21,6 +21,7 @@ const CliCommand Commands[] = {
     {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
     {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
     {"verify", "die Konfiguration im Gerät mit einer Datei vergleichen", UsageVerify, RunVerify},
+    {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
 };
 
 void PrintOverview()

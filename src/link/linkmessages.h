@@ -52,3 +52,17 @@ inline constexpr const char* MSG_NOTHING_WRITTEN = "Die Übertragung wurde abgeb
 // Argument: the file compared with.
 inline constexpr const char* MSG_UNIT_EQUAL = "Die Konfiguration im Gerät stimmt mit %1 überein.";
 inline constexpr const char* MSG_UNIT_DIFFERENT = "Die Konfiguration im Gerät weicht von %1 ab:";
+// The port search; %1 is a port as PortDisplayName gives it.
+inline constexpr const char* MSG_NO_GREETING = "An der Schnittstelle %1 meldet sich kein Gerät.";
+inline constexpr const char* STATUS_SEARCHING = "Suche an %1 …";
+inline constexpr const char* MSG_FOUND = "Gerät gefunden an %1";
+inline constexpr const char* MSG_NOT_FOUND = "Kein Gerät gefunden. Versucht:";
+inline constexpr const char* MSG_NO_CANDIDATES = "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.";
+inline constexpr const char* MSG_SEARCH_CANCELLED = "Die Suche wurde abgebrochen.";
+
+// Whether a port can be opened now, as tolvarin-cli ports lists it.
+inline constexpr const char* ACCESS_FREE = "frei";
+inline constexpr const char* ACCESS_BUSY = "belegt";
+inline constexpr const char* ACCESS_FORBIDDEN = "keine Berechtigung";
+inline constexpr const char* ACCESS_MISSING = "nicht vorhanden";
+inline constexpr const char* ACCESS_UNUSABLE = "nicht nutzbar";

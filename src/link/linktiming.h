@@ -20,6 +20,9 @@ struct LINKTIMING {
     int restartWait = 20000;
 };
 
+// A pause that may be cut short (the port search) looks at its stop request this often.
+inline constexpr int PAUSE_SLICE_MS = 20;
+
 // Counters of the exchanges (not times, so not shortened by tests).
 inline constexpr int BURST_ATTEMPTS_IDLE = 5;
 inline constexpr int BURST_ATTEMPTS_AFTER_BYTE = 3;  // counted down once right after the byte

@@ -2,6 +2,13 @@
 
 #include <QRegularExpression>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <QFileInfo>
+#endif
+
 #include "settings.h"
 
 SERIALPORT PortFromIndex(int index)
@@ -17,15 +24,72 @@ SERIALPORT PortFromIndex(int index)
 
 SERIALPORT PortFromSettings()
 {
-    std::int32_t index = DEFAULT_COMPORT;
-    ReadSetting(COMPORT, index);
-    return PortFromIndex(index);
+    return PortFromChoice(ReadPortChoice());
+}
+
+PORTCHOICE PortChoiceFromText(const QString& text)
+{
+    static const QRegularExpression comName(QStringLiteral("^com ?([1-6])$"), QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return PORTCHOICE{-1, QString()};
+    if (const auto match = comName.match(trimmed); match.hasMatch())
+        return PORTCHOICE{match.captured(1).toInt() - 1, QString()};
+    return PORTCHOICE{0, trimmed};
 }
 
 SERIALPORT PortFromText(const QString& text)
 {
-    static const QRegularExpression comName(QStringLiteral("^com([1-6])$"), QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = comName.match(text.trimmed()); match.hasMatch())
-        return PortFromIndex(match.captured(1).toInt() - 1);
-    return SERIALPORT{text, text};
+    const PORTCHOICE choice = PortChoiceFromText(text);
+    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{text, text};
+}
+
+SERIALPORT PortFromChoice(const PORTCHOICE& choice)
+{
+    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{choice.device, choice.device};
+}
+
+QString PortDisplayName(const SERIALPORT& port)
+{
+    return port.name == port.device ? port.device : QStringLiteral("%1 (%2)").arg(port.name, port.device);
+}
+
+PORTCHOICE ReadPortChoice()
+{
+    PORTCHOICE choice;
+    choice.comIndex = DEFAULT_COMPORT;
+    ReadSetting(COMPORT, choice.comIndex);
+    if (const auto device = ReadTextSetting(PORT))
+        choice.device = device->trimmed();
+    return choice;
+}
+
+void StorePortChoice(const PORTCHOICE& choice)
+{
+    if (!choice.device.isEmpty()) {
+        WriteTextSetting(PORT, choice.device);
+        return;
+    }
+    WriteSetting(COMPORT, choice.comIndex);
+    RemoveSetting(PORT);
+}
+
+PortPresence CheckPortPresence(const QString& device)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0)
+        return PortPresence::Missing;
+    if (!S_ISCHR(info.st_mode))
+        return PortPresence::NotSerial;
+    // A character device the kernel knows of belongs to the tty class when it is
+    // a serial line; pseudo-terminals do not appear there and pass.
+    const QFileInfo subsystem(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(major(info.st_rdev)).arg(minor(info.st_rdev)));
+    if (subsystem.exists() && subsystem.canonicalFilePath().section(QLatin1Char('/'), -1) != QStringLiteral("tty"))
+        return PortPresence::NotSerial;
+    return PortPresence::Present;
+#else
+    Q_UNUSED(device);
+    return PortPresence::Present;
+#endif
 }

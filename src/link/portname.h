@@ -12,7 +12,27 @@ struct SERIALPORT {
 // "Com%d" with index + 1. The text setting of that name, when present, names
 // the device (Com1=/dev/ttyUSB0); otherwise Com1 to Com6 are /dev/ttyS0 to /dev/ttyS5.
 SERIALPORT PortFromIndex(int index);
-// The port of the COMPORT setting (0 when missing).
+// The port the user picked (PORT, else COMPORT with its default).
 SERIALPORT PortFromSettings();
-// "COM1" to "COM6" in any letter case as PortFromIndex; anything else is a device path.
+// "COM1" to "COM6" (also "COM 1", any letter case) as PortFromIndex; anything else is a device path.
 SERIALPORT PortFromText(const QString& text);
+// How messages name the port: the device, with the user's name in front when it differs.
+QString PortDisplayName(const SERIALPORT& port);
+
+// What the user picked: one of "COM 1" … "COM 6" by index, or any device.
+struct PORTCHOICE {
+    int comIndex = 0;  // meaningful while device is empty
+    QString device;
+};
+// "COM 3", "com3": index 2; an empty text: index -1 (no port); anything else: a device.
+PORTCHOICE PortChoiceFromText(const QString& text);
+SERIALPORT PortFromChoice(const PORTCHOICE& choice);
+PORTCHOICE ReadPortChoice();
+// A device goes to PORT and leaves COMPORT as it was; a "COM n" choice stores
+// COMPORT and removes PORT, so that older installations read the same port.
+void StorePortChoice(const PORTCHOICE& choice);
+
+// Whether a device path could be a serial port now. A path that is missing or
+// plainly something else is still a valid choice (an adapter may come later).
+enum class PortPresence { Present, Missing, NotSerial };
+PortPresence CheckPortPresence(const QString& device);

@@ -1,15 +1,17 @@
 #include "seriallink.h"
 
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QThread>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "configimage.h"
 #include "linkmessages.h"
 #include "linktrace.h"
+#include "portprobe.h"
 
 CTransferObserver::~CTransferObserver() = default;
 void CTransferObserver::SetStatus(const QString&) {}
@@ -31,20 +33,16 @@ namespace {
 
 QString OpenFailureText(const SERIALPORT& port, QSerialPort::SerialPortError error, const QString& detail)
 {
-    const QString where = port.name == port.device ? port.device : QStringLiteral("%1 (%2)").arg(port.name, port.device);
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
+    const QString where = PortDisplayName(port);
+    switch (AccessFromOpenError(error, port.device)) {
+    case PortAccess::Missing:
         return QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(where);
-    case QSerialPort::PermissionError: {
-        // The driver reports a port held by another program the same way as a
-        // missing right; the file's access rights tell them apart.
-        const QFileInfo info(port.device);
-        if (info.exists() && info.isReadable() && info.isWritable())
-            return QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
+    case PortAccess::Busy:
+        return QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
+    case PortAccess::Forbidden:
         return QStringLiteral("Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"dialout\" "
                               "gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).")
             .arg(where);
-    }
     default:
         return QStringLiteral("Die Schnittstelle %1 kann nicht geöffnet werden (%2).").arg(where, detail);
     }
@@ -70,12 +68,34 @@ CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, CLink
     Open();
 }
 
+CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop)
+    : m_portName(port), m_timing(timing), m_trace(nullptr)
+{
+    Open(stop);
+}
+
 CSerialLink::~CSerialLink()
 {
     ClosePort();
 }
 
-void CSerialLink::Open()
+bool CSerialLink::Pause(const std::function<bool()>& stop)
+{
+    if (!stop) {
+        QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
+        return true;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (qint64 left = m_timing.openPause; left > 0; left = m_timing.openPause - timer.elapsed()) {
+        if (stop())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, PAUSE_SLICE_MS)));
+    }
+    return !stop();
+}
+
+void CSerialLink::Open(const std::function<bool()>& stop)
 {
     if (m_trace)
         m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
@@ -99,7 +119,10 @@ void CSerialLink::Open()
     port->clearError();
     m_port = std::move(port);
 
-    QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
+    if (!Pause(stop)) {
+        ClosePort();
+        return;
+    }
     std::uint8_t greeting[GREETING_BUFFER];
     const unsigned count = ReadBytes(greeting, sizeof greeting);
     static const char expected[] = "ok\r";

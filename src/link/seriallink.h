@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,9 @@ public:
     // Opens the port "Com%d" with portIndex + 1 (see PortFromIndex).
     explicit CSerialLink(int portIndex, const LINKTIMING& timing = {}, CLinkTrace* trace = nullptr);
     explicit CSerialLink(const SERIALPORT& port, const LINKTIMING& timing = {}, CLinkTrace* trace = nullptr);
+    // As above; the pause after opening ends early, with the port closed, as
+    // soon as stop returns true (it is asked every PAUSE_SLICE_MS).
+    CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop);
     virtual ~CSerialLink();
 
     CSerialLink(const CSerialLink&) = delete;
@@ -69,7 +73,8 @@ public:
     bool ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer);
 
 private:
-    void Open();
+    void Open(const std::function<bool()>& stop = {});
+    bool Pause(const std::function<bool()>& stop);
     bool ReadOneByte(std::uint8_t& byte);
     unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity);
     bool Send(const std::uint8_t* data, unsigned length);

@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "backupstore.h"
 #include "dataexchange.h"
+#include "linkmessages.h"
 #include "portname.h"
 #include "safewrite.h"
 #include "settings.h"
@@ -40,11 +44,55 @@ QLineEdit* AddMarginRow(QGridLayout* grid, int row, const QString& label, int va
     return edit;
 }
 
+constexpr int COM_ENTRIES = 6;
+
+// The list of ports is read anew each time it opens, so that an adapter
+// plugged in meanwhile shows up.
+class CPortCombo final : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+QString PresenceMark(const QString& device)
+{
+    switch (CheckPortPresence(device)) {
+    case PortPresence::Missing:
+        return QStringLiteral(" – nicht vorhanden");
+    case PortPresence::NotSerial:
+        return QStringLiteral(" – keine serielle Schnittstelle");
+    case PortPresence::Present:
+        break;
+    }
+    return QString();
+}
+
+// Hands the search's progress to the dialog's thread.
+class CDialogSearchObserver final : public CPortSearchObserver {
+public:
+    CDialogSearchObserver(QLabel* status, const std::atomic<bool>& cancel) : m_status(status), m_cancel(cancel) {}
+    void Trying(const SERIALPORT& port) override
+    {
+        const QString text = QString::fromUtf8(STATUS_SEARCHING).arg(PortDisplayName(port));
+        QMetaObject::invokeMethod(m_status, [status = m_status, text] { status->setText(text); }, Qt::QueuedConnection);
+    }
+    bool CancelRequested() override { return m_cancel; }
+
+private:
+    QLabel* m_status;
+    const std::atomic<bool>& m_cancel;
+};
+
 }  // namespace
 
 CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 {
-    ReadSetting(COMPORT, m_comPort);
+    m_portChoice = ReadPortChoice();
     ReadSetting(LEFTMARGIN, m_leftMargin);
     ReadSetting(RIGHTMARGIN, m_rightMargin);
     ReadSetting(UPPERMARGIN, m_upperMargin);
@@ -53,20 +101,35 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Setup"));
 
     auto* portGroup = new QGroupBox(QStringLiteral("Anschlußeinstellungen"));
-    auto* portRow = new QHBoxLayout(portGroup);
+    auto* portGrid = new QGridLayout(portGroup);
     auto* portLabel = new QLabel(QStringLiteral("Serieller Anschluß:"));
-    m_port = new QComboBox;
-    for (int i = 1; i <= 6; ++i)
-        m_port->addItem(QStringLiteral("COM %1").arg(i));
-    m_port->setCurrentIndex(m_comPort >= 0 && m_comPort < m_port->count() ? m_comPort : -1);
-    portLabel->setBuddy(m_port);
     m_device = new QLabel;
     m_device->setObjectName(QStringLiteral("PortDevice"));
-    portRow->addWidget(portLabel);
-    portRow->addWidget(m_port);
-    portRow->addWidget(m_device, 1);
-    connect(m_port, &QComboBox::currentIndexChanged, this, &CSetupDlg::ShowPortDevice);
-    ShowPortDevice();
+    auto* combo = new CPortCombo;
+    m_port = combo;
+    // Any device may be typed in (a pseudo-terminal, a udev link); nothing typed
+    // becomes an entry of the list by itself.
+    m_port->setEditable(true);
+    m_port->setInsertPolicy(QComboBox::NoInsert);
+    m_port->setCompleter(nullptr);
+    m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 1; i <= COM_ENTRIES; ++i)
+        m_port->addItem(QStringLiteral("COM %1").arg(i));
+    FillSystemPorts(m_portChoice);
+    combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
+    portLabel->setBuddy(m_port);
+    m_search = new QPushButton(QStringLiteral("Gerät suchen"));
+    m_searchStatus = new QLabel;
+    m_searchStatus->setObjectName(QStringLiteral("SearchStatus"));
+    m_searchStatus->setWordWrap(true);
+    portGrid->addWidget(portLabel, 0, 0);
+    portGrid->addWidget(m_port, 0, 1);
+    portGrid->addWidget(m_search, 0, 2);
+    portGrid->addWidget(m_device, 1, 1, 1, 2);
+    portGrid->addWidget(m_searchStatus, 2, 0, 1, 3);
+    portGrid->setColumnStretch(1, 1);
+    connect(m_port, &QComboBox::currentTextChanged, this, &CSetupDlg::ShowPortDevice);
+    connect(m_search, &QPushButton::clicked, this, &CSetupDlg::StartOrCancelSearch);
 
     auto* marginGroup = new QGroupBox(QStringLiteral("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
@@ -131,10 +194,110 @@ void CSetupDlg::StoreSafeguards()
         WriteTextSetting(BACKUPFOLDER, folder);
 }
 
+CSetupDlg::~CSetupDlg()
+{
+    StopSearch();
+}
+
+PORTCHOICE CSetupDlg::PortChoice() const
+{
+    const QString text = m_port->currentText();
+    const int index = m_port->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        return PortChoiceFromText(text);
+    const QVariant device = m_port->itemData(index);
+    return device.isValid() ? PORTCHOICE{0, device.toString()} : PORTCHOICE{index, QString()};
+}
+
+void CSetupDlg::SelectChoice(const PORTCHOICE& choice)
+{
+    if (choice.device.isEmpty()) {
+        m_port->setCurrentIndex(choice.comIndex >= 0 && choice.comIndex < COM_ENTRIES ? choice.comIndex : -1);
+        return;
+    }
+    int index = m_port->findData(choice.device);
+    if (index < 0) {
+        // Not listed by the system (gone, or never a listed port): shown as it is,
+        // marked when it is missing, never replaced by another port.
+        m_port->addItem(choice.device + PresenceMark(choice.device), choice.device);
+        index = m_port->count() - 1;
+    }
+    m_port->setCurrentIndex(index);
+}
+
+void CSetupDlg::FillSystemPorts(const PORTCHOICE& choice)
+{
+    QSignalBlocker blocker(m_port);
+    while (m_port->count() > COM_ENTRIES)
+        m_port->removeItem(COM_ENTRIES);
+    for (const PORTINFO& info : SystemPorts())
+        m_port->addItem(PortInfoLabel(info), info.device);
+    SelectChoice(choice);
+    blocker.unblock();
+    ShowPortDevice();
+}
+
 void CSetupDlg::ShowPortDevice()
 {
-    const int index = m_port->currentIndex();
-    m_device->setText(index < 0 ? QString() : QStringLiteral("(%1)").arg(PortFromIndex(index).device));
+    const PORTCHOICE choice = PortChoice();
+    if (choice.device.isEmpty() && (choice.comIndex < 0 || choice.comIndex >= COM_ENTRIES)) {
+        m_device->clear();
+        return;
+    }
+    const QString device = PortFromChoice(choice).device;
+    m_device->setText(QStringLiteral("(%1%2)").arg(device, PresenceMark(device)));
+}
+
+void CSetupDlg::StartOrCancelSearch()
+{
+    if (m_searchThread) {
+        m_cancelSearch = true;
+        return;
+    }
+    m_cancelSearch = false;
+    const std::vector<SERIALPORT> candidates = SearchCandidates(PortChoice());
+    m_search->setText(QStringLiteral("Suche abbrechen"));
+    m_port->setEnabled(false);
+    m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
+        CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
+        const SEARCHRESULT result = SearchUnit(candidates, observer, timing);
+        QMetaObject::invokeMethod(this, [this, result] { SearchFinished(result); }, Qt::QueuedConnection);
+    });
+    m_searchThread->start();
+}
+
+void CSetupDlg::StopSearch()
+{
+    if (!m_searchThread)
+        return;
+    m_cancelSearch = true;
+    m_searchThread->wait();
+    delete m_searchThread;
+    m_searchThread = nullptr;
+    m_search->setText(QStringLiteral("Gerät suchen"));
+    m_port->setEnabled(true);
+}
+
+void CSetupDlg::SearchFinished(const SEARCHRESULT& result)
+{
+    if (!m_searchThread)
+        return;  // the dialog closed meanwhile
+    StopSearch();
+    const QString text = SearchResultText(result);
+    m_searchStatus->setText(text.section(QLatin1Char('\n'), 0, 0));
+    if (result.found) {
+        const SERIALPORT& port = *result.found;
+        const PORTCHOICE named = PortChoiceFromText(port.name);
+        SelectChoice(port.name != port.device && named.device.isEmpty() ? named : PORTCHOICE{0, port.device});
+    } else if (!result.cancelled) {
+        ShowUserMessage(this, MessageKind::Warning, text);
+    }
+}
+
+void CSetupDlg::done(int result)
+{
+    StopSearch();
+    QDialog::done(result);
 }
 
 bool CSetupDlg::CheckMargin(QLineEdit* edit, std::int32_t& value)
@@ -159,17 +322,17 @@ void CSetupDlg::accept()
 {
     // All checks pass before anything is kept; the order is the dialog's own.
     std::int32_t left = 0, right = 0, upper = 0, bottom = 0;
-    const std::int32_t port = m_port->currentIndex();
+    const PORTCHOICE port = PortChoice();
     if (!CheckMargin(m_bottom, bottom) || !CheckMargin(m_left, left) || !CheckMargin(m_right, right) ||
         !CheckMargin(m_upper, upper))
         return;
-    m_comPort = port;
+    m_portChoice = port;
     m_leftMargin = left;
     m_rightMargin = right;
     m_upperMargin = upper;
     m_bottomMargin = bottom;
     QDialog::accept();
-    WriteSetting(COMPORT, m_comPort);
+    StorePortChoice(m_portChoice);
     WriteSetting(LEFTMARGIN, m_leftMargin);
     WriteSetting(RIGHTMARGIN, m_rightMargin);
     WriteSetting(UPPERMARGIN, m_upperMargin);

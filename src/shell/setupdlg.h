@@ -2,22 +2,31 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <cstdint>
 
 #include "safewrite.h"
 
 class QCheckBox;
+#include "linktiming.h"
+#include "portname.h"
+#include "portsearch.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QThread;
 
 // "Setup": the serial port and the four print margins.
 class CSetupDlg : public QDialog {
     Q_OBJECT
 public:
     explicit CSetupDlg(QWidget* parent = nullptr);
+    ~CSetupDlg() override;
 
     void accept() override;
+    void done(int result) override;
 
     QComboBox* PortList() const { return m_port; }
     QLineEdit* LeftEdit() const { return m_left; }
@@ -28,14 +37,28 @@ public:
     QCheckBox* BackupCheck() const { return m_backup; }
     QCheckBox* VerifyCheck() const { return m_verify; }
     QLineEdit* BackupFolderEdit() const { return m_backupFolder; }
+    QPushButton* SearchButton() const { return m_search; }
+    QLabel* SearchStatus() const { return m_searchStatus; }
+    bool Searching() const { return m_searchThread != nullptr; }
+    // The waits of the search (tests shorten them).
+    void SetSearchTiming(const LINKTIMING& timing) { m_searchTiming = timing; }
+
+    // What the port field holds now.
+    PORTCHOICE PortChoice() const;
 
 private:
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
     void ShowPortDevice();
     void BrowseBackupFolder();
     void StoreSafeguards();
+    // The system's ports after the six "COM n" entries, refreshed; the choice stays.
+    void FillSystemPorts(const PORTCHOICE& choice);
+    void SelectChoice(const PORTCHOICE& choice);
+    void StartOrCancelSearch();
+    void SearchFinished(const SEARCHRESULT& result);
+    void StopSearch();
 
-    std::int32_t m_comPort = 0;
+    PORTCHOICE m_portChoice;
     std::int32_t m_leftMargin = 20;
     std::int32_t m_rightMargin = 15;
     std::int32_t m_upperMargin = 15;
@@ -45,6 +68,11 @@ private:
 
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;
+    QPushButton* m_search = nullptr;
+    QLabel* m_searchStatus = nullptr;
+    QThread* m_searchThread = nullptr;
+    std::atomic<bool> m_cancelSearch{false};
+    LINKTIMING m_searchTiming;
     QLineEdit* m_left = nullptr;
     QLineEdit* m_right = nullptr;
     QLineEdit* m_upper = nullptr;

@@ -44,6 +44,13 @@ void WriteTextSetting(const char* name, const QString& value)
     store.sync();
 }
 
+void RemoveSetting(const char* name)
+{
+    QSettings store = SettingsStore();
+    store.remove(QString::fromLatin1(name));
+    store.sync();
+}
+
 bool ApplyInstallationDefaultPin()
 {
     const std::optional<QString> pin = ReadTextSetting(DEFAULTPIN);

@@ -32,6 +32,9 @@ inline constexpr const char* BACKUPBEFOREWRITE = "BACKUPBEFOREWRITE";
 inline constexpr const char* VERIFYAFTERWRITE = "VERIFYAFTERWRITE";
 // Text setting: the folder of the backups; missing or empty: the user's data folder.
 inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
+// Text setting: the device of the serial port the user picked. While it is
+// set it takes precedence over COMPORT; choosing "COM n" removes it.
+inline constexpr const char* PORT = "PORT";
 
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";
@@ -43,6 +46,7 @@ void WriteSetting(const char* name, std::int32_t value);
 
 std::optional<QString> ReadTextSetting(const char* name);
 void WriteTextSetting(const char* name, const QString& value);
+void RemoveSetting(const char* name);
 
 // Hands the installation's default PIN to the model; false when it is missing
 // or not five digits (new configurations then hold an empty PIN).

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "paramtable.h"
+#include "simprocess.h"
 
 namespace {
 
@@ -30,31 +31,6 @@ QByteArray Contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// tolvarin-sim on a pseudo-terminal for the lifetime of the object.
-class Simulator {
-public:
-    explicit Simulator(const QStringList& args)
-    {
-        m_process.start(QStringLiteral(TOLVARIN_SIM_PATH), args);
-        if (m_process.waitForReadyRead(10000))
-            port = QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~Simulator()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
-
-    QString port;
-
-private:
-    QProcess m_process;
-};
 
 TEST(CliTransfer, WriteThenReadRoundTripsTheConfiguration)
 {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "portsearch.h"
 #include "settings.h"
 #include "setupdlg.h"
 
@@ -32,7 +33,7 @@ TEST_F(ShellTest, SetupShowsDefaultsOnAnEmptyStore)
     CSetupDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setup"));
     EXPECT_EQ(dialog.PortList()->currentText(), QStringLiteral("COM 1"));
-    EXPECT_EQ(dialog.PortList()->count(), 6);
+    EXPECT_EQ(dialog.PortList()->count(), 6 + int(SystemPorts().size()));
     EXPECT_EQ(dialog.LeftEdit()->text(), QStringLiteral("20"));
     EXPECT_EQ(dialog.RightEdit()->text(), QStringLiteral("15"));
     EXPECT_EQ(dialog.UpperEdit()->text(), QStringLiteral("15"));

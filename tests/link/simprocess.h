@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// tolvarin-sim on a pseudo-terminal for the lifetime of the object.
+class Simulator {
+public:
+    explicit Simulator(const QStringList& args)
+    {
+        m_process.start(QStringLiteral(TOLVARIN_SIM_PATH), args);
+        if (m_process.waitForReadyRead(10000))
+            port = QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~Simulator()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    QString port;
+
+private:
+    QProcess m_process;
+};

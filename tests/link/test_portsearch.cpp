@@ -1,0 +1,182 @@
+// The greeting probe, the port search and the port the user picked, against
+// simulated units on pseudo-terminals.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include "configimage.h"
+#include "portprobe.h"
+#include "portname.h"
+#include "portsearch.h"
+#include "settings.h"
+#include "simfixture.h"
+#include "unittransfer.h"
+
+namespace {
+
+SIMFAULTS Silent()
+{
+    SIMFAULTS faults;
+    faults.noGreeting = true;
+    return faults;
+}
+
+class CRecordingSearch : public CPortSearchObserver {
+public:
+    void Trying(const SERIALPORT& port) override { tried << port.device; }
+    bool CancelRequested() override { return cancel; }
+    QStringList tried;
+    std::atomic<bool> cancel{false};
+};
+
+TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
+{
+    CSimulatedUnit silent({1}, Silent());
+    CSimulatedUnit busy({1});
+    CSimulatedUnit unit({1});
+    CSimulatedUnit later({1});
+    const CSerialLink holder(busy.Port(), FastTiming());
+    ASSERT_TRUE(holder.IsOpen());
+    const SERIALPORT missing{QStringLiteral("Com4"), QStringLiteral("/dev/tolvarin-no-such-port")};
+
+    CRecordingSearch observer;
+    const SEARCHRESULT result =
+        SearchUnit({silent.Port(), busy.Port(), missing, unit.Port(), later.Port()}, observer, FastTiming());
+
+    ASSERT_TRUE(result.found);
+    EXPECT_EQ(result.found->device, unit.Path());
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(observer.tried, QStringList({silent.Path(), busy.Path(), missing.device, unit.Path()}));
+    ASSERT_EQ(result.failed.size(), 3u);
+    EXPECT_EQ(result.failed[0].reason, QStringLiteral("An der Schnittstelle %1 meldet sich kein Gerät.").arg(silent.Path()));
+    EXPECT_EQ(result.failed[1].reason,
+              QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(busy.Path()));
+    EXPECT_EQ(result.failed[2].reason,
+              QStringLiteral("Die Schnittstelle Com4 (/dev/tolvarin-no-such-port) ist nicht vorhanden."));
+    EXPECT_EQ(SearchResultText(result), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
+    // The probe only listened: the unit saw one session and nothing written.
+    EXPECT_EQ(unit.unit.counters.pairsReceived.load(), 0);
+    EXPECT_EQ(later.unit.counters.sessions.load(), 0);
+}
+
+TEST(PortSearch, NothingFoundListsEveryPortTriedWithItsReason)
+{
+    CSimulatedUnit silent({1}, Silent());
+    const SERIALPORT missing{QStringLiteral("/dev/tolvarin-gone"), QStringLiteral("/dev/tolvarin-gone")};
+    CRecordingSearch observer;
+    const SEARCHRESULT result = SearchUnit({missing, silent.Port()}, observer, FastTiming());
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(SearchResultText(result), QStringLiteral("Kein Gerät gefunden. Versucht:\n"
+                                                       "Die Schnittstelle /dev/tolvarin-gone ist nicht vorhanden.\n"
+                                                       "An der Schnittstelle %1 meldet sich kein Gerät.")
+                                            .arg(silent.Path()));
+    EXPECT_EQ(SearchResultText(SearchUnit({}, observer, FastTiming())),
+              QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."));
+}
+
+TEST(PortSearch, CancelEndsWithinTheProbeUnderWay)
+{
+    // A long pause after opening, far beyond what the cancel may take.
+    LINKTIMING timing = FastTiming();
+    timing.openPause = 5000;
+    CSimulatedUnit first({1}, Silent());
+    CSimulatedUnit second({1}, Silent());
+    CSimulatedUnit third({1});
+    CRecordingSearch observer;
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        observer.cancel = true;
+    });
+    const SEARCHRESULT result = SearchUnit({first.Port(), second.Port(), third.Port()}, observer, timing);
+    const qint64 elapsed = timer.elapsed();
+    canceller.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(observer.tried, QStringList({first.Path()}));
+    EXPECT_LT(elapsed, 2000);  // the probe under way was cut short
+    EXPECT_EQ(SearchResultText(result), QStringLiteral("Die Suche wurde abgebrochen."));
+}
+
+TEST(PortSearch, CandidatesAreTheChosenPortThenComSettingsThenTheSystemsEachOnce)
+{
+    CSimulatedUnit unit({1});
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("by-id-link"));
+    ASSERT_TRUE(QFile::link(unit.Path(), link));
+    WriteTextSetting("Com2", QStringLiteral("/dev/tolvarin-adapter"));
+    WriteTextSetting("Com5", unit.Path());  // the same device as the chosen one, through a link
+
+    const std::vector<SERIALPORT> candidates = SearchCandidates(PortChoiceFromText(link));
+    ASSERT_GE(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].device, link);
+    EXPECT_EQ(candidates[1].name, QStringLiteral("Com2"));
+    EXPECT_EQ(candidates[1].device, QStringLiteral("/dev/tolvarin-adapter"));
+    const std::vector<PORTINFO> system = SystemPorts();
+    EXPECT_LE(candidates.size(), 2 + system.size());
+    for (std::size_t i = 2; i < candidates.size(); ++i)
+        EXPECT_NE(candidates[i].device, unit.Path());
+
+    // "COM 3" with no text setting is /dev/ttyS2; a choice of no port adds nothing.
+    EXPECT_EQ(SearchCandidates(PortChoiceFromText(QStringLiteral("COM 3")))[0].device, QStringLiteral("/dev/ttyS2"));
+    EXPECT_EQ(SearchCandidates(PortChoiceFromText(QString()))[0].name, QStringLiteral("Com2"));
+    RemoveSetting("Com2");
+    RemoveSetting("Com5");
+}
+
+TEST(PortChoice, StoresWhatTheTransfersThenUse)
+{
+    WriteSetting(COMPORT, 3);
+    StorePortChoice(PortChoiceFromText(QStringLiteral(" /dev/ttyUSB7 ")));
+    EXPECT_EQ(ReadTextSetting(PORT).value_or(QString()), QStringLiteral("/dev/ttyUSB7"));
+    EXPECT_EQ(PortFromSettings().device, QStringLiteral("/dev/ttyUSB7"));
+    std::int32_t comPort = -7;
+    ReadSetting(COMPORT, comPort);
+    EXPECT_EQ(comPort, 3) << "COMPORT stays for programs that only know it";
+
+    StorePortChoice(PortChoiceFromText(QStringLiteral("COM 2")));
+    EXPECT_FALSE(ReadTextSetting(PORT));
+    EXPECT_EQ(PortFromSettings().name, QStringLiteral("Com2"));
+    EXPECT_EQ(PortFromSettings().device, QStringLiteral("/dev/ttyS1"));
+
+    // A typed pseudo-terminal path is the port the transfers open (the
+    // settings dialog's test runs a whole read on it).
+    CSimulatedUnit unit({1});
+    StorePortChoice(PortChoiceFromText(unit.Path()));
+    EXPECT_EQ(PortFromSettings().device, unit.Path());
+    EXPECT_TRUE(ProbeGreeting(PortFromSettings(), FastTiming()).greeted);
+    RemoveSetting(PORT);
+    RemoveSetting(COMPORT);
+}
+
+TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
+{
+    CSimulatedUnit unit({1});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain"));
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_EQ(CheckPortPresence(unit.Path()), PortPresence::Present);
+    EXPECT_EQ(CheckPortPresence(QStringLiteral("/dev/tolvarin-no-such-port")), PortPresence::Missing);
+    EXPECT_EQ(CheckPortPresence(file), PortPresence::NotSerial);
+    EXPECT_EQ(CheckPortPresence(dir.path()), PortPresence::NotSerial);
+    EXPECT_EQ(CheckPortPresence(QStringLiteral("/dev/null")), PortPresence::NotSerial);
+
+    // Stored all the same; a transfer on it fails with the reason the transfers give.
+    StorePortChoice(PortChoiceFromText(file));
+    CConfigImage image;
+    CRecordingObserver observer;
+    TRANSFEROPTIONS options;
+    options.timing = FastTiming();
+    EXPECT_FALSE(ReadFromUnit(image, observer, options));
+    EXPECT_TRUE(observer.message.startsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
+    EXPECT_TRUE(observer.message.contains(file)) << observer.message.toStdString();
+    RemoveSetting(PORT);
+}
+
+}  // namespace
