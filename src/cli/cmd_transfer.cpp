@@ -1,6 +1,8 @@
 // Commands that talk to the unit: read, write.
 #include <unistd.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include "cliio.h"
 #include "commands.h"
 #include "configimage.h"
+#include "imagecheck.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
@@ -18,9 +21,11 @@ const char* const UsageRead =
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--force]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
+    "Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),\n"
+    "wird nichts gesendet, außer mit --force.\n"
     "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
@@ -146,11 +151,23 @@ int RunWrite(const QStringList& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageWrite);
+    QStringList rest = args;
+    const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
+    if (!ParseTransferArgs(rest, file, options))
+        return UsageError(
+            QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --force"), UsageWrite);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
+    // Whatever reaches the unit becomes its configuration: refuse before the port opens.
+    const std::vector<std::string> doubts = ConfigurationDoubts(*image, QFileInfo(file).size());
+    if (!doubts.empty() && !force) {
+        Err(QStringLiteral("%1: %2").arg(file, QString::fromUtf8(MSG_NOT_A_CONFIGURATION)));
+        for (const std::string& doubt : doubts)
+            Err(QStringLiteral("  ") + QString::fromStdString(doubt));
+        Err(QStringLiteral("Es wurde nichts gesendet; mit --force trotzdem schreiben."));
+        return EXIT_FAILED;
+    }
     CConsoleObserver observer;
     const CInterruptScope interrupt;
     return WriteToUnit(*image, observer, options) ? EXIT_OK : EXIT_FAILED;

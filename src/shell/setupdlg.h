@@ -40,6 +40,3 @@ private:
     QLineEdit* m_upper = nullptr;
     QLineEdit* m_bottom = nullptr;
 };
-
-inline constexpr std::int32_t MARGIN_MIN = 0;
-inline constexpr std::int32_t MARGIN_MAX = 100;
