@@ -9,6 +9,20 @@ void Out(const QString& line)
     std::fputc('\n', stdout);
 }
 
+QString Printable(const QString& value)
+{
+    QString shown;
+    shown.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned>(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void Err(const QString& line)
 {
     const QByteArray bytes = line.toUtf8();

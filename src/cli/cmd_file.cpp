@@ -151,7 +151,7 @@ int RunShow(const QStringList& args)
             continue;
         Out(QStringLiteral("%1\t%2\t%3")
                 .arg(row.offset)
-                .arg(Utf8(row.description), QString::fromStdString(ReportValueText(*image, row.id))));
+                .arg(Utf8(row.description), Printable(QString::fromStdString(ReportValueText(*image, row.id)))));
     }
     return EXIT_OK;
 }
@@ -168,7 +168,7 @@ int RunGet(const QStringList& args)
     const auto image = LoadOrReport(args.first());
     if (!image)
         return EXIT_FAILED;
-    Out(ValueText(*image, row->id));
+    Out(Printable(ValueText(*image, row->id)));
     return EXIT_OK;
 }
 
@@ -225,7 +225,8 @@ int RunDiff(const QStringList& args)
         Out(QStringLiteral("%1 %2 %3: %4 -> %5")
                 .arg(d.row->id)
                 .arg(d.row->offset)
-                .arg(Utf8(d.row->description), QString::fromStdString(d.before), QString::fromStdString(d.after)));
+                .arg(Utf8(d.row->description), Printable(QString::fromStdString(d.before)),
+                     Printable(QString::fromStdString(d.after))));
     for (const ByteDifference& d : differences.bytes)
         Out(QStringLiteral("Byte 0x%1: %2 -> %3")
                 .arg(d.offset, 3, 16, QLatin1Char('0'))

@@ -1,6 +1,8 @@
 // Commands that talk to the unit: read, write, verify.
 #include <unistd.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -9,9 +11,10 @@
 #include "commands.h"
 #include "configfile.h"
 #include "configimage.h"
-#include "safewrite.h"
+#include "imagecheck.h"
 #include "linkmessages.h"
 #include "portsearch.h"
+#include "safewrite.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
@@ -23,10 +26,12 @@ const char* const UsageRead =
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--backup[=ORDNER]] [--no-backup]\n"
-    "                              [--verify] [--no-verify]\n"
+    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--force] [--backup[=ORDNER]]\n"
+    "                              [--no-backup] [--verify] [--no-verify]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
+    "Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),\n"
+    "wird nichts gesendet, außer mit --force.\n"
     "--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:\n"
     "die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der\n"
     "Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts\n"
@@ -214,13 +219,24 @@ int RunWrite(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
-    if (!ParseTransferArgs(args, file, options, &safe))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, "
+    QStringList rest = args;
+    const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
+    if (!ParseTransferArgs(rest, file, options, &safe))
+        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --force, "
                                          "--backup[=ORDNER], --no-backup, --verify und --no-verify"),
                           UsageWrite);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
+    // Whatever reaches the unit becomes its configuration: refuse before the port opens.
+    const std::vector<std::string> doubts = ConfigurationDoubts(*image, QFileInfo(file).size());
+    if (!doubts.empty() && !force) {
+        Err(QStringLiteral("%1: %2").arg(file, QString::fromUtf8(MSG_NOT_A_CONFIGURATION)));
+        for (const std::string& doubt : doubts)
+            Err(QStringLiteral("  ") + QString::fromStdString(doubt));
+        Err(QStringLiteral("Es wurde nichts gesendet; mit --force trotzdem schreiben."));
+        return EXIT_FAILED;
+    }
     CConsoleObserver observer;
     const CInterruptScope interrupt;
     if (!ResolveAutoPort(options))

@@ -120,6 +120,22 @@ void CConfigImage::LoadRowDefault(const PARAMDEF& row)
         data[static_cast<std::size_t>(row.offset + i)] = row.def[i];
 }
 
+bool CConfigImage::HoldsDefault(const PARAMDEF& row) const
+{
+    if (!row.def || !Fits(row))
+        return false;
+    if (IsBitKind(row.kind)) {
+        for (int i = 0; i < row.size; ++i)
+            if (GetBit(row, i) != (((row.def[i / 8] >> (i % 8)) & 1) != 0))
+                return false;
+        return true;
+    }
+    for (int i = 0; i < row.size; ++i)
+        if (data[static_cast<std::size_t>(row.offset + i)] != row.def[i])
+            return false;
+    return true;
+}
+
 void CConfigImage::LoadDefaults()
 {
     for (const PARAMDEF& row : ParamTable)

@@ -22,6 +22,8 @@ public:
 
     void LoadDefaults();
     void LoadDefault(std::int32_t id);
+    // Whether the bytes or bits of the row hold its default (never for the PIN).
+    bool HoldsDefault(const PARAMDEF& row) const;
 
     void GetValue(std::int32_t id, std::int32_t& value) const;
     void SetValue(std::int32_t id, std::int32_t value);

@@ -33,6 +33,7 @@ struct PARAMDEF {
 
 inline constexpr int ConfigImageSize = 1277;
 inline constexpr int ParamTableRows = 212;
+inline constexpr std::int32_t MagicParamId = 1;  // the 16-byte signature at the start
 inline constexpr std::int32_t PinParamId = 17;
 inline constexpr int PinDigits = 5;
 

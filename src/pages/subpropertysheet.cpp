@@ -26,7 +26,7 @@ void CSubPropertyPage::LoadDefaults(const std::vector<std::int32_t>& defaultIds)
 
 QPushButton* CSubPropertyPage::CreateDefaultButton(std::vector<std::int32_t> defaultIds)
 {
-    auto* button = new QPushButton(QStringLiteral("&Default"), this);
+    auto* button = new QPushButton(QStringLiteral("Defa&ult"), this);
     button->setObjectName(QStringLiteral("defaultButton"));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, ids = std::move(defaultIds)] { LoadDefaults(ids); });

@@ -37,8 +37,10 @@ public:
     void LoadFromImage();
 
 protected:
-    // The page's "&Default" button: resets the listed parameters in order,
-    // then reloads the page. The image changes at once.
+    // The page's "Default" button: resets the listed parameters in order,
+    // then reloads the page. The image changes at once. Its mnemonic is U:
+    // D belongs to the "Datei" menu, and F is the habitual key of a File menu,
+    // where a slip would reset the page without undo.
     QPushButton* CreateDefaultButton(std::vector<std::int32_t> defaultIds);
     void LoadDefaults(const std::vector<std::int32_t>& defaultIds);
 

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "paintersurface.h"
 #include "safefile.h"
 #include "table.h"
@@ -98,8 +101,17 @@ void BuildParameterTable(CReport& report, const CConfigImage& image)
 
 RECT ReportBodyArea(QSize printableMm, const PrintMargins& m)
 {
-    return {(m.left + 1) * 10, (m.upper + 1) * 10, (printableMm.width() - 2 - m.right) * 10,
-            (printableMm.height() - 2 - m.bottom) * 10};
+    // Margins can come from anywhere (a settings file, the command line): work
+    // wide and keep every edge on the printable area, so that absurd margins give
+    // an empty area, never a wrapped number or a body off the page.
+    const auto edge = [](std::int64_t mm, std::int64_t extentMm) {
+        const std::int64_t tenths = std::clamp<std::int64_t>(mm, 0, std::max<std::int64_t>(extentMm, 0)) * 10;
+        return static_cast<std::int32_t>(std::min<std::int64_t>(tenths, INT32_MAX));
+    };
+    const std::int64_t width = printableMm.width();
+    const std::int64_t height = printableMm.height();
+    return {edge(std::int64_t{m.left} + 1, width), edge(std::int64_t{m.upper} + 1, height),
+            edge(width - 2 - m.right, width), edge(height - 2 - m.bottom, height)};
 }
 
 ReportOutcome PaginateReport(CReport& report, QPainter& painter, const PrintMargins& margins,

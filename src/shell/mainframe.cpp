@@ -18,6 +18,7 @@
 #include "aboutdlg.h"
 #include "backupstore.h"
 #include "filedialogs.h"
+#include "imagecheck.h"
 #include "lockindicators.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
@@ -380,6 +381,13 @@ void CMainFrame::OnWriteConfig()
     // What the pages show is what goes to the unit; a refusal stops here,
     // before the date and time are stamped or the port is opened.
     if (!m_view->UpdatePages(true))
+        return;
+    // Whatever reaches the unit becomes its configuration: a strange image
+    // (a foreign file opened by mistake) needs the user's word first.
+    if (!ConfigurationDoubts(m_doc).empty() &&
+        ShowUserMessage(this, MessageKind::Question,
+                        QString::fromUtf8(MSG_NOT_A_CONFIGURATION) + QStringLiteral(" Trotzdem schreiben?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image

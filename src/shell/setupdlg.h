@@ -81,6 +81,3 @@ private:
     QCheckBox* m_verify = nullptr;
     QLineEdit* m_backupFolder = nullptr;
 };
-
-inline constexpr std::int32_t MARGIN_MIN = 0;
-inline constexpr std::int32_t MARGIN_MAX = 100;

@@ -57,12 +57,24 @@ bool ApplyInstallationDefaultPin()
     return SetInstallationDefaultPin(pin ? pin->trimmed().toStdString() : std::string());
 }
 
+namespace {
+
+void ReadMargin(const char* name, std::int32_t& margin)
+{
+    std::int32_t stored = margin;
+    ReadSetting(name, stored);
+    if (stored >= MARGIN_MIN && stored <= MARGIN_MAX)
+        margin = stored;
+}
+
+}  // namespace
+
 PrintMargins ReadPrintMargins()
 {
     PrintMargins m;
-    ReadSetting(LEFTMARGIN, m.left);
-    ReadSetting(RIGHTMARGIN, m.right);
-    ReadSetting(UPPERMARGIN, m.upper);
-    ReadSetting(BOTTOMMARGIN, m.bottom);
+    ReadMargin(LEFTMARGIN, m.left);
+    ReadMargin(RIGHTMARGIN, m.right);
+    ReadMargin(UPPERMARGIN, m.upper);
+    ReadMargin(BOTTOMMARGIN, m.bottom);
     return m;
 }

@@ -52,10 +52,15 @@ void RemoveSetting(const char* name);
 // or not five digits (new configurations then hold an empty PIN).
 bool ApplyInstallationDefaultPin();
 
+// The range the settings dialog accepts for each margin, in mm.
+inline constexpr std::int32_t MARGIN_MIN = 0;
+inline constexpr std::int32_t MARGIN_MAX = 100;
+
 struct PrintMargins {
     std::int32_t left = DEFAULT_LEFTMARGIN;
     std::int32_t right = DEFAULT_RIGHTMARGIN;
     std::int32_t upper = DEFAULT_UPPERMARGIN;
     std::int32_t bottom = DEFAULT_BOTTOMMARGIN;
 };
+// A stored margin outside the dialog's range counts as missing.
 PrintMargins ReadPrintMargins();

@@ -49,8 +49,9 @@ struct MessageLog {
     }
 };
 
-// A page with one edit bound to the image byte 2; it can be told to refuse,
-// as a page with a bad value does.
+// A page with one edit bound to one reserved image byte (so that its edits
+// leave the image a configuration); it can be told to refuse, as a page with a
+// bad value does.
 class CTestPage final : public CSubPropertyPage {
 public:
     CTestPage(CConfigImage* image, const QString& caption) : CSubPropertyPage(image, caption)
@@ -62,13 +63,13 @@ public:
     {
         if (!dx.IsSaving()) {
             ++loads;
-            edit->setText(QString::number(Image()->data[2]));
+            edit->setText(QString::number(Image()->data[Byte]));
             return true;
         }
         if (refuse)
             return dx.Fail(edit, QStringLiteral("Seite lehnt ab."));
         ++stores;
-        Image()->data[2] = static_cast<std::uint8_t>(edit->text().toInt());
+        Image()->data[Byte] = static_cast<std::uint8_t>(edit->text().toInt());
         return true;
     }
 
@@ -86,6 +87,7 @@ public:
         };
     }
     static inline CTestPage* last = nullptr;
+    static constexpr std::size_t Byte = 27;
 
     QLineEdit* edit;
     bool refuse = false;

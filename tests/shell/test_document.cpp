@@ -50,13 +50,13 @@ TEST_F(DocumentTest, SavingANewDocumentWritesTheDefaultImage)
     Edit(7);
     ASSERT_TRUE(frame->OnFileSave());
     EXPECT_EQ(saveAsked, 1);
-    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(saved)[2]), 7);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(saved)[CTestPage::Byte]), 7);
 }
 
 TEST_F(DocumentTest, OpeningFilesOfEveryLength)
 {
     QByteArray image = DefaultImage();
-    image[2] = 42;
+    image[CTestPage::Byte] = 42;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -113,7 +113,7 @@ TEST_F(DocumentTest, EditsMarkTheTitleAndStoringBackUndoesIt)
     Edit(9);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(frame->isWindowModified());
-    Edit(doc.data[2]);  // back to what the image holds
+    Edit(doc.data[CTestPage::Byte]);  // back to what the image holds
     ASSERT_TRUE(frame->View()->UpdatePages(true));
     EXPECT_FALSE(frame->isWindowModified()) << "nothing differs from the image as loaded";
     doc.NoteReceived();
@@ -136,7 +136,7 @@ TEST_F(DocumentTest, SaveChangesQuestionAnswers)
     log.answers = {QMessageBox::No};
     EXPECT_TRUE(frame->OnFileNew());
     EXPECT_EQ(log.Texts(), QStringList({question}));
-    EXPECT_EQ(pages->edit->text(), QString::number(doc.data[2]));
+    EXPECT_EQ(pages->edit->text(), QString::number(doc.data[CTestPage::Byte]));
     EXPECT_FALSE(doc.IsModified());
 
     // Ja with the file dialog cancelled: nothing is lost, the window stays.
@@ -159,7 +159,7 @@ TEST_F(DocumentTest, SaveChangesQuestionAnswers)
     log.answers = {QMessageBox::Yes};
     saveAnswers = {FilePath(QStringLiteral("behalten.tvc"))};
     EXPECT_TRUE(frame->close());
-    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(FilePath(QStringLiteral("behalten.tvc")))[2]), 11);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(FilePath(QStringLiteral("behalten.tvc")))[CTestPage::Byte]), 11);
 }
 
 TEST_F(DocumentTest, NoQuestionWithoutChanges)

@@ -64,7 +64,7 @@ std::string Text(const CConfigImage& image, std::int32_t id) { return TextOf(ima
 TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
 {
     std::vector<std::uint8_t> unitImage = Image();
-    unitImage[2] = 0x55;
+    unitImage[CTestPage::Byte] = 0x55;
     unitImage[1276] = 0xA7;
     CSimulatedUnit sim(unitImage);
     frame->SetTransferOptions(FastTransfer(sim.Path()));
@@ -86,7 +86,7 @@ TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
     EXPECT_EQ(log.Texts(), QStringList({"Die Daten wurden erfolgreich geschrieben!\n\n"
                                         "Tolvarin startet mit den aktuellen Einstellungen neu."}));
     EXPECT_EQ(sim.unit.Image(), doc.data);
-    EXPECT_EQ(doc.data[2], 9);
+    EXPECT_EQ(doc.data[CTestPage::Byte], 9);
     EXPECT_EQ(Text(doc, 42).size(), 10u);
     EXPECT_EQ(Text(doc, 43).size(), 5u);
     EXPECT_TRUE(frame->isWindowModified());
