@@ -21,6 +21,8 @@ int RunDiff(const QStringList& args);
 int RunReport(const QStringList& args);
 int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
+int RunExport(const QStringList& args);
+int RunImport(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -30,6 +32,8 @@ extern const char* const UsageDiff;
 extern const char* const UsageReport;
 extern const char* const UsageRead;
 extern const char* const UsageWrite;
+extern const char* const UsageExport;
+extern const char* const UsageImport;
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
