@@ -11,9 +11,15 @@ class QWidget;
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestion);
 
+// Text forms of a configuration; withConfigFiles also offers .tvc files.
+QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConfigFiles);
+QString AskSaveTextFileName(QWidget* parent, const QString& suggestion);
+
 struct FileDialogHandler {
     std::function<QString()> open;
     std::function<QString(const QString& suggestion)> save;
+    std::function<QString(const QString& title)> openText;
+    std::function<QString(const QString& suggestion)> saveText;
 };
 // Empty functions restore the real dialogs.
 void SetFileDialogHandler(FileDialogHandler handler);
