@@ -152,23 +152,27 @@ void CTolvarinView::WatchControls()
     QList<CSubPropertySheet*> sheets = root->findChildren<CSubPropertySheet*>();
     sheets.append(m_sheet);
     for (CSubPropertySheet* sheet : sheets) {
-        if (!m_shownPages.contains(sheet))
-            m_shownPages.insert(sheet, sheet->ActivePage());
-        connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); }, Qt::UniqueConnection);
+        if (m_shownPages.contains(sheet))
+            continue;
+        m_shownPages.insert(sheet, sheet->ActivePage());
+        connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); });
     }
     for (auto* page : root->findChildren<CSubPropertyPage*>()) {
+        if (m_watchedPages.contains(page))
+            continue;
+        m_watchedPages.insert(page);
         // Edits before a "Default" are their own step; the defaults are the next one.
         connect(page, &CSubPropertyPage::DefaultsAboutToLoad, this, [this] {
             m_defaultsStored = StoreEdits();
             m_exchanging = true;
-        }, Qt::UniqueConnection);
+        });
         connect(page, &CSubPropertyPage::DefaultsLoaded, this, [this, page] {
             m_exchanging = false;
             if (m_defaultsStored)
                 m_doc.NotePagesExchanged();
             m_doc.RecordStep(QStringLiteral("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
-        }, Qt::UniqueConnection);
+        });
     }
     for (auto* text : root->findChildren<QPlainTextEdit*>())
         connect(text, &QPlainTextEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <cstdint>
 #include <functional>
@@ -68,4 +69,5 @@ private:
     bool m_leaving = false;
     bool m_defaultsStored = false;
     QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
+    QSet<CSubPropertyPage*> m_watchedPages;
 };
