@@ -194,7 +194,7 @@ TEST_F(TextCommandsTest, ReadFromTheUnitIsOneStep)
 
 TEST_F(TextCommandsTest, CompareListsTheDifferencesAndShowsTheirControls)
 {
-    OpenWith([](CConfigImage& i) { i.SetValue(62, 0); });
+    OpenWith([](CConfigImage& i) { i.SetValueText(62, "0301"); });
     CConfigImage other;
     other.data = doc.data;
     other.SetValue(19, 0);
@@ -217,8 +217,9 @@ TEST_F(TextCommandsTest, CompareListsTheDifferencesAndShowsTheirControls)
     }
     EXPECT_EQ(rows, (QList<QStringList>{{"40", "Mikrofon Empfindlichkeit", "+  6 dB", "+30 dB"},
                                         {"131", "Stationsname", "\"TOLVARIN\"", "\"Pforte\""},
-                                        {"737", "Alarm 1 Videokanal ohne Verbindung", "int. Kamera", "ext. Kamera3"},
-                                        {"1276", "reservierte Bits", "40", "41"}}));
+                                        {"737", "Alarm 1 Videokanal ohne Verbindung", "ext. Kamera1", "ext. Kamera3"},
+                                        {"1276", "reservierte Bits", "40", "41"}}))
+        << rows.size();
     EXPECT_TRUE(dialog->EmptyText()->isHidden());
 
     emit table->itemDoubleClicked(table->item(2, 1));
