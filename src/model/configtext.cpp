@@ -453,9 +453,9 @@ private:
     {
         bool hex = !key.empty() && key.size() <= 4;
         int offset = 0;
-        for (char c : key) {
-            hex = hex && HexDigit(c) >= 0;
-            offset = offset * 16 + std::max(HexDigit(c), 0);
+        for (std::size_t i = 0; hex && i < key.size(); ++i) {
+            hex = HexDigit(key[i]) >= 0;
+            offset = offset * 16 + std::max(HexDigit(key[i]), 0);
         }
         if (!hex)
             return LineFault{"erwartet \"ADRESSE = BYTES\" mit Hex-Adresse"};
