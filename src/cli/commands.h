@@ -23,6 +23,8 @@ int RunRead(const QStringList& args);
 int RunWrite(const QStringList& args);
 int RunVerify(const QStringList& args);
 int RunPorts(const QStringList& args);
+int RunExport(const QStringList& args);
+int RunImport(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -34,6 +36,8 @@ extern const char* const UsageRead;
 extern const char* const UsageWrite;
 extern const char* const UsageVerify;
 extern const char* const UsagePorts;
+extern const char* const UsageExport;
+extern const char* const UsageImport;
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);

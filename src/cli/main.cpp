@@ -17,6 +17,8 @@ const CliCommand Commands[] = {
     {"get", "einen Parameter lesen", UsageGet, RunGet},
     {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
     {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
+    {"export", "eine Datei als lesbaren Text ausgeben", UsageExport, RunExport},
+    {"import", "einen Text auf eine Datei anwenden und speichern", UsageImport, RunImport},
     {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
     {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
     {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "choiceitems.h"
 #include "configimage.h"
 #include "paramedit.h"
 
@@ -153,6 +154,14 @@ QPushButton* CBindingPage::NewDefaultButton(std::vector<std::int32_t> defaultIds
 {
     m_defaultIds = defaultIds;
     return CreateDefaultButton(std::move(defaultIds));
+}
+
+QStringList ChoiceItemList(std::int32_t id)
+{
+    QStringList items;
+    for (const std::string& item : ChoiceItems(id))
+        items.append(QString::fromStdString(item));
+    return items;
 }
 
 void FitWidthToChars(QLineEdit* edit, int chars)

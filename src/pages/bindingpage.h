@@ -77,6 +77,9 @@ private:
     std::vector<std::int32_t> m_defaultIds;
 };
 
+// The item texts of a parameter's choice field, index = value.
+QStringList ChoiceItemList(std::int32_t id);
+
 // Fixes an edit field's width to about the given number of characters.
 void FitWidthToChars(QLineEdit* edit, int chars);
 

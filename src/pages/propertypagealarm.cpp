@@ -33,8 +33,6 @@ std::vector<std::int32_t> AlarmDefaultIds(const ALARMPARAMS& p)
             p.altTelephoneOnly, p.altNumber,     p.altChannel, p.altNoConnectionChannel};
 }
 
-const QStringList ChannelItems{"Kanal nicht ändern", "int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
-
 // Options of a call target sit indented below its number.
 constexpr int IndentWidth = 20;
 
@@ -46,16 +44,16 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     const ALARMPARAMS& p = AlarmParams[index];
     auto* alarmText = NewParamEdit(p.alarmText, "alarmTextEdit");
     auto* otherText = NewParamEdit(p.otherText, "otherTextEdit");
-    auto* channel = NewComboBox("connectionChannelCombo", ChannelItems);
+    auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
     m_dialNumberCheck = NewCheckBox("dialNumberCheck", "Rufnummer wählen");
     auto* number = NewParamEdit(p.number, "numberEdit");
-    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChannelItems);
+    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
     auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
     auto* cameraPicture = NewCheckBox("cameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
     auto* loudspeaker = NewCheckBox("loudspeakerCheck", "Lautsprecher ein");
     m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", "alternative Rufnummer wählen");
     auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
-    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChannelItems);
+    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
     auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
     auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
     auto* altLoudspeaker = NewCheckBox("alternativeLoudspeakerCheck", "Lautsprecher ein");

@@ -28,13 +28,7 @@ void SetByte(QLineEdit* edit, std::int32_t value)
 
 }  // namespace
 
-QStringList CPropertyPageAudio::LevelItems()
-{
-    return {"+30 dB",   "+27 dB",   "+24 dB",   "+21 dB",   "+18 dB",   "+15 dB",   "+12 dB",  "+  9 dB",
-            "+  6 dB",  "+  3 dB",  "    0 dB", "-   3 dB", "-   6 dB", "-   9 dB", "- 12 dB", "- 15 dB",
-            "- 18 dB",  "- 21 dB",  "- 24 dB",  "- 27 dB",  "- 30 dB",  "- 33 dB",  "- 36 dB", "- 39 dB",
-            "- 42 dB",  "- 45 dB",  "- 48 dB",  "- 51 dB",  "- 54 dB",  "- 57 dB",  "- 60 dB", "stumm"};
-}
+QStringList CPropertyPageAudio::LevelItems() { return ChoiceItemList(19); }
 
 CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, QStringLiteral("Audio"), parent)
@@ -45,7 +39,7 @@ CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
     m_rxSuppressionCheck = NewCheckBox("rxSuppressionCheck", "RX Unterdrückung");
     m_txSuppressionCheck = NewCheckBox("txSuppressionCheck", "TX Unterdrückung");
     m_roomAcousticsCombo =
-        NewComboBox("roomAcousticsCombo", {"kein Ausgleich", "Fahrzeug", "normaler Raum", "Halle"});
+        NewComboBox("roomAcousticsCombo", ChoiceItemList(145));
     m_fullDuplexCheck = NewCheckBox("fullDuplexCheck", "vollduplex");
     m_dspReg0HighEdit = NewParamEdit(140, "dspReg0HighEdit");
     auto* reg0Low = NewParamEdit(141, "dspReg0LowEdit");

@@ -9,12 +9,11 @@
 CPropertyPagePTZ::CPropertyPagePTZ(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, QStringLiteral("PTZ"), parent)
 {
-    const QStringList cameras{"keine Zuordnung", "int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
-    auto* visca1 = NewComboBox("visca1CameraCombo", cameras);
-    auto* visca2 = NewComboBox("visca2CameraCombo", cameras);
-    auto* visca3 = NewComboBox("visca3CameraCombo", cameras);
-    auto* visca4 = NewComboBox("visca4CameraCombo", cameras);
-    auto* panTilt = NewComboBox("panTiltHeadCameraCombo", cameras);
+    auto* visca1 = NewComboBox("visca1CameraCombo", ChoiceItemList(22));
+    auto* visca2 = NewComboBox("visca2CameraCombo", ChoiceItemList(23));
+    auto* visca3 = NewComboBox("visca3CameraCombo", ChoiceItemList(24));
+    auto* visca4 = NewComboBox("visca4CameraCombo", ChoiceItemList(25));
+    auto* panTilt = NewComboBox("panTiltHeadCameraCombo", ChoiceItemList(26));
     auto* defaultButton = NewDefaultButton({26, 22, 23, 24, 25});
 
     auto* grid = new QGridLayout;

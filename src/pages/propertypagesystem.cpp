@@ -24,9 +24,7 @@ CPropertyPageSystem::CPropertyPageSystem(CConfigImage* image, QWidget* parent)
     auto* stationName = NewParamEdit(29, "stationNameEdit");
     auto* autoAnswer = NewCheckBox("autoAnswerCheck", "automatische Rufannahme");
     auto* videoCallsOnly = NewCheckBox("videoCallsOnlyCheck", "nur Videoanrufe beantworten");
-    auto* channel = NewComboBox("incomingCallChannelCombo",
-                                {QString::fromUtf8("Kanal nicht ändern"), "int. Kamera", "ext. Kamera1",
-                                 "ext. Kamera2", "ext. Kamera3"});
+    auto* channel = NewComboBox("incomingCallChannelCombo", ChoiceItemList(16));
     m_usePinCheck = NewCheckBox("usePinCheck", "Pin verwenden");
     m_pinEdit = NewParamEdit(17, "pinEdit");
     m_pinConfirmEdit = NewParamEdit(17, "pinConfirmEdit");

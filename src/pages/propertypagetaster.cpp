@@ -45,21 +45,16 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     : CCallTargetSubPage(index, image, QStringLiteral("Taster %1").arg(index + 1), parent)
 {
     const TASTERPARAMS& p = TasterParams[index];
-    // The unit's own item texts, the second and third list as the unit has them.
-    const QStringList channelItems{"Kanal nicht ändern", "int. Kamera", "ext. Kamera1", "ext. Kamera2",
-                                   "ext. Kamera3"};
-    const QStringList noConnectionItems{"Kanl nicht ändern", "int. Kamera", "ext. Kamera1", "ext. Kamera2",
-                                        "ext. Kamera3"};
     auto* ledOn = NewCheckBox("ledOnCheck", "LED EIN");
-    auto* channel = NewComboBox("connectionChannelCombo", channelItems);
+    auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
     m_dialNumberCheck = NewCheckBox("dialNumberCheck", "Rufnummer wählen:");
     auto* number = NewParamEdit(p.number, "numberEdit");
-    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", noConnectionItems);
+    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
     auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
     auto* cameraPicture = NewCheckBox("cameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
     m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", "alternative Rufnummer:");
     auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
-    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", noConnectionItems);
+    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
     auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
     auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
     auto* infoLine1Flashing = NewCheckBox("infoLine1FlashingCheck", "blinken");

@@ -14,7 +14,7 @@
 CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, QStringLiteral("Video"), parent)
 {
-    auto* channel = NewComboBox("powerOnVideoChannelCombo", {"int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"});
+    auto* channel = NewComboBox("powerOnVideoChannelCombo", ChoiceItemList(12));
     auto* intName = NewParamEdit(46, "internalCameraNameEdit");
     auto* intAd1 = NewCheckBox("internalCameraShowInput1Check", "Eingang 1");
     auto* intAd2 = NewCheckBox("internalCameraShowInput2Check", "Eingang 2");

@@ -19,9 +19,11 @@ void CSubPropertyPage::LoadFromImage()
 
 void CSubPropertyPage::LoadDefaults(const std::vector<std::int32_t>& defaultIds)
 {
+    emit DefaultsAboutToLoad();
     for (std::int32_t id : defaultIds)
         m_pImage->LoadDefault(id);
     LoadFromImage();
+    emit DefaultsLoaded();
 }
 
 QPushButton* CSubPropertyPage::CreateDefaultButton(std::vector<std::int32_t> defaultIds)

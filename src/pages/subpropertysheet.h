@@ -36,6 +36,11 @@ public:
     // A load exchange of this page alone.
     void LoadFromImage();
 
+signals:
+    // Around the "&Default" button's change of the image.
+    void DefaultsAboutToLoad();
+    void DefaultsLoaded();
+
 protected:
     // The page's "Default" button: resets the listed parameters in order,
     // then reloads the page. The image changes at once. Its mnemonic is U:

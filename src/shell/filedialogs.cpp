@@ -20,12 +20,15 @@ std::function<QString(const QString&)>& BackupHandler()
     return handler;
 }
 
-QString WithDefaultSuffix(const QString& path)
+QString WithDefaultSuffix(const QString& path, const char* suffix = CONFIG_FILE_SUFFIX)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + QLatin1Char('.') + QLatin1String(CONFIG_FILE_SUFFIX);
+    return path + QLatin1Char('.') + QLatin1String(suffix);
 }
+
+constexpr const char* TEXT_FILE_SUFFIX = "txt";
+constexpr const char* TEXT_DIALOG_FILTER = "Konfiguration als Text (*.txt);;Alle Dateien (*)";
 
 }  // namespace
 
@@ -55,6 +58,29 @@ QString AskBackupFileName(QWidget* parent, const QString& folder)
         return BackupHandler()(folder);
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Sicherung zurückschreiben"), folder,
                                         QString::fromUtf8(FILE_DIALOG_FILTER));
+}
+
+QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConfigFiles)
+{
+    if (Handler().openText)
+        return Handler().openText(title);
+    QString filter = QString::fromUtf8(TEXT_DIALOG_FILTER);
+    if (withConfigFiles)
+        filter = QStringLiteral("Konfiguration oder Text (*.tvc *.txt);;") + QString::fromUtf8(FILE_DIALOG_FILTER) +
+                 QStringLiteral(";;") + filter;
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString AskSaveTextFileName(QWidget* parent, const QString& suggestion)
+{
+    if (Handler().saveText)
+        return WithDefaultSuffix(Handler().saveText(suggestion), TEXT_FILE_SUFFIX);
+    QFileDialog dialog(parent, QStringLiteral("Exportieren"), suggestion, QString::fromUtf8(TEXT_DIALOG_FILTER));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(TEXT_FILE_SUFFIX));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return WithDefaultSuffix(dialog.selectedFiles().constFirst(), TEXT_FILE_SUFFIX);
 }
 
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }

@@ -13,9 +13,15 @@ QString AskSaveFileName(QWidget* parent, const QString& suggestion);
 // A backup to write back, starting in the backup folder.
 QString AskBackupFileName(QWidget* parent, const QString& folder);
 
+// Text forms of a configuration; withConfigFiles also offers .tvc files.
+QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConfigFiles);
+QString AskSaveTextFileName(QWidget* parent, const QString& suggestion);
+
 struct FileDialogHandler {
     std::function<QString()> open;
     std::function<QString(const QString& suggestion)> save;
+    std::function<QString(const QString& title)> openText;
+    std::function<QString(const QString& suggestion)> saveText;
 };
 // Empty functions restore the real dialogs.
 void SetFileDialogHandler(FileDialogHandler handler);

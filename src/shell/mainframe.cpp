@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 
 #include "aboutdlg.h"
 #include "backupstore.h"
+#include "comparedlg.h"
+#include "configtext.h"
 #include "filedialogs.h"
 #include "imagecheck.h"
 #include "lockindicators.h"
@@ -71,6 +74,9 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
 
     connect(&m_doc, &CTolvarinDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&m_doc, &CTolvarinDoc::ModifiedChanged, this, &CMainFrame::setWindowModified);
+    connect(&m_doc, &CTolvarinDoc::EditsChanged, this, &CMainFrame::UpdateEditActions);
+    connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, &CMainFrame::UpdateEditActions);
+    UpdateEditActions();
     UpdateTitle();
     setWindowModified(m_doc.IsModified());
 }
@@ -129,6 +135,15 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Speichern &unter..."),
                        QStringLiteral("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
             &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    connect(AddCommand(file, ID_FILE_EXPORT, QStringLiteral("E&xportieren..."),
+                       QStringLiteral("Schreibt das aktive Dokument als lesbaren Text.\nExportieren")),
+            &QAction::triggered, this, &CMainFrame::OnFileExport);
+    connect(AddCommand(file, ID_FILE_IMPORT, QStringLiteral("I&mportieren..."),
+                       QStringLiteral("Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.\nImportieren")),
+            &QAction::triggered, this, &CMainFrame::OnFileImport);
+    connect(AddCommand(file, ID_FILE_COMPARE, QStringLiteral("&Vergleichen mit..."),
+                       QStringLiteral("Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen")),
+            &QAction::triggered, this, &CMainFrame::OnFileCompare);
     file->addSeparator();
     connect(AddCommand(file, ID_READ_CONFIG, QStringLiteral("Konfiguration &lesen"), QString()),
             &QAction::triggered, this, &CMainFrame::OnReadConfig);
@@ -169,6 +184,15 @@ void CMainFrame::CreateMenus()
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
     UpdateRecentFileMenu();
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Bearbeiten"));
+    m_undoAction = withShortcut(AddCommand(edit, ID_EDIT_UNDO, QStringLiteral("&Rückgängig\tStrg+Z"), QString()),
+                                QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redoAction = withShortcut(AddCommand(edit, ID_EDIT_REDO, QStringLiteral("&Wiederholen\tStrg+Y"), QString()),
+                                QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(m_undoAction, &QAction::triggered, this, &CMainFrame::OnEditUndo);
+    connect(m_redoAction, &QAction::triggered, this, &CMainFrame::OnEditRedo);
+    connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
 
     // An item of the menu bar itself, not a drop-down menu.
     auto* settings = new QAction(QStringLiteral("&Einstellungen"), this);
@@ -340,13 +364,14 @@ bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& ba
 
 }  // namespace
 
-bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
+bool CMainFrame::RunTransfer(CConfigImage& image,
+                             bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
 {
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
-    dialog.Run([&] { succeeded = transfer(m_doc, observer, m_transferOptions); });
+    dialog.Run([&] { succeeded = transfer(image, observer, m_transferOptions); });
     ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
     return succeeded;
 }
@@ -371,9 +396,10 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
 
 void CMainFrame::OnReadConfig()
 {
-    if (RunTransfer(&ReadFromUnit))
+    if (RunTransfer(m_doc, &ReadFromUnit))
         m_doc.NoteReceived();
     m_view->UpdatePages(false);
+    m_doc.RecordStep(QStringLiteral("Konfiguration lesen"));
 }
 
 void CMainFrame::OnWriteConfig()
@@ -391,6 +417,172 @@ void CMainFrame::OnWriteConfig()
         return;
     WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image
+    m_doc.AcceptImage();      // which is no step of the user's
+}
+
+void CMainFrame::UpdateEditActions()
+{
+    // Edits not stored yet come first: undoing them stores and undoes them.
+    const QString page = m_view->ShownPageCaption();
+    const bool edits = m_doc.HasEdits();
+    QUndoStack& steps = m_doc.UndoStack();
+    const QString undoText = edits ? QStringLiteral("Änderung auf Seite %1").arg(page) : steps.undoText();
+    m_undoAction->setEnabled(edits || steps.canUndo());
+    m_undoAction->setStatusTip(m_undoAction->isEnabled() ? QStringLiteral("Rückgängig: %1").arg(undoText)
+                                                         : QStringLiteral("Nichts rückgängig zu machen."));
+    m_redoAction->setEnabled(!edits && steps.canRedo());
+    m_redoAction->setStatusTip(m_redoAction->isEnabled() ? QStringLiteral("Wiederholen: %1").arg(steps.redoText())
+                                                         : QStringLiteral("Nichts zu wiederholen."));
+}
+
+void CMainFrame::OnEditUndo()
+{
+    if (!m_view->StoreEdits())
+        return;
+    m_doc.UndoStack().undo();
+    UpdateEditActions();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    if (m_doc.HasEdits())
+        return;
+    m_doc.UndoStack().redo();
+    UpdateEditActions();
+}
+
+void CMainFrame::OnFileExport()
+{
+    // What the pages show is what is exported.
+    if (!m_view->UpdatePages(true))
+        return;
+    const QString base = m_doc.PathName().isEmpty() ? m_doc.Title() : QFileInfo(m_doc.PathName()).completeBaseName();
+    const QString path = AskSaveTextFileName(this, base + QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return;
+    const bool withPin =
+        ShowUserMessage(this, MessageKind::Question, QStringLiteral("Die PIN in den Text aufnehmen?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    const std::string text = ExportConfigText(m_doc, withPin);
+    if (const FileResult saved = SaveTextFile(path, text); !saved.ok)
+        ShowUserMessage(this, MessageKind::Warning, saved.message);
+}
+
+namespace {
+
+// The whole file, or the German reason why not.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+ConfigTextImport ImportOnto(const QByteArray& text, const std::vector<std::uint8_t>& base)
+{
+    return ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), base);
+}
+
+QString ImportFailure(const QString& path, const ConfigTextError& error)
+{
+    return QStringLiteral("%1 kann nicht übernommen werden:\n%2")
+        .arg(QFileInfo(path).fileName(), QString::fromStdString(FormatConfigTextError(error)));
+}
+
+}  // namespace
+
+void CMainFrame::OnFileImport()
+{
+    const QString path = AskOpenTextFileName(this, QStringLiteral("Importieren"), false);
+    if (!path.isEmpty())
+        ImportTextFile(path);
+}
+
+bool CMainFrame::ImportTextFile(const QString& path)
+{
+    // Edits on the pages are kept: they are stored first and the text applies on top.
+    if (!m_view->StoreEdits())
+        return false;
+    QByteArray text;
+    QString failure;
+    if (!ReadWholeFile(path, text, failure)) {
+        ShowUserMessage(this, MessageKind::Warning, failure);
+        return false;
+    }
+    const ConfigTextImport result = ImportOnto(text, m_doc.data);
+    if (!result.ok()) {
+        ShowUserMessage(this, MessageKind::Warning, ImportFailure(path, *result.error));
+        return false;
+    }
+    m_doc.data = result.data;
+    m_doc.NoteReceived();
+    m_view->UpdatePages(false);
+    m_doc.RecordStep(QStringLiteral("Importieren von %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+CCompareDlg* CMainFrame::NewCompareDlg(const CConfigImage& other, const QString& otherName)
+{
+    auto* dialog = new CCompareDlg(m_doc, other, otherName, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CCompareDlg::ParamActivated, this, [this](std::int32_t id) {
+        activateWindow();
+        if (!m_view->ShowParam(id))
+            statusBar()->showMessage(QStringLiteral("Dieser Parameter hat kein Eingabefeld."), 4000);
+    });
+    return dialog;
+}
+
+void CMainFrame::OnFileCompare()
+{
+    // The document as the pages show it.
+    if (!m_view->UpdatePages(true))
+        return;
+    const auto source = ShowUserMessage(
+        this, MessageKind::Question,
+        QStringLiteral("Womit soll das Dokument verglichen werden?\n\n"
+                       "Ja: mit einer Datei (.tvc oder Text)\nNein: mit der Konfiguration im Gerät"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    CConfigImage other;
+    QString otherName;
+    if (source == QMessageBox::Yes) {
+        const QString path = AskOpenTextFileName(this, QStringLiteral("Vergleichen mit"), true);
+        if (path.isEmpty())
+            return;
+        otherName = QFileInfo(path).fileName();
+        if (QFileInfo(path).suffix().compare(QLatin1String(CONFIG_FILE_SUFFIX), Qt::CaseInsensitive) == 0) {
+            const FileResult loaded = LoadConfigFile(path, other);
+            if (!loaded.ok) {
+                ShowUserMessage(this, MessageKind::Warning, loaded.message);
+                return;
+            }
+        } else {
+            // A text applies onto this document, so a template shows what it would change.
+            QByteArray text;
+            QString failure;
+            if (!ReadWholeFile(path, text, failure)) {
+                ShowUserMessage(this, MessageKind::Warning, failure);
+                return;
+            }
+            const ConfigTextImport result = ImportOnto(text, m_doc.data);
+            if (!result.ok()) {
+                ShowUserMessage(this, MessageKind::Warning, ImportFailure(path, *result.error));
+                return;
+            }
+            other.data = result.data;
+        }
+    } else if (source == QMessageBox::No) {
+        otherName = QStringLiteral("Gerät");
+        if (!RunTransfer(other, &ReadFromUnit))
+            return;
+    } else {
+        return;
+    }
+    NewCompareDlg(other, otherName)->show();
 }
 
 void CMainFrame::OnRestoreBackup()

@@ -40,6 +40,17 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    void OnFileExport();
+    void OnFileImport();
+    void OnFileCompare();
+    void OnEditUndo();
+    void OnEditRedo();
+
+    // Applies a text (full or a template) onto the document as one undo step.
+    // False, with the message shown and the document as it was, on any fault.
+    bool ImportTextFile(const QString& path);
+    // The comparison window for the document and another image (not shown yet).
+    class CCompareDlg* NewCompareDlg(const CConfigImage& other, const QString& otherName);
 
     // Prints the document on the given printer without a dialog (command line).
     bool PrintDirect(QPrinter& printer);
@@ -67,13 +78,14 @@ private:
     void UpdateLockIndicators();
     // Runs a transfer on a worker thread behind the modal progress window,
     // then shows its one message. True when it succeeded.
-    bool RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
+    bool RunTransfer(CConfigImage& image, bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
     // Writes image with the safeguards the settings ask for; after a failed
     // verify it offers to write the backup just taken back.
     // restoring: the backup file image came from.
     void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
     // confirm: ask first, naming the backup's station and date.
     void RestoreBackup(const QString& path, bool confirm);
+    void UpdateEditActions();
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
 
     CTolvarinDoc& m_doc;
@@ -81,6 +93,8 @@ private:
     QPrinter m_printer;
     TRANSFEROPTIONS m_transferOptions;
     QMenu* m_fileMenu = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     QList<QAction*> m_recentActions;
     QLabel* m_capsIndicator = nullptr;
@@ -104,5 +118,10 @@ enum : int {
     ID_READ_CONFIG = 32771,
     ID_WRITE_CONFIG = 32772,
     ID_SETTINGS = 32773,
-    ID_RESTORE_BACKUP = 32790,
+    ID_FILE_EXPORT = 32790,
+    ID_FILE_IMPORT = 32791,
+    ID_FILE_COMPARE = 32792,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
+    ID_RESTORE_BACKUP = 32793,
 };

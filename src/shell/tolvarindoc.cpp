@@ -7,10 +7,63 @@
 #include "tolvarinview.h"
 #include "usermessage.h"
 
+namespace {
+
+// One stored change: the image before and after it.
+class CImageStep final : public QUndoCommand {
+public:
+    CImageStep(CTolvarinDoc& doc, std::vector<std::uint8_t> before, std::vector<std::uint8_t> after, const QString& text)
+        : QUndoCommand(text), m_doc(doc), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_doc.ApplyStep(m_before); }
+    void redo() override
+    {
+        // Pushed after the change happened: the first redo has nothing to do.
+        if (m_pushed)
+            m_doc.ApplyStep(m_after);
+        m_pushed = true;
+    }
+
+private:
+    CTolvarinDoc& m_doc;
+    std::vector<std::uint8_t> m_before;
+    std::vector<std::uint8_t> m_after;
+    bool m_pushed = false;
+};
+
+}  // namespace
+
 CTolvarinDoc::CTolvarinDoc(QObject* parent)
     : QObject(parent), CConfigImage(ConfigImageSize), m_title(QString::fromUtf8(UNTITLED_DOCUMENT))
 {
     MarkClean();
+    ResetSteps();
+}
+
+void CTolvarinDoc::ResetSteps()
+{
+    m_undo.clear();
+    m_stepData = data;
+}
+
+void CTolvarinDoc::RecordStep(const QString& text)
+{
+    if (data == m_stepData)
+        return;
+    m_undo.push(new CImageStep(*this, m_stepData, data, text));
+    m_stepData = data;
+}
+
+void CTolvarinDoc::AcceptImage() { m_stepData = data; }
+
+void CTolvarinDoc::ApplyStep(const std::vector<std::uint8_t>& image)
+{
+    data = image;
+    m_stepData = image;
+    if (m_view)
+        m_view->UpdatePages(false);
+    RefreshModified();
 }
 
 bool CTolvarinDoc::OnNewDocument()
@@ -18,6 +71,7 @@ bool CTolvarinDoc::OnNewDocument()
     LoadDefaults();
     SetPathName(QString());
     MarkClean();
+    ResetSteps();
     return true;
 }
 
@@ -28,6 +82,7 @@ FileResult CTolvarinDoc::OnOpenDocument(const QString& path)
         return result;
     SetPathName(path);
     MarkClean();
+    ResetSteps();
     return result;
 }
 
@@ -76,14 +131,20 @@ bool CTolvarinDoc::IsModified() const { return m_edited || m_received || data !=
 
 void CTolvarinDoc::NoteEdited()
 {
+    const bool was = m_edited;
     m_edited = true;
     RefreshModified();
+    if (!was)
+        emit EditsChanged();
 }
 
 void CTolvarinDoc::NotePagesExchanged()
 {
+    const bool was = m_edited;
     m_edited = false;
     RefreshModified();
+    if (was)
+        emit EditsChanged();
 }
 
 void CTolvarinDoc::NoteReceived()
@@ -111,7 +172,10 @@ void CTolvarinDoc::SetPathName(const QString& path)
 void CTolvarinDoc::MarkClean()
 {
     m_cleanData = data;
-    m_edited = false;
+    if (m_edited) {
+        m_edited = false;
+        emit EditsChanged();
+    }
     m_received = false;
     RefreshModified();
 }

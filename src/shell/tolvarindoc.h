@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <vector>
@@ -45,25 +46,40 @@ public:
     void NoteEdited();
     // The pages and the image agree again (after a load or a successful store).
     void NotePagesExchanged();
-    // The image came from the unit: counts as a change even if equal.
+    // The image came from outside (the unit, an import): counts as a change even if equal.
     void NoteReceived();
+    bool HasEdits() const { return m_edited; }
+
+    // Undo and redo work on stored changes of the image. RecordStep makes the
+    // change since the last step one undo step named text (nothing when the
+    // image is unchanged); AcceptImage takes the image as it is without a step.
+    QUndoStack& UndoStack() { return m_undo; }
+    void RecordStep(const QString& text);
+    void AcceptImage();
+    // Sets the image to an undo step's state and reloads the pages.
+    void ApplyStep(const std::vector<std::uint8_t>& image);
     // Re-evaluates IsModified after the image changed behind the document's back.
     void RefreshModified();
 
 signals:
     void TitleChanged();
     void ModifiedChanged(bool modified);
+    // The pages got or lost edits not stored yet.
+    void EditsChanged();
 
 private:
     void SetPathName(const QString& path);
     // Asks before a save would cut a longer file down to the image.
     bool ConfirmShortening(const QString& target) const;
     void MarkClean();
+    void ResetSteps();
 
     CTolvarinView* m_view = nullptr;
     QString m_path;
     QString m_title;
     std::vector<std::uint8_t> m_cleanData;
+    std::vector<std::uint8_t> m_stepData;
+    QUndoStack m_undo;
     bool m_edited = false;
     bool m_received = false;
     bool m_reportedModified = false;

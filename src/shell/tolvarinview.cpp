@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -13,8 +14,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "bindingpage.h"
 #include "configreport.h"
 #include "configurationpages.h"
+#include "paramedit.h"
 #include "printstatusdlg.h"
 #include "usermessage.h"
 #include "subpropertysheet.h"
@@ -40,7 +43,9 @@ CTolvarinView::~CTolvarinView()
 
 void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
 
-bool CTolvarinView::UpdatePages(bool save)
+bool CTolvarinView::UpdatePages(bool save) { return Exchange(save, ShownPageCaption()); }
+
+bool CTolvarinView::Exchange(bool save, const QString& stepPage)
 {
     m_exchanging = true;
     const bool ok = m_sheet->UpdatePages(save);
@@ -51,7 +56,81 @@ bool CTolvarinView::UpdatePages(bool save)
         m_doc.NotePagesExchanged();
     else
         m_doc.RefreshModified();  // earlier pages may have stored already
+    if (save)
+        m_doc.RecordStep(QStringLiteral("Änderung auf Seite %1").arg(stepPage));
     return ok;
+}
+
+bool CTolvarinView::StoreEdits() { return !m_doc.HasEdits() || UpdatePages(true); }
+
+QString CTolvarinView::ShownPageCaption() const
+{
+    CSubPropertyPage* page = m_sheet->ActivePage();
+    while (page) {
+        auto* inner = page->findChild<CSubPropertySheet*>();
+        if (!inner || !inner->ActivePage())
+            break;
+        page = inner->ActivePage();
+    }
+    return page ? page->Caption() : QString();
+}
+
+void CTolvarinView::OnPageShown(CSubPropertySheet* sheet)
+{
+    const QPointer<CSubPropertyPage> left = m_shownPages.value(sheet);
+    m_shownPages[sheet] = sheet->ActivePage();
+    // Leaving a page stores its edits; a refusal shows the page again, which
+    // must not store a second time.
+    if (m_exchanging || m_leaving || !m_doc.HasEdits() || !left)
+        return;
+    m_leaving = true;
+    Exchange(true, left->Caption());
+    m_leaving = false;
+}
+
+bool CTolvarinView::ShowParam(std::int32_t id)
+{
+    QWidget* control = nullptr;
+    for (CBindingPage* page : m_sheet->findChildren<CBindingPage*>()) {
+        for (const PARAMBINDING& b : page->Bindings())
+            if (b.id == id && !b.storeOnly && !control)
+                control = b.control;
+    }
+    if (!control) {
+        for (CParamEdit* edit : m_sheet->findChildren<CParamEdit*>())
+            if (edit->objectName() != QLatin1String("pinConfirmEdit") && edit->ParamId() == id && !control)
+                control = edit;
+    }
+    if (!control)
+        return false;
+    // Outermost container first, so that each inner one is shown when it is set.
+    std::vector<std::pair<CSubPropertySheet*, QWidget*>> path;
+    for (QWidget* w = control; w && w != m_sheet; w = w->parentWidget())
+        if (auto* page = qobject_cast<CSubPropertyPage*>(w))
+            for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+                if (auto* sheet = qobject_cast<CSubPropertySheet*>(up)) {
+                    path.insert(path.begin(), {sheet, page});
+                    break;
+                }
+    for (const auto& [sheet, page] : path)
+        sheet->setCurrentWidget(page);
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field takes Strg+Z and Strg+Y for its own typing; once that typing is
+    // stored, or there is none, the keys belong to the document's steps.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (edit && key->matches(QKeySequence::Undo) && (!m_doc.HasEdits() || !edit->isUndoAvailable()))
+            return true;
+        if (edit && key->matches(QKeySequence::Redo) && (!m_doc.HasEdits() || !edit->isRedoAvailable()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CTolvarinView::OnControlEdited()
@@ -65,15 +144,43 @@ void CTolvarinView::WatchControls()
     // Any change the user makes on a page counts as an edit until the pages
     // are stored; changes made while exchanging are the image's own values.
     QWidget* root = m_sheet;
-    for (auto* edit : root->findChildren<QLineEdit*>())
+    for (auto* edit : root->findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
+        edit->removeEventFilter(this);
+        edit->installEventFilter(this);
+    }
+    QList<CSubPropertySheet*> sheets = root->findChildren<CSubPropertySheet*>();
+    sheets.append(m_sheet);
+    for (CSubPropertySheet* sheet : sheets) {
+        if (m_shownPages.contains(sheet))
+            continue;
+        m_shownPages.insert(sheet, sheet->ActivePage());
+        connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); });
+    }
+    for (auto* page : root->findChildren<CSubPropertyPage*>()) {
+        if (m_watchedPages.contains(page))
+            continue;
+        m_watchedPages.insert(page);
+        // Edits before a "Default" are their own step; the defaults are the next one.
+        connect(page, &CSubPropertyPage::DefaultsAboutToLoad, this, [this] {
+            m_defaultsStored = StoreEdits();
+            m_exchanging = true;
+        });
+        connect(page, &CSubPropertyPage::DefaultsLoaded, this, [this, page] {
+            m_exchanging = false;
+            if (m_defaultsStored)
+                m_doc.NotePagesExchanged();
+            m_doc.RecordStep(QStringLiteral("Default auf Seite %1").arg(page->Caption()));
+            m_doc.RefreshModified();
+        });
+    }
     for (auto* text : root->findChildren<QPlainTextEdit*>())
         connect(text, &QPlainTextEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     for (auto* combo : root->findChildren<QComboBox*>())
         connect(combo, &QComboBox::currentIndexChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QTabBar*>(button->parentWidget()))
-            continue;  // the tab bar's scroll arrows
+        if (qobject_cast<QTabBar*>(button->parentWidget()) || button->objectName() == QLatin1String("defaultButton"))
+            continue;  // the tab bar's scroll arrows; "Default" changes the image itself
         if (button->isCheckable())
             connect(button, &QAbstractButton::toggled, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
         else

@@ -2,9 +2,15 @@
 
 #include <QWidget>
 
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+#include <cstdint>
 #include <functional>
 
 class CConfigImage;
+class CSubPropertyPage;
 class CSubPropertySheet;
 class CTolvarinDoc;
 class QPagedPaintDevice;
@@ -27,8 +33,15 @@ public:
 
     // After New and Open: every page loads its controls from the image.
     void OnInitialUpdate();
-    // All pages in one direction; false when a page refused to store.
+    // All pages in one direction; false when a page refused to store. A
+    // store that changes the image is one undo step.
     bool UpdatePages(bool save);
+    // Stores edits not stored yet as their own undo step; false when a page refused.
+    bool StoreEdits();
+    // Shows the page and control that edit the parameter; false when none does.
+    bool ShowParam(std::int32_t id);
+    // The caption of the page shown, the innermost one for nested pages.
+    QString ShownPageCaption() const;
 
     // Printing and preview, in the order the print commands call them.
     // Stores the pages (a refusal stops everything); for printing, lays the
@@ -39,13 +52,22 @@ public:
     // onto the device; false when the user cancelled or nothing fitted.
     bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void OnControlEdited();
 
 private:
     void WatchControls();
+    bool Exchange(bool save, const QString& stepPage);
+    void OnPageShown(CSubPropertySheet* sheet);
 
     CTolvarinDoc& m_doc;
     CSubPropertySheet* m_sheet = nullptr;
     bool m_exchanging = false;
+    bool m_leaving = false;
+    bool m_defaultsStored = false;
+    QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
+    QSet<CSubPropertyPage*> m_watchedPages;
 };

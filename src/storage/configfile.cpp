@@ -42,6 +42,11 @@ FileResult SaveConfigFile(const QString& path, const CConfigImage& image)
     return SaveFailure(ReplaceFile(path, bytes));
 }
 
+FileResult SaveTextFile(const QString& path, const std::string& text)
+{
+    return SaveFailure(ReplaceFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
 FileResult CheckConfigFileWritable(const QString& path) { return SaveFailure(CheckReplaceable(path)); }
 
 FileResult LoadConfigFile(const QString& path, CConfigImage& image)

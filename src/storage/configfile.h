@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "configimage.h"
 #include "safefile.h"
 
@@ -9,6 +11,9 @@
 
 // Writes the image atomically: a failed save leaves the previous file whole.
 FileResult SaveConfigFile(const QString& path, const CConfigImage& image);
+
+// Writes a configuration's text form the same way, all or nothing.
+FileResult SaveTextFile(const QString& path, const std::string& text);
 
 // Whether SaveConfigFile could write path, asked before work that would be
 // lost if it could not; the message is the one the save would give.

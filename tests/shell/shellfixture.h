@@ -103,7 +103,9 @@ protected:
         ClearSettings();
         log.Install();
         SetFileDialogHandler({[this] { return Take(openAnswers, ++openAsked); },
-                              [this](const QString&) { return Take(saveAnswers, ++saveAsked); }});
+                              [this](const QString&) { return Take(saveAnswers, ++saveAsked); },
+                              [this](const QString&) { return Take(textAnswers, 0); },
+                              [this](const QString&) { return Take(textAnswers, 0); }});
     }
     void TearDown() override
     {
@@ -139,6 +141,7 @@ protected:
     QTemporaryDir dir;
     QStringList openAnswers;
     QStringList saveAnswers;
+    QStringList textAnswers;  // the text file dialogs of export, import and comparison
     int openAsked = 0;
     int saveAsked = 0;
 

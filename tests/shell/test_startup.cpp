@@ -66,16 +66,19 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
     QStringList top;
     for (QAction* a : frame->menuBar()->actions())
         top.append(a->text());
-    EXPECT_EQ(top, QStringList({"&Datei", "&Einstellungen", "&Ansicht", "&?"}));
-    EXPECT_EQ(frame->menuBar()->actions()[1]->menu(), nullptr) << "Einstellungen is an item, not a menu";
-    EXPECT_TRUE(frame->menuBar()->actions()[1]->isEnabled());
+    EXPECT_EQ(top, QStringList({"&Datei", "&Bearbeiten", "&Einstellungen", "&Ansicht", "&?"}));
+    EXPECT_EQ(frame->menuBar()->actions()[2]->menu(), nullptr) << "Einstellungen is an item, not a menu";
+    EXPECT_TRUE(frame->menuBar()->actions()[2]->isEnabled());
 
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[0]->menu()),
-              QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...", "-",
+              QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...",
+                           "E&xportieren...", "I&mportieren...", "&Vergleichen mit...", "-",
                            "Konfiguration &lesen", "Konfiguration &schreiben", "Sicherung &zurückschreiben…", "-", "&Drucken...\tStrg+P",
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden"}));
-    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[2]->menu()), QStringList({"S&tatusleiste"}));
-    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"Inf&o über tolvarin..."}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
+              QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"S&tatusleiste"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"Inf&o über tolvarin..."}));
     EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
 
@@ -100,6 +103,11 @@ TEST_F(StartupTest, PromptsAndShortcuts)
         {ID_APP_EXIT, "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", {}},
         {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.", {}},
         {ID_APP_ABOUT, "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
+        {ID_FILE_EXPORT, "Schreibt das aktive Dokument als lesbaren Text.", {}},
+        {ID_FILE_IMPORT, "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.", {}},
+        {ID_FILE_COMPARE, "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.", {}},
+        {ID_EDIT_UNDO, "Nichts rückgängig zu machen.", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {ID_EDIT_REDO, "Nichts zu wiederholen.", QKeySequence(QStringLiteral("Ctrl+Y"))},
     };
     for (const Item& item : items) {
         QAction* action = frame->ActionById(item.id);

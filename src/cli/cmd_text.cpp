@@ -1,0 +1,121 @@
+// Commands on the text form: export, import.
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include "cliio.h"
+#include "configfile.h"
+#include "commands.h"
+#include "configtext.h"
+
+const char* const UsageExport =
+    "Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]\n"
+    "Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT\n"
+    "oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.";
+const char* const UsageImport =
+    "Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]\n"
+    "Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf\n"
+    "eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT \"-\" liest die\n"
+    "Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE\n"
+    "wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.";
+
+namespace {
+
+// Takes "NAME VALUE" out of args; false when NAME is last.
+bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    value = args.at(at + 1);
+    given = true;
+    args.remove(at, 2);
+    return true;
+}
+
+bool TakeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+bool ReadText(const QString& path, QByteArray& text)
+{
+    QFile file;
+    const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        Err(QStringLiteral("%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
+        return false;
+    }
+    text = file.readAll();
+    return true;
+}
+
+}  // namespace
+
+int RunExport(const QStringList& given)
+{
+    QStringList args = given;
+    QString out;
+    bool toFile = false;
+    if (!TakeOption(args, QStringLiteral("-o"), out, toFile))
+        return UsageError(QStringLiteral("-o erwartet eine Datei"), UsageExport);
+    const bool withPin = TakeFlag(args, QStringLiteral("--with-pin"));
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
+        return UsageError(QStringLiteral("export erwartet genau eine Datei"), UsageExport);
+    const auto image = LoadOrReport(args.first());
+    if (!image)
+        return EXIT_FAILED;
+    const std::string text = ExportConfigText(*image, withPin);
+    if (!toFile) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FAILED;
+    }
+    if (const FileResult saved = SaveTextFile(out, text); !saved.ok) {
+        Err(QStringLiteral("%1: %2").arg(out, saved.message));
+        return EXIT_FAILED;
+    }
+    return EXIT_OK;
+}
+
+int RunImport(const QStringList& given)
+{
+    QStringList args = given;
+    QString base, out;
+    bool hasBase = false, hasOut = false;
+    if (!TakeOption(args, QStringLiteral("--base"), base, hasBase) || !TakeOption(args, QStringLiteral("-o"), out, hasOut))
+        return UsageError(QStringLiteral("--base und -o erwarten eine Datei"), UsageImport);
+    const bool force = TakeFlag(args, QStringLiteral("--force"));
+    if (!hasOut)
+        return UsageError(QStringLiteral("import erwartet -o AUSGABE"), UsageImport);
+    if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
+        return UsageError(QStringLiteral("import erwartet genau eine Textdatei"), UsageImport);
+    if (QFileInfo::exists(out) && !force && !(hasBase && SameFile(out, base))) {
+        Err(QStringLiteral("%1: Die Datei existiert bereits (mit --force ersetzen).").arg(out));
+        return EXIT_FAILED;
+    }
+    std::unique_ptr<CConfigImage> image = hasBase ? LoadOrReport(base) : std::make_unique<CConfigImage>();
+    if (!image)
+        return EXIT_FAILED;
+    QByteArray text;
+    if (!ReadText(args.first(), text))
+        return EXIT_FAILED;
+    const ConfigTextImport result =
+        ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
+    if (!result.ok()) {
+        Err(QStringLiteral("%1: %2; nichts geschrieben.")
+                .arg(args.first(), QString::fromStdString(FormatConfigTextError(*result.error))));
+        return EXIT_FAILED;
+    }
+    image->data = result.data;
+    return SaveOrReport(out, *image) ? EXIT_OK : EXIT_FAILED;
+}

@@ -1,0 +1,541 @@
+#include "configtext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "choiceitems.h"
+#include "imagediff.h"
+#include "valuetext.h"
+
+namespace {
+
+constexpr int BytesPerReservedLine = 16;
+constexpr std::size_t MaxQuotedLineBytes = 120;
+
+const PARAMDEF* TextParam(std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0 || !IsReportedParam(ParamTable[index]))
+        return nullptr;
+    return &ParamTable[index];
+}
+
+std::string Hex2(unsigned v)
+{
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02x", v & 0xffu);
+    return buf;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string WithoutBlanks(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        if (!IsBlank(c))
+            out.push_back(c);
+    return out;
+}
+
+bool AllDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Whole decimal number without sign, nothing if it has other characters or
+// does not fit 64 bits.
+std::optional<std::uint64_t> ParseDecimal(std::string_view s)
+{
+    if (s.empty() || !AllDigits(s) || s.size() > 18)
+        return std::nullopt;
+    std::uint64_t v = 0;
+    for (char c : s)
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    return v;
+}
+
+// Bit width of a number or bit field.
+int ValueBits(const PARAMDEF& row) { return IsBitKind(row.kind) ? row.size : 8 * std::min(row.size, 4); }
+
+std::uint64_t MaxValue(const PARAMDEF& row) { return (std::uint64_t{1} << ValueBits(row)) - 1; }
+
+// A one-bit field without a legend reads as the image's own "ja"/"nein".
+bool HasYesNo(const PARAMDEF& row) { return IsBitKind(row.kind) && row.size == 1 && !row.legend; }
+
+std::string NumberText(const CConfigImage& image, const PARAMDEF& row)
+{
+    std::int32_t v = 0;
+    image.GetValue(row.id, v);
+    const std::vector<std::string>& items = ChoiceItems(row.id);
+    if (v >= 0 && static_cast<std::size_t>(v) < items.size())
+        return items[static_cast<std::size_t>(v)];
+    if (auto legend = FindLegendText(row.legend, v))
+        return *legend;
+    if (HasYesNo(row)) {
+        std::string text;
+        image.GetValueText(row.id, text);
+        return text;
+    }
+    return std::to_string(static_cast<std::uint32_t>(v));
+}
+
+// Bytes a text field must escape: quote, backslash and what nobody can see or
+// type (controls, the C1 range, no-break space, soft hyphen).
+bool NeedsEscape(std::uint8_t b)
+{
+    return b < 0x20 || b == '"' || b == '\\' || (b >= 0x7f && b <= 0xa0) || b == 0xad;
+}
+
+std::string QuotedText(const std::uint8_t* p, int size)
+{
+    // Import fills with blanks, so trailing blanks need not be written.
+    int used = size;
+    while (used > 0 && p[used - 1] == ' ')
+        --used;
+    std::string out = "\"";
+    for (int i = 0; i < used; ++i) {
+        const std::uint8_t b = p[i];
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += static_cast<char>(b);
+        } else if (NeedsEscape(b)) {
+            out += "\\x" + Hex2(b);
+        } else {
+            out += Latin1ToUtf8(std::string(1, static_cast<char>(b)));
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string DigitsText(const std::uint8_t* p, int size)
+{
+    std::string digits;
+    int i = 0;
+    for (; i < size && p[i] <= 9; ++i)
+        digits.push_back(static_cast<char>('0' + p[i]));
+    bool canonical = true;
+    for (; i < size; ++i)
+        canonical = canonical && p[i] == 0x40;
+    if (canonical)
+        return digits;
+    // Bytes that are neither digits nor the filler keep their stored form.
+    std::string raw = "0x";
+    for (int k = 0; k < size; ++k)
+        raw += Hex2(p[k]);
+    return raw;
+}
+
+}  // namespace
+
+std::string ConfigTextValue(const CConfigImage& image, std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return {};
+    const PARAMDEF& row = ParamTable[index];
+    const std::uint8_t* p = image.data.data() + row.offset;
+    switch (row.kind) {
+    case PT_TEXT: return QuotedText(p, row.size);
+    case PT_DIGITS: return DigitsText(p, row.size);
+    case PT_HEX: {
+        std::string text;
+        image.GetValueText(id, text);
+        return text;
+    }
+    default: return NumberText(image, row);
+    }
+}
+
+std::string ExportConfigText(const CConfigImage& image, bool withPin)
+{
+    std::string out;
+    out.reserve(16 * 1024);
+    out += "# Tolvarin-Konfiguration, Textform\n";
+    out += "# ID BESCHREIBUNG = WERT; Texte in \"...\" mit \\\" \\\\ \\xHH\n";
+    if (!withPin)
+        out += "# ohne PIN\n";
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || (row.id == PinParamId && !withPin))
+            continue;
+        out += std::to_string(row.id);
+        out += ' ';
+        out += row.description ? row.description : "";
+        out += " = ";
+        out += ConfigTextValue(image, row.id);
+        out += '\n';
+    }
+    out += '\n';
+    out += RESERVED_SECTION;
+    out += "\n# ADRESSE = BYTES (hex), nur die Bits außerhalb aller Parameter\n";
+    const std::vector<std::uint8_t> mask = ParameterBitMask();
+    const int size = std::min(image.size, ConfigImageSize);
+    for (int offset = 0; offset < size;) {
+        if (mask[static_cast<std::size_t>(offset)] == 0xff) {
+            ++offset;
+            continue;
+        }
+        char address[8];
+        std::snprintf(address, sizeof address, "%04x", static_cast<unsigned>(offset));
+        out += address;
+        out += " =";
+        for (int n = 0; n < BytesPerReservedLine && offset < size && mask[static_cast<std::size_t>(offset)] != 0xff;
+             ++n, ++offset) {
+            const auto i = static_cast<std::size_t>(offset);
+            out += ' ';
+            out += Hex2(static_cast<unsigned>(image.data[i] & ~mask[i]));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+namespace {
+
+struct LineFault {
+    std::string reason;
+};
+
+// Next character of UTF-8 text, or nothing if the bytes are no valid UTF-8.
+std::optional<char32_t> NextChar(std::string_view s, std::size_t& pos)
+{
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int more = 0;
+    char32_t c = 0;
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    }
+    if ((b0 & 0xe0) == 0xc0) { more = 1; c = b0 & 0x1fu; }
+    else if ((b0 & 0xf0) == 0xe0) { more = 2; c = b0 & 0x0fu; }
+    else if ((b0 & 0xf8) == 0xf0) { more = 3; c = b0 & 0x07u; }
+    else return std::nullopt;
+    if (pos + static_cast<std::size_t>(more) >= s.size())
+        return std::nullopt;
+    for (int i = 1; i <= more; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
+        if ((b & 0xc0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (b & 0x3fu);
+    }
+    static constexpr char32_t MinOf[] = {0, 0x80, 0x800, 0x10000};
+    if (c < MinOf[more] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+        return std::nullopt;
+    pos += static_cast<std::size_t>(more) + 1;
+    return c;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    for (std::size_t pos = 0; pos < s.size();)
+        if (!NextChar(s, pos))
+            return false;
+    return true;
+}
+
+// A text field's bytes from its written form: quoted with escapes, or bare.
+std::optional<LineFault> ParseTextValue(std::string_view value, std::string& bytes)
+{
+    const bool quoted = !value.empty() && value.front() == '"';
+    std::size_t pos = quoted ? 1 : 0;
+    bool closed = !quoted;
+    while (pos < value.size()) {
+        const char ch = value[pos];
+        if (quoted && ch == '"') {
+            closed = true;
+            ++pos;
+            break;
+        }
+        if (quoted && ch == '\\') {
+            if (pos + 1 >= value.size())
+                return LineFault{"unvollständige Escape-Folge"};
+            const char e = value[pos + 1];
+            if (e == '"' || e == '\\') {
+                bytes.push_back(e);
+                pos += 2;
+                continue;
+            }
+            if (e == 'x' && pos + 3 < value.size() && HexDigit(value[pos + 2]) >= 0 &&
+                HexDigit(value[pos + 3]) >= 0) {
+                bytes.push_back(static_cast<char>(HexDigit(value[pos + 2]) * 16 + HexDigit(value[pos + 3])));
+                pos += 4;
+                continue;
+            }
+            return LineFault{"ungültige Escape-Folge (erlaubt: \\\" \\\\ \\xHH)"};
+        }
+        const std::optional<char32_t> c = NextChar(value, pos);
+        if (!c || *c > 0xff)
+            return LineFault{"Zeichen außerhalb des Zeichensatzes des Geräts (Latin-1); als \\xHH schreiben"};
+        bytes.push_back(static_cast<char>(*c));
+    }
+    if (!closed)
+        return LineFault{"das schließende \" fehlt"};
+    if (pos != value.size())
+        return LineFault{"Zeichen nach dem schließenden \""};
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> MatchChoice(const PARAMDEF& row, std::string_view value)
+{
+    const std::string wanted = WithoutBlanks(value);
+    const std::vector<std::string>& items = ChoiceItems(row.id);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (WithoutBlanks(items[i]) == wanted)
+            return static_cast<std::uint32_t>(i);
+    if (row.legend) {
+        const std::uint64_t max = MaxValue(row);
+        for (std::uint64_t v = 0; v <= max && v <= 0xffff; ++v) {
+            const auto legend = FindLegendText(row.legend, static_cast<std::int32_t>(v));
+            if (legend && WithoutBlanks(*legend) == wanted)
+                return static_cast<std::uint32_t>(v);
+        }
+    }
+    if (HasYesNo(row)) {
+        if (wanted == "ja")
+            return 1;
+        if (wanted == "nein")
+            return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, std::string_view value)
+{
+    std::uint8_t* p = image.data.data() + row.offset;
+    switch (row.kind) {
+    case PT_TEXT: {
+        std::string bytes;
+        if (auto fault = ParseTextValue(value, bytes))
+            return fault;
+        if (static_cast<int>(bytes.size()) > row.size)
+            return LineFault{"Text zu lang (höchstens " + std::to_string(row.size) + " Zeichen)"};
+        image.SetValueText(row.id, bytes);
+        return std::nullopt;
+    }
+    case PT_DIGITS: {
+        if (AllDigits(value)) {
+            if (static_cast<int>(value.size()) > row.size)
+                return LineFault{"zu viele Ziffern (höchstens " + std::to_string(row.size) + ")"};
+            image.SetValueText(row.id, std::string(value));
+            return std::nullopt;
+        }
+        if (value.size() == 2 + 2 * static_cast<std::size_t>(row.size) && (value.substr(0, 2) == "0x" || value.substr(0, 2) == "0X")) {
+            std::vector<std::uint8_t> raw;
+            for (std::size_t i = 2; i + 1 < value.size(); i += 2) {
+                const int hi = HexDigit(value[i]), lo = HexDigit(value[i + 1]);
+                if (hi < 0 || lo < 0)
+                    break;
+                raw.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+            }
+            if (static_cast<int>(raw.size()) == row.size) {
+                std::copy(raw.begin(), raw.end(), p);
+                return std::nullopt;
+            }
+        }
+        return LineFault{"erwartet bis zu " + std::to_string(row.size) + " Ziffern oder 0x mit " +
+                         std::to_string(2 * row.size) + " Hexziffern"};
+    }
+    case PT_HEX: {
+        std::string_view digits = value;
+        if (digits.size() > 2 && (digits.substr(0, 2) == "0x" || digits.substr(0, 2) == "0X"))
+            digits.remove_prefix(2);
+        bool hex = !digits.empty() && digits.size() <= 2 * static_cast<std::size_t>(row.size);
+        for (char c : digits)
+            hex = hex && HexDigit(c) >= 0;
+        if (!hex)
+            return LineFault{"erwartet höchstens " + std::to_string(2 * row.size) + " Hexziffern"};
+        image.SetValue(row.id, ParseHex(std::string(digits)));
+        return std::nullopt;
+    }
+    default: {
+        std::optional<std::uint64_t> number = ParseDecimal(value);
+        if (!number) {
+            if (const auto choice = MatchChoice(row, value))
+                number = *choice;
+            else
+                return LineFault{"unbekannter Wert"};
+        }
+        if (*number > MaxValue(row))
+            return LineFault{"Wert außerhalb des Bereichs 0 bis " + std::to_string(MaxValue(row))};
+        image.SetValue(row.id, static_cast<std::int32_t>(static_cast<std::uint32_t>(*number)));
+        return std::nullopt;
+    }
+    }
+}
+
+std::string AddressText(int offset)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04x", static_cast<unsigned>(offset));
+    return buf;
+}
+
+class CTextImporter {
+public:
+    explicit CTextImporter(const std::vector<std::uint8_t>& base) : m_mask(ParameterBitMask())
+    {
+        const std::size_t n = std::min(base.size(), m_image.data.size());
+        std::copy(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(n), m_image.data.begin());
+    }
+
+    std::optional<LineFault> Line(int number, std::string_view line)
+    {
+        if (!IsValidUtf8(line))
+            return LineFault{"kein gültiges UTF-8"};
+        const std::string_view content = Trim(line);
+        if (content.empty() || content.front() == '#')
+            return std::nullopt;
+        if (content == RESERVED_SECTION) {
+            if (m_inReserved)
+                return LineFault{"der Abschnitt " + std::string(RESERVED_SECTION) + " steht schon weiter oben"};
+            m_inReserved = true;
+            return std::nullopt;
+        }
+        if (content.front() == '[')
+            return LineFault{"unbekannter Abschnitt (erlaubt: " + std::string(RESERVED_SECTION) + ")"};
+        const std::size_t eq = content.find('=');
+        if (eq == std::string_view::npos)
+            return LineFault{"erwartet \"ID BESCHREIBUNG = WERT\""};
+        const std::string_view key = Trim(content.substr(0, eq));
+        const std::string_view value = Trim(content.substr(eq + 1));
+        return m_inReserved ? ReservedLine(number, key, value) : ParamLine(number, key, value);
+    }
+
+    const std::vector<std::uint8_t>& Data() const { return m_image.data; }
+
+private:
+    std::optional<LineFault> ParamLine(int number, std::string_view key, std::string_view value)
+    {
+        std::size_t idEnd = 0;
+        while (idEnd < key.size() && key[idEnd] >= '0' && key[idEnd] <= '9')
+            ++idEnd;
+        if (idEnd == 0 || (idEnd < key.size() && !IsBlank(key[idEnd])))
+            return LineFault{"erwartet \"ID BESCHREIBUNG = WERT\""};
+        const std::optional<std::uint64_t> id = ParseDecimal(key.substr(0, idEnd));
+        const PARAMDEF* row = id && *id <= 0x7fffffff ? TextParam(static_cast<std::int32_t>(*id)) : nullptr;
+        if (!row)
+            return LineFault{"unbekannte ID " + std::string(key.substr(0, idEnd))};
+        // The description may be left out; if it is given it must be the right one.
+        const std::string_view name = Trim(key.substr(idEnd));
+        if (!name.empty() && WithoutBlanks(name) != WithoutBlanks(row->description ? row->description : ""))
+            return LineFault{"unbekannte Beschreibung für ID " + std::to_string(row->id) + " (erwartet \"" +
+                             (row->description ? row->description : "") + "\")"};
+        const auto [seen, fresh] = m_paramLines.emplace(row->id, number);
+        if (!fresh)
+            return LineFault{"ID " + std::to_string(row->id) + " doppelt (schon in Zeile " +
+                             std::to_string(seen->second) + ")"};
+        return ApplyValue(m_image, *row, value);
+    }
+
+    std::optional<LineFault> ReservedLine(int number, std::string_view key, std::string_view value)
+    {
+        bool hex = !key.empty() && key.size() <= 4;
+        int offset = 0;
+        for (std::size_t i = 0; hex && i < key.size(); ++i) {
+            hex = HexDigit(key[i]) >= 0;
+            offset = offset * 16 + std::max(HexDigit(key[i]), 0);
+        }
+        if (!hex)
+            return LineFault{"erwartet \"ADRESSE = BYTES\" mit Hex-Adresse"};
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t pos = 0; pos < value.size();) {
+            if (IsBlank(value[pos])) {
+                ++pos;
+                continue;
+            }
+            if (pos + 1 >= value.size() || HexDigit(value[pos]) < 0 || HexDigit(value[pos + 1]) < 0 ||
+                (pos + 2 < value.size() && !IsBlank(value[pos + 2])))
+                return LineFault{"erwartet Bytes als zwei Hexziffern, durch Leerzeichen getrennt"};
+            bytes.push_back(static_cast<std::uint8_t>(HexDigit(value[pos]) * 16 + HexDigit(value[pos + 1])));
+            pos += 2;
+        }
+        if (bytes.empty())
+            return LineFault{"keine Bytes"};
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const int at = offset + static_cast<int>(i);
+            if (at >= ConfigImageSize || at >= m_image.size)
+                return LineFault{"Adresse " + AddressText(at) + " liegt hinter der Konfiguration"};
+            const std::uint8_t mask = m_mask[static_cast<std::size_t>(at)];
+            if (mask == 0xff)
+                return LineFault{"Adresse " + AddressText(at) + " hat keine reservierten Bits"};
+            if ((bytes[i] & mask) != 0)
+                return LineFault{"Adresse " + AddressText(at) + ": die Bits " + Hex2(bytes[i] & mask) +
+                                 " gehören zu Parametern"};
+            const auto [seen, fresh] = m_reservedLines.emplace(at, number);
+            if (!fresh)
+                return LineFault{"Adresse " + AddressText(at) + " doppelt (schon in Zeile " +
+                                 std::to_string(seen->second) + ")"};
+            std::uint8_t& byte = m_image.data[static_cast<std::size_t>(at)];
+            byte = static_cast<std::uint8_t>((byte & mask) | bytes[i]);
+        }
+        return std::nullopt;
+    }
+
+    CConfigImage m_image;
+    std::vector<std::uint8_t> m_mask;
+    std::map<std::int32_t, int> m_paramLines;
+    std::map<int, int> m_reservedLines;
+    bool m_inReserved = false;
+};
+
+}  // namespace
+
+ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::uint8_t>& base)
+{
+    ConfigTextImport result;
+    CTextImporter importer(base);
+    if (text.substr(0, 3) == "\xef\xbb\xbf")
+        text.remove_prefix(3);
+    int number = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        ++number;
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (auto fault = importer.Line(number, line)) {
+            result.data = base;
+            result.error = ConfigTextError{number, std::string(line), std::move(fault->reason)};
+            return result;
+        }
+    }
+    result.data = base;
+    std::copy(importer.Data().begin(), importer.Data().begin() + static_cast<std::ptrdiff_t>(std::min(base.size(), importer.Data().size())),
+              result.data.begin());
+    return result;
+}
+
+std::string FormatConfigTextError(const ConfigTextError& error)
+{
+    std::string shown = error.lineText;
+    if (shown.size() > MaxQuotedLineBytes) {
+        std::size_t cut = MaxQuotedLineBytes;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80)
+            --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    return "Zeile " + std::to_string(error.line) + " (" + shown + "): " + error.reason;
+}

@@ -1,0 +1,75 @@
+#include "comparedlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "configtext.h"
+#include "imagediff.h"
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole;
+
+// Values as the text form writes them, the PIN masked as everywhere on screen.
+QString ShownValue(const CConfigImage& image, std::int32_t id)
+{
+    return QString::fromStdString(id == PinParamId ? DiffValueText(image, id) : ConfigTextValue(image, id));
+}
+
+QString ByteText(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')); }
+
+}  // namespace
+
+CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, QWidget* parent)
+    : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(QString::fromUtf8(COMPARE_EQUAL_TEXT), this))
+{
+    setObjectName(QStringLiteral("CompareDialog"));
+    setWindowTitle(QStringLiteral("Vergleich mit %1").arg(otherName));
+    const ImageDifferences differences = DiffImages(mine, other);
+
+    m_table->setObjectName(QStringLiteral("differenceTable"));
+    m_table->setColumnCount(4);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Adresse"), QStringLiteral("Beschreibung"),
+                                        QStringLiteral("Dieses Dokument"), otherName});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    auto addRow = [this](std::int32_t id, int offset, const QString& description, const QString& a, const QString& b) {
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        const QStringList cells{QString::number(offset), description, a, b};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setData(IdRole, id);
+            m_table->setItem(row, column, item);
+        }
+    };
+    for (const ParamDifference& d : differences.params)
+        addRow(d.row->id, d.row->offset, QString::fromUtf8(d.row->description ? d.row->description : ""),
+               ShownValue(mine, d.row->id), ShownValue(other, d.row->id));
+    for (const ByteDifference& d : differences.bytes)
+        addRow(0, d.offset, QStringLiteral("reservierte Bits"), ByteText(d.before), ByteText(d.after));
+    m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setVisible(!differences.empty());
+    m_empty->setObjectName(QStringLiteral("equalText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setVisible(differences.empty());
+
+    connect(m_table, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
+        const std::int32_t id = item->data(IdRole).toInt();
+        if (id != 0)
+            emit ParamActivated(id);
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_empty, 1);
+    layout->addWidget(buttons);
+    resize(720, 420);
+}

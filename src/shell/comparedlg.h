@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class CConfigImage;
+class QLabel;
+class QTableWidget;
+
+// The differences between the open document and another configuration: one
+// row per differing parameter (and per byte of differing reserved bits), or a
+// text saying that they are equal. A double-click asks to show the parameter.
+class CCompareDlg : public QDialog {
+    Q_OBJECT
+public:
+    CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, QWidget* parent = nullptr);
+
+    QTableWidget* Table() const { return m_table; }
+    QLabel* EmptyText() const { return m_empty; }
+
+signals:
+    void ParamActivated(std::int32_t id);
+
+private:
+    QTableWidget* m_table;
+    QLabel* m_empty;
+};
+
+inline constexpr const char* COMPARE_EQUAL_TEXT = "Keine Unterschiede: beide Konfigurationen sind gleich.";
