@@ -11,18 +11,20 @@
 #include "unittransfer.h"
 
 const char* const UsageRead =
-    "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert).\n"
     "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
     "PORT: COM1 … COM6 oder ein Gerätepfad (/dev/ttyUSB0); ohne --port die Einstellung COMPORT.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 
 namespace {
@@ -96,12 +98,14 @@ private:
     int m_drawn = -1;
 };
 
-// FILE [--port PORT] [--trace FILE]; false after a usage error went out.
+// FILE [--port PORT] [--trace FILE] [--fast]; false after a usage error went out.
 bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& options)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
+        if (arg == QStringLiteral("--fast")) {
+            options.fast = true;
+        } else if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
             if (i + 1 == args.size() || args.at(i + 1).isEmpty())
                 return false;
             (arg == QStringLiteral("--port") ? options.port : options.traceFile) = args.at(++i);
@@ -133,7 +137,7 @@ int RunRead(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageRead);
+        return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageRead);
     CConfigImage image;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
@@ -147,7 +151,7 @@ int RunWrite(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageWrite);
+        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageWrite);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;

@@ -43,6 +43,7 @@ bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSF
     bool ok = false;
     {
         CSerialLink link(ChosenPort(options), options.timing, trace.get());
+        link.SetFast(options.fast);
         ok = link.ReadConfig(received.data(), unsigned(received.size()), observer);
     }
     if (ok)
@@ -55,5 +56,6 @@ bool WriteToUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFE
     StampTransferTime(image);
     const auto trace = OpenTrace(options);
     CSerialLink link(ChosenPort(options), options.timing, trace.get());
+    link.SetFast(options.fast);
     return link.WriteConfig(image.data.data(), unsigned(image.data.size()), observer);
 }

@@ -20,6 +20,7 @@
 #include "lockindicators.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
+#include "settings.h"
 #include "setupdlg.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
@@ -330,7 +331,11 @@ bool CMainFrame::RunTransfer(bool (*transfer)(CConfigImage&, CTransferObserver&,
     CProgressObserver observer(dialog);
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
-    dialog.Run([&] { succeeded = transfer(m_doc, observer, m_transferOptions); });
+    TRANSFEROPTIONS options = m_transferOptions;
+    std::int32_t fast = DEFAULT_FASTTRANSFER;
+    ReadSetting(FASTTRANSFER, fast);  // read anew for every transfer, as the port is
+    options.fast = fast != 0;
+    dialog.Run([&] { succeeded = transfer(m_doc, observer, options); });
     ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
     return succeeded;
 }

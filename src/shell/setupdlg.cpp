@@ -1,5 +1,6 @@
 #include "setupdlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -44,6 +45,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     ReadSetting(RIGHTMARGIN, m_rightMargin);
     ReadSetting(UPPERMARGIN, m_upperMargin);
     ReadSetting(BOTTOMMARGIN, m_bottomMargin);
+    ReadSetting(FASTTRANSFER, m_fastTransfer);
 
     setWindowTitle(QStringLiteral("Setup"));
 
@@ -71,6 +73,14 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_bottom = AddMarginRow(grid, 3, QStringLiteral("Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
+    auto* transferGroup = new QGroupBox(QStringLiteral("Übertragung"));
+    auto* transferRow = new QVBoxLayout(transferGroup);
+    m_fast = new QCheckBox(QStringLiteral("Schnelle Übertragung (experimentell)"));
+    m_fast->setChecked(m_fastTransfer != 0);
+    m_fast->setToolTip(QStringLiteral("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
+                                      "Übertragung mit normaler Geschwindigkeit weiter."));
+    transferRow->addWidget(m_fast);
+
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
@@ -81,6 +91,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(portGroup);
     layout->addWidget(marginGroup);
+    layout->addWidget(transferGroup);
     layout->addWidget(buttons);
 }
 
@@ -121,10 +132,12 @@ void CSetupDlg::accept()
     m_rightMargin = right;
     m_upperMargin = upper;
     m_bottomMargin = bottom;
+    m_fastTransfer = m_fast->isChecked() ? 1 : 0;
     QDialog::accept();
     WriteSetting(COMPORT, m_comPort);
     WriteSetting(LEFTMARGIN, m_leftMargin);
     WriteSetting(RIGHTMARGIN, m_rightMargin);
     WriteSetting(UPPERMARGIN, m_upperMargin);
     WriteSetting(BOTTOMMARGIN, m_bottomMargin);
+    WriteSetting(FASTTRANSFER, m_fastTransfer);
 }

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-// "Setup": the serial port and the four print margins.
+// "Setup": the serial port, the four print margins and the transfer mode.
 class CSetupDlg : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
     QLineEdit* UpperEdit() const { return m_upper; }
     QLineEdit* BottomEdit() const { return m_bottom; }
     QLabel* PortDevice() const { return m_device; }
+    QCheckBox* FastTransferBox() const { return m_fast; }
 
 private:
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
@@ -32,6 +34,7 @@ private:
     std::int32_t m_rightMargin = 15;
     std::int32_t m_upperMargin = 15;
     std::int32_t m_bottomMargin = 15;
+    std::int32_t m_fastTransfer = 0;
 
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;
@@ -39,6 +42,7 @@ private:
     QLineEdit* m_right = nullptr;
     QLineEdit* m_upper = nullptr;
     QLineEdit* m_bottom = nullptr;
+    QCheckBox* m_fast = nullptr;
 };
 
 inline constexpr std::int32_t MARGIN_MIN = 0;
