@@ -18,15 +18,16 @@
 #include "unittransfer.h"
 
 const char* const UsageRead =
-    "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert).\n"
     "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--force] [--backup[=ORDNER]]\n"
+    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]\n"
     "                              [--no-backup] [--verify] [--no-verify]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
@@ -40,9 +41,10 @@ const char* const UsageWrite =
     "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.";
 const char* const UsageVerify =
-    "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL]\n"
+    "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
     "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.\n"
     "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.";
@@ -118,7 +120,7 @@ private:
     int m_drawn = -1;
 };
 
-// FILE [--port PORT] [--trace FILE], and the safeguards' switches when safe
+// FILE [--port PORT] [--trace FILE] [--fast], and the safeguards' switches when safe
 // is given (starting from the settings); false on a usage error.
 bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& options, SAFEWRITEOPTIONS* safe = nullptr)
 {
@@ -135,6 +137,8 @@ bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& 
             safe->backup = false;
         } else if (safe && (arg == QStringLiteral("--verify") || arg == QStringLiteral("--no-verify"))) {
             safe->verify = arg == QStringLiteral("--verify");
+        } else if (arg == QStringLiteral("--fast")) {
+            options.fast = true;
         } else if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
             if (i + 1 == args.size() || args.at(i + 1).isEmpty())
                 return false;
@@ -198,7 +202,7 @@ int RunRead(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageRead);
+        return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageRead);
     // The transfer takes half a minute: find out first whether its result could be kept.
     if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
         Err(QStringLiteral("%1: %2").arg(file, writable.message));
@@ -222,7 +226,7 @@ int RunWrite(const QStringList& args)
     QStringList rest = args;
     const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
     if (!ParseTransferArgs(rest, file, options, &safe))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --force, "
+        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, "
                                          "--backup[=ORDNER], --no-backup, --verify und --no-verify"),
                           UsageWrite);
     const auto image = LoadOrReport(file);
@@ -252,7 +256,7 @@ int RunVerify(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("verify erwartet eine Datei und wahlweise --port PORT und --trace DATEI"), UsageVerify);
+        return UsageError(QStringLiteral("verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageVerify);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;

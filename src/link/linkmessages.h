@@ -7,6 +7,11 @@ inline constexpr const char* STATUS_STARTING = "Kommunikation wird gestartet";
 inline constexpr const char* STATUS_WRITING = "Daten werden übertragen";
 inline constexpr const char* STATUS_ACTIVATING = "Daten werden aktiviert...";
 inline constexpr const char* STATUS_READING = "Daten werden gelesen";
+// Fast mode gave up; the transfer goes on at the standard timing.
+inline constexpr const char* STATUS_FAST_RESTART =
+    "Schnelle Übertragung gestört: Neustart mit normaler Geschwindigkeit";
+inline constexpr const char* STATUS_FAST_FALLBACK =
+    "Schnelle Übertragung gestört: weiter mit normaler Geschwindigkeit";
 
 inline constexpr const char* MSG_OPEN_WRITE =
     "Kommunikationsfehler! (Open Write)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";

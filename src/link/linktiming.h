@@ -1,5 +1,7 @@
 #pragma once
 
+// One character on the line: 11 bits (start, 8 data, 2 stop) at 4800 baud.
+inline constexpr int CHAR_TIME_US = 11 * 1000000 / 4800;
 // Every wait of the serial link, in milliseconds. The defaults are the unit's
 // own; tests shorten them so that many exchanges fit into a short run.
 struct LINKTIMING {
@@ -18,6 +20,14 @@ struct LINKTIMING {
     // every restartRetry until it greets, for at most restartWait.
     int restartRetry = 1000;
     int restartWait = 20000;
+    // Fast mode: the whole reply to a data pair must be in this long after
+    // the pair went out: the pair and its reply on the line (4 characters)
+    // plus 8 characters' time for the unit to turn round. Anything later
+    // counts as silence and ends fast mode.
+    int fastReplyTimeout = (4 + 8) * CHAR_TIME_US / 1000 + 1;
+    // After a fast write gave up, the port stays closed this long so that
+    // the unit notices the end of the connection and drops the unclosed write.
+    int reopenPause = 500;
 };
 
 // A pause that may be cut short (the port search) looks at its stop request this often.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 
 #include "configimage.h"
@@ -189,11 +190,11 @@ bool CSerialLink::ReadOneByte(std::uint8_t& byte)
     return true;
 }
 
-unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity)
+unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigned count)
 {
-    unsigned count = 0;
-    int attempts = BURST_ATTEMPTS_IDLE;
-    do {
+    // Bytes already in the burst count as if the last of them had just come.
+    int attempts = count > 0 ? BURST_ATTEMPTS_AFTER_BYTE - 1 : BURST_ATTEMPTS_IDLE;
+    while (attempts > 0 && count < capacity) {
         std::uint8_t byte = 0;
         if (ReadOneByte(byte)) {
             attempts = BURST_ATTEMPTS_AFTER_BYTE;
@@ -201,10 +202,35 @@ unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity)
             if (count == capacity)
                 return count;
         }
-    } while (--attempts > 0);
+        --attempts;
+    }
     if (count < capacity)
         buffer[count] = 0;
     return count;
+}
+
+unsigned CSerialLink::ReadReply(std::uint8_t* buffer, unsigned count, int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    unsigned got = 0;
+    while (got < count && IsOpen()) {
+        if (m_port->bytesAvailable() == 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0 || !m_port->waitForReadyRead(int(left)))
+                break;
+        }
+        const qint64 n = m_port->read(reinterpret_cast<char*>(buffer + got), qint64(count - got));
+        if (n < 0)
+            break;
+        got += unsigned(n);
+    }
+    return got;
+}
+
+bool CSerialLink::InputPending() const
+{
+    return IsOpen() && m_port->bytesAvailable() > 0;
 }
 
 void CSerialLink::TraceReceived(const std::uint8_t* data, unsigned length)

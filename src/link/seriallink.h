@@ -72,11 +72,25 @@ public:
     bool WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer);
     bool ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer);
 
+    // Fast mode: in the data phase the next pair goes out as soon as the
+    // expected reply is complete, instead of after the quiet that ends a
+    // burst. Anything unexpected ends it: a write starts again from the
+    // beginning at the standard timing, a read goes on at the standard timing.
+    void SetFast(bool fast) { m_fast = fast; }
+    bool IsFast() const { return m_fast; }
+
 private:
     void Open(const std::function<bool()>& stop = {});
     bool Pause(const std::function<bool()>& stop);
     bool ReadOneByte(std::uint8_t& byte);
-    unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity);
+    // count: bytes of this burst already in buffer.
+    unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigned count = 0);
+    // Up to count bytes, waiting at most timeoutMs for all of them together.
+    unsigned ReadReply(std::uint8_t* buffer, unsigned count, int timeoutMs);
+    bool InputPending() const;
+    // One pass of the write; empty when fast mode gave up and nothing is finished yet.
+    std::optional<bool> WritePass(const std::uint8_t* data, unsigned length, bool fast);
+    void NoteFallback(const char* status, const char* reason);
     bool Send(const std::uint8_t* data, unsigned length);
     bool PollCancel();
     bool Finish(bool success, const QString& message);
@@ -91,6 +105,7 @@ private:
     QString m_openFailure;
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;
+    bool m_fast = false;
     // A PIN byte in flight: the trace writes every byte of this value as "**".
     std::optional<std::uint8_t> m_secret;
 };

@@ -1,8 +1,10 @@
 // The two transfers of the whole configuration over a CSerialLink.
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "linkmessages.h"
@@ -59,10 +61,37 @@ std::vector<ReadEvent> ParseReadBurst(const std::uint8_t* burst, unsigned length
 
 }  // namespace
 
+void CSerialLink::NoteFallback(const char* status, const char* reason)
+{
+    m_fast = false;
+    if (m_trace)
+        m_trace->Note(QStringLiteral("Schnelle Übertragung beendet (%1), weiter mit normaler Geschwindigkeit")
+                          .arg(QString::fromUtf8(reason)));
+    if (m_observer)
+        m_observer->SetStatus(Text(status));
+}
+
 bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer)
 {
     m_observer = &observer;
     m_cancelled = false;
+    if (m_fast) {
+        if (const std::optional<bool> result = WritePass(data, length, true))
+            return *result;
+        // The unit has taken nothing yet: it keeps a write only from "close\r" on.
+        // Ending the connection makes it drop the unfinished one, so that the
+        // standard write below starts from a clean state and no byte reaches
+        // the unit twice or not at all.
+        ClosePort();
+        QThread::msleep(static_cast<unsigned long>(m_timing.reopenPause));
+        Open();
+    }
+    return *WritePass(data, length, false);
+}
+
+std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned length, bool fast)
+{
+    CTransferObserver& observer = *m_observer;
     observer.SetStatus(Text(STATUS_STARTING));
     observer.SetRange(0, int(length));
     observer.SetPosition(0);
@@ -78,6 +107,30 @@ bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransf
             m_secret = pair[0];
         WriteBytes(pair, 2);
         observer.SetPosition(int(index));
+        if (fast) {
+            if (PollCancel())
+                return FinishCancelled();
+            unsigned count = ReadReply(reply, 2, m_timing.fastReplyTimeout);
+            if (count == 2 && reply[0] == pair[0] && reply[1] == pair[1] && !InputPending()) {
+                TraceReceived(reply, count);
+                m_secret.reset();
+                continue;
+            }
+            // Only a silent line is left alone: whatever else came is read as
+            // the standard write would have, for the one fatal token it knows.
+            if (count > 0)
+                count = ReadBurst(reply, sizeof reply, count);
+            TraceReceived(reply, count);
+            m_secret.reset();
+            for (unsigned position = 0; position < count; ++position) {
+                if (TokenAt(reply, count, position, "syntax error\r"))
+                    break;
+                if (TokenAt(reply, count, position, "open timeout\r"))
+                    return FinishFailed(MSG_OPEN_TIMEOUT);
+            }
+            NoteFallback(STATUS_FAST_RESTART, count == 0 ? "keine Antwort" : "kein Echo");
+            return std::nullopt;
+        }
         int tries = ECHO_TRIES;
         int resends = 0;
         for (;;) {
@@ -180,7 +233,20 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
     do {
         if (PollCancel())
             return FinishCancelled();
-        const unsigned count = ReadBurst(burst, sizeof burst);
+        unsigned count = 0;
+        // Fast from the second pair on (the first one shares its burst with the
+        // unit's "ok\r") until the image is complete: what follows it is the
+        // standard ending.
+        if (m_fast && stored > 0 && stored < length) {
+            count = ReadReply(burst, 2, m_timing.fastReplyTimeout);
+            if (count != 2 || burst[1] != CR || InputPending()) {
+                // What came so far is the start of a burst the standard way reads on.
+                NoteFallback(STATUS_FAST_FALLBACK, count == 0 ? "keine Antwort" : "kein Datenpaar");
+                count = ReadBurst(burst, sizeof burst, count);
+            }
+        } else {
+            count = ReadBurst(burst, sizeof burst);
+        }
         const std::vector<ReadEvent> events = ParseReadBurst(burst, count);
         if (m_trace) {
             bool secret[REPLY_BUFFER] = {};

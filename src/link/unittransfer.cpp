@@ -31,8 +31,9 @@ std::unique_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
 }
 
 // The image changes only when every byte came.
-bool ReadOver(CSerialLink& link, CConfigImage& image, CTransferObserver& observer)
+bool ReadOver(CSerialLink& link, CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
 {
+    link.SetFast(options.fast);
     std::vector<std::uint8_t> received(image.data.size());
     const bool ok = link.ReadConfig(received.data(), unsigned(received.size()), observer);
     if (ok)
@@ -54,7 +55,7 @@ bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSF
 {
     const auto trace = OpenTrace(options);
     CSerialLink link(ChosenPort(options), options.timing, trace.get());
-    return ReadOver(link, image, observer);
+    return ReadOver(link, image, observer, options);
 }
 
 bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
@@ -70,7 +71,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
         {
             CSerialLink link(port, options.timing, trace.get());
             if (link.IsOpen())
-                return ReadOver(link, image, observer);
+                return ReadOver(link, image, observer, options);
             reason = link.OpenFailure();
         }
         // Short naps, so that a cancel is not kept waiting for a whole retry.
@@ -96,5 +97,6 @@ bool WriteToUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFE
     StampTransferTime(image);
     const auto trace = OpenTrace(options);
     CSerialLink link(ChosenPort(options), options.timing, trace.get());
+    link.SetFast(options.fast);
     return link.WriteConfig(image.data.data(), unsigned(image.data.size()), observer);
 }

@@ -11,6 +11,7 @@ struct TRANSFEROPTIONS {
     QString port;       // "COM1" to "COM6" or a device path; empty: the COMPORT setting
     QString traceFile;  // appended traffic trace; empty: $TOLVARIN_TRACE, else none
     LINKTIMING timing;
+    bool fast = false;  // fast mode (CSerialLink::SetFast)
 };
 
 // Reads the configuration from the unit. The image changes only when the read

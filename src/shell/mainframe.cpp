@@ -26,6 +26,7 @@
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
+#include "settings.h"
 #include "setupdlg.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
@@ -364,6 +365,15 @@ bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& ba
 
 }  // namespace
 
+TRANSFEROPTIONS CMainFrame::TransferOptions() const
+{
+    TRANSFEROPTIONS options = m_transferOptions;
+    std::int32_t fast = DEFAULT_FASTTRANSFER;
+    ReadSetting(FASTTRANSFER, fast);  // read anew for every transfer, as the port is
+    options.fast = fast != 0;
+    return options;
+}
+
 bool CMainFrame::RunTransfer(CConfigImage& image,
                              bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
 {
@@ -371,7 +381,7 @@ bool CMainFrame::RunTransfer(CConfigImage& image,
     CProgressObserver observer(dialog);
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
-    dialog.Run([&] { succeeded = transfer(image, observer, m_transferOptions); });
+    dialog.Run([&] { succeeded = transfer(image, observer, TransferOptions()); });
     ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
     return succeeded;
 }
@@ -383,7 +393,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
-    dialog.Run([&] { result = WriteToUnitSafely(image, observer, m_transferOptions, safe); });
+    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe); });
     if (result.verifyFailed && !result.backupPath.isEmpty()) {
         const QString question = result.message + QStringLiteral("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
         if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)

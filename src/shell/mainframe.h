@@ -76,6 +76,8 @@ private:
     void UpdateTitle();
     void UpdateRecentFileMenu();
     void UpdateLockIndicators();
+    // The options of the next transfer, with the settings as they are now.
+    TRANSFEROPTIONS TransferOptions() const;
     // Runs a transfer on a worker thread behind the modal progress window,
     // then shows its one message. True when it succeeded.
     bool RunTransfer(CConfigImage& image, bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));

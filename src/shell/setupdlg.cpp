@@ -97,6 +97,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     ReadSetting(RIGHTMARGIN, m_rightMargin);
     ReadSetting(UPPERMARGIN, m_upperMargin);
     ReadSetting(BOTTOMMARGIN, m_bottomMargin);
+    ReadSetting(FASTTRANSFER, m_fastTransfer);
 
     setWindowTitle(QStringLiteral("Setup"));
 
@@ -157,6 +158,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     transferGrid->addWidget(folderLabel, 2, 0);
     transferGrid->addWidget(m_backupFolder, 2, 1);
     transferGrid->addWidget(browse, 2, 2);
+    m_fast = new QCheckBox(QStringLiteral("Schnelle Übertragung (experimentell)"));
+    m_fast->setChecked(m_fastTransfer != 0);
+    m_fast->setToolTip(QStringLiteral("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
+                                      "Übertragung mit normaler Geschwindigkeit weiter."));
+    transferGrid->addWidget(m_fast, 3, 0, 1, 3);
     transferGrid->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox;
@@ -180,7 +186,7 @@ void CSetupDlg::BrowseBackupFolder()
         m_backupFolder->setText(QDir::toNativeSeparators(folder));
 }
 
-// Only what the user changed is written: an untouched safeguard keeps
+// Only what the user changed is written: an untouched transfer setting keeps
 // following what an installation sets for every user.
 void CSetupDlg::StoreSafeguards()
 {
@@ -192,6 +198,8 @@ void CSetupDlg::StoreSafeguards()
     const QString folder = QDir::fromNativeSeparators(m_backupFolder->text().trimmed());
     if (QDir::cleanPath(folder) != QDir::cleanPath(before.backupFolder))
         WriteTextSetting(BACKUPFOLDER, folder);
+    if (m_fast->isChecked() != (m_fastTransfer != 0))
+        WriteSetting(FASTTRANSFER, m_fast->isChecked() ? 1 : 0);
 }
 
 CSetupDlg::~CSetupDlg()

@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QThread;
 
-// "Setup": the serial port and the four print margins.
+// "Setup": the serial port, the four print margins and the transfer mode.
 class CSetupDlg : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +45,7 @@ public:
 
     // What the port field holds now.
     PORTCHOICE PortChoice() const;
+    QCheckBox* FastTransferBox() const { return m_fast; }
 
 private:
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
@@ -63,6 +64,7 @@ private:
     std::int32_t m_rightMargin = 15;
     std::int32_t m_upperMargin = 15;
     std::int32_t m_bottomMargin = 15;
+    std::int32_t m_fastTransfer = 0;
 
     SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
 
@@ -80,4 +82,5 @@ private:
     QCheckBox* m_backup = nullptr;
     QCheckBox* m_verify = nullptr;
     QLineEdit* m_backupFolder = nullptr;
+    QCheckBox* m_fast = nullptr;
 };

@@ -53,8 +53,9 @@ int main(int argc, char** argv)
     const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QStringLiteral("Lesen: vor Byte N \"packet timeout\""), number);
     const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
     const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
+    const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QStringLiteral("Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
     parser.addOptions({port, image, save, paced, noGreeting, commandSyntax, syntaxAt, wrongEchoAt, openTimeoutAt, noCr,
-                       storeWrongAt, restartSilence, verifyAt, readSyntaxAt, packetAt, extraPair, silence});
+                       storeWrongAt, restartSilence, verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf});
     parser.process(app);
 
     auto intOption = [&](const QCommandLineOption& option, int& target) {
@@ -74,7 +75,8 @@ int main(int argc, char** argv)
         || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
         || !intOption(verifyAt, faults.readVerifyErrorAt) || !intOption(readSyntaxAt, faults.readSyntaxErrorAt)
         || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter)
-        || !intOption(storeWrongAt, faults.storeWrongAt))
+        || !intOption(storeWrongAt, faults.storeWrongAt)
+        || !intOption(deaf, faults.deafAfterEcho))
         return 2;
     int restartSeconds = 0;
     if (!intOption(restartSilence, restartSeconds))

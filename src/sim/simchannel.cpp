@@ -128,8 +128,9 @@ CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
     for (;;) {
         int wait = -1;
         if (timeoutMs >= 0) {
-            wait = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-            if (wait < 0)
+            // Rounded up: a wait cut to 0 ms would poll without sleeping until the deadline.
+            wait = int(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
+            if (wait <= 0)
                 return Result::Timeout;
         } else if (m_modemLines) {
             wait = 100;  // a device has no hang-up: look at the modem lines now and then

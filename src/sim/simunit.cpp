@@ -1,6 +1,7 @@
 #include "simunit.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -217,7 +218,36 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
             continue;
         }
         Send(channel, PairOf(t.byte));
+        if (!StayDeaf(channel))
+            return false;
     }
+}
+
+// Returns false when the session is over.
+bool CSimUnit::StayDeaf(CSimChannel& channel)
+{
+    if (m_faults.deafAfterEcho <= 0)
+        return true;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(m_faults.deafAfterEcho);
+    int dropped = 0;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0)
+            break;
+        std::uint8_t byte = 0;
+        const CSimChannel::Result result = channel.Read(byte, int(left));
+        if (result == CSimChannel::Result::Hangup || result == CSimChannel::Result::Stop)
+            return false;
+        if (result == CSimChannel::Result::Timeout)
+            break;
+        ++dropped;
+    }
+    if (dropped > 0) {
+        counters.charactersDropped += dropped;
+        Log("taub nach dem Echo: " + std::to_string(dropped) + " Zeichen verworfen");
+    }
+    return true;
 }
 
 bool CSimUnit::ServeRead(CSimChannel& channel)

@@ -46,6 +46,9 @@ struct SIMFAULTS {
     bool extraPair = false;       // one pair more than the image, then "close\r" is expected
     // Both directions: no reply at all once this many pairs went through.
     int silenceAfter = -1;
+    // Write direction, not a one-off: after every echo the unit drops whatever
+    // arrives for this many milliseconds, as a unit busy storing the byte might.
+    int deafAfterEcho = 0;
 };
 
 struct SIMTIMING {
@@ -61,6 +64,7 @@ struct SIMCOUNTERS {
     std::atomic<int> writesClosed{0};     // "close\r" after a write
     std::atomic<int> activations{0};      // completed with "ok\r"
     std::atomic<int> readsDone{0};        // every image pair echoed
+    std::atomic<int> charactersDropped{0};  // while deaf after an echo
 };
 
 class CSimUnit {
@@ -96,6 +100,7 @@ private:
     bool ServeRead(CSimChannel& channel);
     bool Activate(CSimChannel& channel);
     bool StaySilent(CSimChannel& channel);
+    bool StayDeaf(CSimChannel& channel);
     bool Once(int& position, int now);
 
     std::vector<std::uint8_t> m_image;

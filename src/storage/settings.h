@@ -25,6 +25,9 @@ inline constexpr std::int32_t DEFAULT_LEFTMARGIN = 20;
 inline constexpr std::int32_t DEFAULT_RIGHTMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_UPPERMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_BOTTOMMARGIN = 15;
+// Fast transfer mode (experimental): 1 on, 0 off.
+inline constexpr const char* FASTTRANSFER = "FASTTRANSFER";
+inline constexpr std::int32_t DEFAULT_FASTTRANSFER = 0;
 
 // Safeguards of every write (0 off, 1 on); off when missing, so that a write
 // does only what it always did unless a user or an installation asks for more.

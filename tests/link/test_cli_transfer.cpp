@@ -64,6 +64,28 @@ TEST(CliTransfer, WriteThenReadRoundTripsTheConfiguration)
     EXPECT_NE(back.mid(544, 15), original.mid(544, 15));
 }
 
+// Fast mode at the unit's own timing: the same file as the standard mode,
+// whether or not a busy machine made it fall back on the way.
+TEST(CliTransfer, FastWriteThenFastReadGiveTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.tvc"));
+    const QString read = dir.filePath(QStringLiteral("read.tvc"));
+    const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
+    ASSERT_EQ(Cli({QStringLiteral("new"), written}).exitCode, 0);
+    ASSERT_EQ(Cli({QStringLiteral("set"), written, QStringLiteral("29=Schnell 1")}).exitCode, 0);
+
+    Simulator sim({QStringLiteral("--save"), saved});
+    ASSERT_FALSE(sim.port.isEmpty());
+    const CliRun writing = Cli({QStringLiteral("write"), written, QStringLiteral("--fast"), QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(writing.exitCode, 0) << writing.err.toStdString();
+    const CliRun reading = Cli({QStringLiteral("read"), read, QStringLiteral("--port"), sim.port, QStringLiteral("--fast")});
+    EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+    EXPECT_EQ(reading.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
+    EXPECT_EQ(Contents(read), Contents(saved));
+    EXPECT_EQ(Contents(read).size(), ConfigImageSize);
+}
+
 TEST(CliTransfer, FailedReadLeavesTheFileAlone)
 {
     QTemporaryDir dir;

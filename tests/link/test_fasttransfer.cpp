@@ -1,0 +1,170 @@
+// Fast mode against every fault of the simulated unit: it must end exactly as
+// the standard mode does (the unit's image or the data read, and the message),
+// falling back wherever the data phase is disturbed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <tuple>
+
+#include "linktrace.h"
+#include "simfixture.h"
+
+namespace {
+
+enum class Direction { Write, Read };
+
+struct FastCase {
+    const char* name;
+    Direction direction;
+    SIMFAULTS faults;
+    const char* message;     // the final message in both modes
+    bool fastFallsBack;      // fast mode has to give up on the way
+    // The unit's own waits instead of the shortened ones (the open pause stays short).
+    bool unitTiming = false;
+};
+
+SIMFAULTS Faults(void (*set)(SIMFAULTS&))
+{
+    SIMFAULTS faults;
+    set(faults);
+    return faults;
+}
+
+constexpr Direction W = Direction::Write;
+constexpr Direction R = Direction::Read;
+
+const FastCase Cases[] = {
+    {"writeClean", W, {}, MSG_WRITE_OK, false},
+    {"writeSyntaxErrorOnPair", W, Faults([](SIMFAULTS& f) { f.syntaxErrorAt = 5; }), MSG_WRITE_OK, true},
+    {"writeSyntaxErrorOnOpen", W, Faults([](SIMFAULTS& f) { f.commandSyntaxErrors = 2; }), MSG_WRITE_OK, false},
+    {"writeAlteredEcho", W, Faults([](SIMFAULTS& f) { f.wrongEchoAt = 5; }), MSG_WRITE_OK, true},
+    {"writeOneByteReplyToCr", W, Faults([](SIMFAULTS& f) {
+         f.wrongEchoAt = 3;
+         f.wrongEcho = SIMFAULTS::WrongEcho::OneByte;
+     }),
+     MSG_WRITE_OK, true},
+    {"writeEchoBehindOtherBytes", W, Faults([](SIMFAULTS& f) {
+         f.wrongEchoAt = 0;
+         f.wrongEcho = SIMFAULTS::WrongEcho::Prefixed;
+     }),
+     MSG_WRITE_OK, true},
+    // The first pair already: nothing of the fast pass may survive the restart.
+    {"writeAlteredFirstEcho", W, Faults([](SIMFAULTS& f) { f.wrongEchoAt = 0; }), MSG_WRITE_OK, true},
+    // The standard write waits out the burst (24 ms of quiet at the unit's
+    // timing) and so never talks into the deaf time.
+    {"writeDeafAfterEcho", W, Faults([](SIMFAULTS& f) { f.deafAfterEcho = 3; }), MSG_WRITE_OK, true, true},
+    {"writeNoGreeting", W, Faults([](SIMFAULTS& f) { f.noGreeting = true; }), MSG_OPEN_WRITE, false},
+    {"writeEndlessSyntaxErrors", W, Faults([](SIMFAULTS& f) { f.commandSyntaxErrors = -1; }), MSG_OPEN_WRITE, false},
+    // Fatal in fast mode as in the standard one: no restart that would hide it.
+    {"writeOpenTimeout", W, Faults([](SIMFAULTS& f) { f.openTimeoutAt = 3; }), MSG_OPEN_TIMEOUT, false},
+    {"writeSilence", W, Faults([](SIMFAULTS& f) { f.silenceAfter = 3; }), MSG_CONNECTION, true},
+    {"writeActivationWithoutCr", W, Faults([](SIMFAULTS& f) { f.activationWithoutCr = true; }),
+     MSG_ACTIVATION_TIMEOUT, false},
+
+    {"readClean", R, {}, MSG_READ_OK, false},
+    {"readVerifyError", R, Faults([](SIMFAULTS& f) { f.readVerifyErrorAt = 4; }), MSG_READ_OK, true},
+    {"readSyntaxError", R, Faults([](SIMFAULTS& f) { f.readSyntaxErrorAt = 4; }), MSG_READ_OK, true},
+    {"readPacketTimeout", R, Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }), MSG_READ_OK, true},
+    {"readExtraPair", R, Faults([](SIMFAULTS& f) { f.extraPair = true; }), MSG_READ_OK, false},
+    {"readNoGreeting", R, Faults([](SIMFAULTS& f) { f.noGreeting = true; }), MSG_INCOMPLETE, false},
+    {"readSilence", R, Faults([](SIMFAULTS& f) { f.silenceAfter = 10; }), MSG_INCOMPLETE, true},
+    // Deafness concerns the unit's echoes, so a read is not touched by it.
+    {"readDeafAfterEcho", R, Faults([](SIMFAULTS& f) { f.deafAfterEcho = 3; }), MSG_READ_OK, false},
+};
+
+void PrintTo(const FastCase& c, std::ostream* os) { *os << c.name; }
+
+using FastParam = std::tuple<FastCase, bool>;
+
+std::string ParamName(const ::testing::TestParamInfo<FastParam>& info)
+{
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_fast" : "_standard");
+}
+
+class FastTransfer : public ::testing::TestWithParam<FastParam> {};
+
+TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
+{
+    const auto& [c, fast] = GetParam();
+    const auto image = SampleImage();
+    const std::vector<std::uint8_t> before(image.size(), 0x55);
+    CSimulatedUnit sim(c.direction == R ? image : before, c.faults, c.unitTiming ? SIMTIMING{} : FastSimTiming());
+    LINKTIMING timing = FastTiming();
+    if (c.unitTiming)
+        timing.readTotalTimeout = LINKTIMING{}.readTotalTimeout;
+    // Generous, as on a busy machine a reply of the unpaced simulator can be late;
+    // it costs time only where fast mode gives up.
+    timing.fastReplyTimeout = 100;
+    timing.reopenPause = 50;
+
+    QTemporaryDir dir;
+    const QString tracePath = dir.filePath(QStringLiteral("trace.log"));
+    CRecordingObserver observer;
+    std::vector<std::uint8_t> data = c.direction == R ? before : image;
+    bool ok = false;
+    {
+        CLinkTrace trace(tracePath);
+        CSerialLink link(sim.Port(), timing, &trace);
+        link.SetFast(fast);
+        ok = c.direction == R ? link.ReadConfig(data.data(), unsigned(data.size()), observer)
+                              : link.WriteConfig(data.data(), unsigned(data.size()), observer);
+    }
+    const bool succeeds = QByteArray(c.message) == MSG_WRITE_OK || QByteArray(c.message) == MSG_READ_OK;
+    EXPECT_EQ(observer.message, Msg(c.message)) << observer.message.toStdString();
+    EXPECT_EQ(ok, succeeds);
+    EXPECT_EQ(observer.finished, 1);
+    if (c.direction == W) {
+        // The unit holds the whole image, each byte once, when the write reached
+        // "close\r", else what it held before.
+        const bool closed = succeeds || QByteArray(c.message) == MSG_ACTIVATION_TIMEOUT;
+        EXPECT_EQ(sim.unit.Image(), closed ? image : before);
+        if (succeeds) {
+            EXPECT_EQ(sim.unit.LastWrite(), image);
+        }
+    } else if (succeeds) {
+        EXPECT_EQ(data, image);
+    }
+
+    const bool fellBack = observer.statuses.contains(Msg(STATUS_FAST_RESTART))
+                          || observer.statuses.contains(Msg(STATUS_FAST_FALLBACK));
+    EXPECT_EQ(fellBack, fast && c.fastFallsBack);
+    QFile file(tracePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Schnelle Übertragung beendet")), fellBack);
+    if (c.faults.deafAfterEcho > 0 && c.direction == W) {
+        EXPECT_EQ(sim.unit.counters.charactersDropped.load() > 0, fast);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, FastTransfer, ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Bool()),
+                         ParamName);
+
+// A fast write that gives up starts the standard one on a new connection:
+// the unit sees two sessions and only the second write reaches "close\r".
+TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
+{
+    const auto image = SampleImage();
+    SIMFAULTS faults;
+    faults.wrongEchoAt = 20;
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
+    LINKTIMING timing = FastTiming();
+    timing.fastReplyTimeout = 100;
+    timing.reopenPause = 50;
+    CRecordingObserver observer;
+    CSerialLink link(sim.Port(), timing);
+    link.SetFast(true);
+    EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
+    EXPECT_FALSE(link.IsFast());
+    EXPECT_EQ(sim.unit.counters.sessions.load(), 2);
+    EXPECT_EQ(sim.unit.counters.writesClosed.load(), 1);
+    EXPECT_EQ(sim.unit.counters.activations.load(), 1);
+    EXPECT_EQ(sim.unit.LastWrite(), image);
+    // The status line tells of the restart; the progress runs from 0 again.
+    EXPECT_EQ(observer.statuses,
+              (QStringList{Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_FAST_RESTART), Msg(STATUS_STARTING),
+                           Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING)}));
+}
+
+}  // namespace
