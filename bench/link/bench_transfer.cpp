@@ -110,7 +110,7 @@ void BM_WriteCommand(benchmark::State& state)
             state.SkipWithError(result.message.toStdString().c_str());
     }
     state.counters["command_ms"] = totalMs;
-    state.counters["floor_ms"] = (Safeguards ? 3 : 1) * FloorMs;
+    state.counters["floor_ms"] = (Safeguards ? 3 : 1) * StandardFloorMs;
 }
 
 BENCHMARK_TEMPLATE(BM_WriteCommand, false)->Name("Write/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
