@@ -206,7 +206,7 @@ TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
     log.answers = {QMessageBox::Yes};
     EXPECT_TRUE(frame->OnFileSave());
     EXPECT_EQ(ReadFile(path).size(), 1277);
-    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(path)[2]), 7);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(path)[static_cast<qsizetype>(CTestPage::Byte)]), 7);
     log.shown.clear();
     EXPECT_TRUE(frame->OnFileSave()) << "a file of the image's size is saved without asking";
     EXPECT_TRUE(log.shown.empty());
