@@ -1,7 +1,10 @@
 #include "clirunner.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 
 CliResult RunCli(const QStringList& args, int timeoutMs)
 {
@@ -31,4 +34,15 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
+}
+
+void SetInstallationPin(const QString& pin)
+{
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
+    QDir().mkpath(QFileInfo(path).path());
+    QSettings settings(path, QSettings::IniFormat);
+    if (pin.isEmpty())
+        settings.remove(QStringLiteral("DEFAULTPIN"));
+    else
+        settings.setValue(QStringLiteral("DEFAULTPIN"), pin);
 }

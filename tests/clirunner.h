@@ -15,3 +15,7 @@ CliResult RunCli(const QStringList& args, int timeoutMs = 60000);
 
 QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Sets (or with an empty pin removes) the installation's default PIN in the
+// test's settings file, which tolvarin-cli reads.
+void SetInstallationPin(const QString& pin);

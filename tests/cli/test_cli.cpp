@@ -13,21 +13,10 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetPin(QStringLiteral("12345"));
+        SetInstallationPin(QStringLiteral("12345"));
         file = dir.filePath(QStringLiteral("konfig.tvc"));
     }
-    void TearDown() override { SetPin(QString()); }
-
-    static void SetPin(const QString& pin)
-    {
-        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
-        QDir().mkpath(QFileInfo(path).path());
-        QSettings settings(path, QSettings::IniFormat);
-        if (pin.isEmpty())
-            settings.remove(QStringLiteral("DEFAULTPIN"));
-        else
-            settings.setValue(QStringLiteral("DEFAULTPIN"), pin);
-    }
+    void TearDown() override { SetInstallationPin(QString()); }
 
     CliResult Run(const QStringList& args) { return RunCli(args); }
 
@@ -69,7 +58,7 @@ TEST_F(CliTest, NewWritesTheDefaultImageAndShowListsItsRows)
 
 TEST_F(CliTest, NewWithoutInstallationPinWarns)
 {
-    SetPin(QStringLiteral("12"));
+    SetInstallationPin(QStringLiteral("12"));
     const CliResult r = Run({QStringLiteral("new"), file});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains(QStringLiteral("DEFAULTPIN")));

@@ -21,22 +21,12 @@ protected:
     void SetUp() override
     {
         // Without a PIN, new warns first, and the warning would take the injected write error.
-        SetPin(QStringLiteral("12345"));
+        SetInstallationPin(QStringLiteral("12345"));
         file = dir.filePath(QStringLiteral("konfig.tvc"));
         ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
         original = ReadWholeFile(file);
     }
-    void TearDown() override { SetPin(QString()); }
-    static void SetPin(const QString& pin)
-    {
-        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
-        QDir().mkpath(QFileInfo(path).path());
-        QSettings settings(path, QSettings::IniFormat);
-        if (pin.isEmpty())
-            settings.remove(QStringLiteral("DEFAULTPIN"));
-        else
-            settings.setValue(QStringLiteral("DEFAULTPIN"), pin);
-    }
+    void TearDown() override { SetInstallationPin(QString()); }
     QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
 
     QTemporaryDir dir;
