@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <string_view>
+
 #include <sys/stat.h>
 
 #include "clirunner.h"
@@ -75,7 +77,17 @@ TEST_F(CliFilesTest, FailingWriteSyncOrRenameIsReportedAndLeavesTheFile)
     };
     const QStringList commands[] = {{QStringLiteral("set"), file, QStringLiteral("29=Probe")},
                                     {QStringLiteral("new"), file, QStringLiteral("--force")}};
+#ifdef TOLVARIN_SANITIZED
+    // The sanitizer runtime probes memory with write() calls of its own, which
+    // take the injected write error first; test_safefile's size limit covers
+    // failing writes in that build.
+    constexpr bool injectWrites = false;
+#else
+    constexpr bool injectWrites = true;
+#endif
     for (const Case& fault : faults) {
+        if (!injectWrites && std::string_view(fault.inject).starts_with("write:"))
+            continue;
         for (const QStringList& command : commands) {
             SCOPED_TRACE(std::string(fault.inject) + " " + command.first().toStdString());
             const CliResult r = RunFailing(QString::fromLatin1(fault.inject), command);
