@@ -483,13 +483,10 @@ namespace {
 // The whole file, or the German reason why not.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    bytes = file.readAll();
-    return true;
+    const FileResult loaded = LoadTextFile(path, bytes);
+    if (!loaded.ok)
+        failure = QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), loaded.message);
+    return loaded.ok;
 }
 
 ConfigTextImport ImportOnto(const QByteArray& text, const std::vector<std::uint8_t>& base)

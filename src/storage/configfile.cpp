@@ -1,5 +1,6 @@
 #include "configfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#else
-#include <QFile>
 #endif
 
 namespace {
@@ -45,6 +44,22 @@ FileResult SaveConfigFile(const QString& path, const CConfigImage& image)
 FileResult SaveTextFile(const QString& path, const std::string& text)
 {
     return SaveFailure(ReplaceFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+FileResult LoadTextFile(const QString& path, QByteArray& bytes)
+{
+    const FileStatus status = StatFile(path);
+    if (status.kind == FileKind::Missing)
+        return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
+    if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
+        return NotRegular(path, status.kind);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, QString::fromUtf8(OPEN_FAILED)};
+    return {};
 }
 
 FileResult CheckConfigFileWritable(const QString& path) { return SaveFailure(CheckReplaceable(path)); }

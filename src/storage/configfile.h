@@ -15,6 +15,10 @@ FileResult SaveConfigFile(const QString& path, const CConfigImage& image);
 // Writes a configuration's text form the same way, all or nothing.
 FileResult SaveTextFile(const QString& path, const std::string& text);
 
+// A whole text file (the text form). Anything but a regular file is refused
+// at once, so that a pipe cannot keep the program waiting for a writer.
+FileResult LoadTextFile(const QString& path, QByteArray& bytes);
+
 // Whether SaveConfigFile could write path, asked before work that would be
 // lost if it could not; the message is the one the save would give.
 FileResult CheckConfigFileWritable(const QString& path);

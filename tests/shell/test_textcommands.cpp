@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include <sys/stat.h>
+
 #include "comparedlg.h"
 #include "configtext.h"
 #include "imagevalues.h"
@@ -157,6 +159,19 @@ TEST_F(TextCommandsTest, ImportAppliesATemplateAsOneStepAndAFaultLeavesTheDocume
     EXPECT_EQ(doc.data, before);
     EXPECT_EQ(Control<QLineEdit>("System", "stationNameEdit")->text().trimmed(), QStringLiteral("TOLVARIN"));
     EXPECT_EQ(doc.UndoStack().count(), steps);
+}
+
+TEST_F(TextCommandsTest, ImportFromAPipeFailsAtOnce)
+{
+    const QString fifo = FilePath(QStringLiteral("vorlage.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const std::vector<std::uint8_t> before = doc.data;
+    EXPECT_FALSE(frame->ImportTextFile(fifo));  // without a writer, a blocking read would hold the window
+    EXPECT_EQ(log.Texts(), QStringList({QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n"
+                                                       "Fehler beim Öffnen des Dokuments. vorlage.txt ist keine "
+                                                       "gewöhnliche Datei, sondern eine benannte Pipe (FIFO).")
+                                            .arg(QDir::toNativeSeparators(fifo))}));
+    EXPECT_EQ(doc.data, before);
 }
 
 TEST_F(TextCommandsTest, ExportWritesTheTextFormWithThePinOnlyWhenAsked)
