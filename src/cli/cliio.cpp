@@ -23,6 +23,26 @@ QString Printable(const QString& value)
     return shown;
 }
 
+QString TsvField(const QString& value)
+{
+    return Printable(QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
+}
+
+QString JsonString(const QString& value)
+{
+    QString json = QStringLiteral("\"");
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\\')
+            json += QLatin1Char('\\') + c;
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            json += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
+        else
+            json += c;
+    }
+    return json + QLatin1Char('"');
+}
+
 void Err(const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
@@ -50,4 +70,22 @@ bool ParseNumber(const QString& text, qint64& value)
     else
         value = text.toLongLong(&ok, 10);
     return ok && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('-'));
+}
+
+bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    value = args.at(at + 1);
+    given = true;
+    args.remove(at, 2);
+    return true;
+}
+
+bool TakeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
 }
