@@ -30,7 +30,8 @@ const char* const UsageGet =
 const char* const UsageSet =
     "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
     "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,\n"
-    "bei Auswahlfeldern auch der Text der Auswahl (2=ja, 12=\"ext. Kamera2\"; Leerzeichen zählen nicht);\n"
+    "bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen\n"
+    "(2=ja, 12=\"ext. Kamera2\", 19=stumm);\n"
     "Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .\n"
     "Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau\n"
     "1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).";
