@@ -1,12 +1,26 @@
 #include "cliio.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include "safefile.h"
+
+namespace {
+
+int g_outputError = 0;  // errno of the first write to stdout that failed
+
+}  // namespace
+
+void OutBytes(const char* data, std::size_t size)
+{
+    if (std::fwrite(data, 1, size, stdout) != size && g_outputError == 0)
+        g_outputError = errno;
+}
 
 void Out(const QString& line)
 {
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    const QByteArray bytes = line.toUtf8() + '\n';
+    OutBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString Printable(const QString& value)
@@ -48,6 +62,19 @@ void Err(const QString& line)
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+int FinishOutput(int status)
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    const int error = g_outputError != 0 ? g_outputError : flushed ? 0 : errno;
+    QString message = QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
+    if (error != 0)
+        message += QLatin1Char(' ') + SystemReason(error);
+    Err(message);
+    return status == EXIT_OK ? EXIT_FAILED : status;
 }
 
 int UsageError(const QString& message, const char* usage)

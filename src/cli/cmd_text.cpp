@@ -58,8 +58,8 @@ int RunExport(const QStringList& given)
         return EXIT_FAILED;
     const std::string text = ExportConfigText(*image, withPin);
     if (!toFile) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FAILED;
+        OutBytes(text.data(), text.size());
+        return EXIT_OK;  // whether it arrived is checked with every command's output
     }
     if (const FileResult saved = SaveTextFile(out, text); !saved.ok) {
         Err(QStringLiteral("%1: %2").arg(out, saved.message));

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
             return EXIT_USAGE;
         }
         PrintOverview(Out);
-        return EXIT_OK;
+        return FinishOutput(EXIT_OK);
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : Commands) {
@@ -69,10 +69,10 @@ int main(int argc, char** argv)
             continue;
         if (WantsHelp(args)) {
             Out(QString::fromUtf8(c.usage));
-            return EXIT_OK;
+            return FinishOutput(EXIT_OK);
         }
         ApplyInstallationDefaultPin();
-        return c.run(args);
+        return FinishOutput(c.run(args));
     }
     Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
     PrintOverview(Err);

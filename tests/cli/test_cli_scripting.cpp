@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -246,5 +247,28 @@ TEST_F(CliScriptingTest, SetTakesChoiceTextsBesideNumbers)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.reason))) << r.err.toStdString();
         EXPECT_EQ(ReadWholeFile(file), before);
+    }
+}
+
+// A full disk on stdout is a failure with its reason, whether the output
+// filled the buffer or waited for the flush at the end.
+TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
+{
+    const QStringList commands[] = {
+        {QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("get"), file, QStringLiteral("29")},
+        {QStringLiteral("export"), file},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                        .startsWith(QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. "
+                                                   "Systemmeldung: ")));
     }
 }
