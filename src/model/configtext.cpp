@@ -534,18 +534,27 @@ ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::
     return result;
 }
 
-std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_view text)
+namespace {
+
+// A number or bit field of the text form, the parameters values can be named for.
+const PARAMDEF* NumberParam(std::int32_t id)
 {
     const PARAMDEF* row = TextParam(id);
-    if (!row || row->kind == PT_TEXT || row->kind == PT_DIGITS || row->kind == PT_HEX)
-        return std::nullopt;
-    return MatchChoice(*row, text);
+    return row && row->kind != PT_TEXT && row->kind != PT_DIGITS && row->kind != PT_HEX ? row : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_view text)
+{
+    const PARAMDEF* row = NumberParam(id);
+    return row ? MatchChoice(*row, text) : std::nullopt;
 }
 
 std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id)
 {
-    const PARAMDEF* row = TextParam(id);
-    if (!row || row->kind == PT_TEXT || row->kind == PT_DIGITS || row->kind == PT_HEX)
+    const PARAMDEF* row = NumberParam(id);
+    if (!row)
         return {};
     // A name that differs from an earlier one only in blanks means the same.
     std::vector<ConfigTextChoice> distinct;
