@@ -25,13 +25,14 @@ const CliCommand Commands[] = {
     {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
 };
 
-void PrintOverview()
+// To stdout when asked for, to stderr after a usage error.
+void PrintOverview(void (*print)(const QString&))
 {
-    Out(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
-    Out(QString());
-    Out(QStringLiteral("Befehle:"));
+    print(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    print(QString());
+    print(QStringLiteral("Befehle:"));
     for (const CliCommand& c : Commands)
-        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+        print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
 }
 
 }  // namespace
@@ -51,8 +52,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(PathFromNative(QByteArray(argv[i])));
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
-        PrintOverview();
-        return args.isEmpty() ? EXIT_USAGE : EXIT_OK;
+        if (args.isEmpty()) {
+            PrintOverview(Err);
+            return EXIT_USAGE;
+        }
+        PrintOverview(Out);
+        return FinishOutput(EXIT_OK);
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : Commands) {
@@ -60,12 +65,12 @@ int main(int argc, char** argv)
             continue;
         if (WantsHelp(args)) {
             Out(QString::fromUtf8(c.usage));
-            return EXIT_OK;
+            return FinishOutput(EXIT_OK);
         }
         ApplyInstallationDefaultPin();
-        return c.run(args);
+        return FinishOutput(c.run(args));
     }
     Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
-    PrintOverview();
+    PrintOverview(Err);
     return EXIT_USAGE;
 }

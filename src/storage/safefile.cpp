@@ -49,8 +49,6 @@ qsizetype Utf8SequenceLength(const unsigned char* s, qsizetype available)
     return length;
 }
 
-QString SystemReason(int error) { return QStringLiteral("Systemmeldung: %1.").arg(qt_error_string(error)); }
-
 FileKind KindOf(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -124,6 +122,8 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, struct sta
 #endif
 
 }  // namespace
+
+QString SystemReason(int error) { return QStringLiteral("Systemmeldung: %1.").arg(qt_error_string(error)); }
 
 QString PathFromNative(const QByteArray& name)
 {
