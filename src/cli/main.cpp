@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "safefile.h"
 #include "settings.h"
+#include "tolvarinversion.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ void PrintOverview()
     Out(QStringLiteral("Befehle:"));
     for (const CliCommand& c : Commands)
         Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+    Out(QString());
+    Out(QStringLiteral("Optionen:"));
+    Out(QStringLiteral("  -h, --help     diese Übersicht ausgeben"));
+    Out(QStringLiteral("  -v, --version  die Version ausgeben"));
 }
 
 }  // namespace
@@ -57,6 +62,10 @@ int main(int argc, char** argv)
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
         PrintOverview();
         return args.isEmpty() ? EXIT_USAGE : EXIT_OK;
+    }
+    if (args.first() == QStringLiteral("--version") || args.first() == QStringLiteral("-v")) {
+        Out(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(TOLVARIN_VERSION)));
+        return EXIT_OK;
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : Commands) {

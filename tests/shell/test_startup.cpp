@@ -163,6 +163,11 @@ TEST(CommandLine, SwitchesAndFiles)
         {{"/p", "/tmp/a.tvc"}, COMMANDLINEINFO::FilePrint, "/tmp/a.tvc", {}},
         {{"/unregister"}, COMMANDLINEINFO::AppUnregister, {}, {}},
         {{"-UNREGSERVER"}, COMMANDLINEINFO::AppUnregister, {}, {}},
+        {{"--help", "a.tvc"}, COMMANDLINEINFO::AppHelp, "a.tvc", {}},
+        {{"/p", "a.tvc", "-h"}, COMMANDLINEINFO::AppHelp, "a.tvc", {}},
+        {{"-v"}, COMMANDLINEINFO::AppVersion, {}, {}},
+        {{"--", "-p"}, COMMANDLINEINFO::FileOpen, "-p", {}},  // after "--" only parameters
+        {{"-", "x"}, COMMANDLINEINFO::FileOpen, "-", "x"},
     };
     for (const Case& c : cases) {
         const COMMANDLINEINFO info = ParseCommandLine(c.args);
