@@ -12,14 +12,14 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
 // Without a window system: --help and --version must not need one.
-Run RunProgram(const QString& program, const QStringList& args)
+ProgramRun RunProgram(const QString& program, const QStringList& args)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -28,7 +28,7 @@ Run RunProgram(const QString& program, const QStringList& args)
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(env);
     process.start(program, args);
-    Run run;
+    ProgramRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -108,7 +108,7 @@ TEST(ManPages, ListTheOptionsThatHelpLists)
 {
     for (const Program& p : Programs) {
         SCOPED_TRACE(p.name);
-        const Run help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")});
+        const ProgramRun help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")});
         ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
         EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
         const QSet<QString> options = HelpOptions(help.out);
@@ -123,7 +123,7 @@ TEST(ManPages, ListTheOptionsThatHelpLists)
 
 TEST(ManPages, ListTheCommandsOfTheCli)
 {
-    const Run help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")});
+    const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")});
     ASSERT_EQ(help.exitCode, 0);
     // "Befehle:" and its indented lines "  name  summary", up to the first empty line.
     QStringList fromHelp;
@@ -148,7 +148,7 @@ TEST(Version, EveryProgramPrintsTheProjectVersion)
     for (const Program& p : Programs) {
         for (const char* option : {"--version", "-v"}) {
             SCOPED_TRACE(std::string(p.name) + " " + option);
-            const Run run = RunProgram(QString::fromLatin1(p.path), {QString::fromLatin1(option)});
+            const ProgramRun run = RunProgram(QString::fromLatin1(p.path), {QString::fromLatin1(option)});
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
             EXPECT_EQ(run.out, QStringLiteral("%1 %2\n").arg(QLatin1String(p.name), QLatin1String(TOLVARIN_VERSION)));
             EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -168,7 +168,7 @@ TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
         {{QStringLiteral("--paced=1")}, "\"--paced\" nimmt keinen Wert"},
     };
     for (const Case& c : cases) {
-        const Run run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), c.args);
+        const ProgramRun run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
