@@ -22,8 +22,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Arvenic")
 set(CPACK_PACKAGE_CONTACT "Arvenic <support@arvenic.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Konfigurationseditor für die Tolvarin-Sprechanlage")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[Konfigurationseditor für die Tolvarin-Sprechanlage
-Tolvarin bearbeitet die Konfiguration der Tolvarin-Videosprechanlage
+# CPack puts the summary before it as the synopsis.
+set(CPACK_PACKAGE_DESCRIPTION [[Tolvarin bearbeitet die Konfiguration der Tolvarin-Videosprechanlage
 (Kameras, Alarmeingänge, Taster, Relais, Audio, Bildschirmtext und
 Kamerasteuerung) auf übersichtlichen Seiten, speichert sie als .tvc-Datei,
 liest und schreibt sie über die serielle Schnittstelle und druckt sie.
