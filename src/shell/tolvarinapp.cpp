@@ -49,7 +49,7 @@ struct OPTIONDEF {
 const QList<OPTIONDEF>& Options()
 {
     static const QList<OPTIONDEF> options = {
-        {{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, "-h, --help", "diese Hilfe ausgeben"},
+        {{QStringLiteral("h"), QStringLiteral("help")}, "-h, --help", "diese Hilfe ausgeben"},
         {{QStringLiteral("v"), QStringLiteral("version")}, "-v, --version", "die Version ausgeben"},
         {{QStringLiteral("p")}, "/p DATEI", "DATEI ohne Druckdialog auf dem Standarddrucker drucken, dann beenden"},
         {{QStringLiteral("pt")}, "/pt DATEI DRUCKER [TREIBER ANSCHLUSS]",
