@@ -132,10 +132,11 @@ CTolvarinApp::~CTolvarinApp()
 void CTolvarinApp::InstallTranslations()
 {
     // The program speaks German whatever the desktop's language.
+    // Also called on a QCoreApplication (--help, --version): no qApp here.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* catalogue : {"qtbase_de", "qt_de"}) {
-        auto* translator = new QTranslator(qApp);
+        auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(QString::fromLatin1(catalogue), directory))
             QCoreApplication::installTranslator(translator);
         else
