@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "safefile.h"
 #include "settings.h"
+#include "tolvarinversion.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ void PrintOverview(void (*print)(const QString&))
     print(QStringLiteral("Befehle:"));
     for (const CliCommand& c : Commands)
         print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+    print(QString());
+    print(QStringLiteral("Optionen:"));
+    print(QStringLiteral("  -h, --help     diese Übersicht ausgeben"));
+    print(QStringLiteral("  -v, --version  die Version ausgeben"));
 }
 
 }  // namespace
@@ -57,6 +62,10 @@ int main(int argc, char** argv)
             return EXIT_USAGE;
         }
         PrintOverview(Out);
+        return FinishOutput(EXIT_OK);
+    }
+    if (args.first() == QStringLiteral("--version") || args.first() == QStringLiteral("-v")) {
+        Out(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(TOLVARIN_VERSION)));
         return FinishOutput(EXIT_OK);
     }
     const QString name = args.takeFirst();
