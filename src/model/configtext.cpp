@@ -306,10 +306,17 @@ std::vector<ConfigTextChoice> Choices(const PARAMDEF& row)
     for (std::size_t i = 0; i < items.size(); ++i)
         choices.push_back({static_cast<std::uint32_t>(i), items[i]});
     if (row.legend) {
-        const std::uint64_t max = MaxValue(row);
-        for (std::uint64_t v = 0; v <= max && v <= 0xffff; ++v)
-            if (auto legend = FindLegendText(row.legend, static_cast<std::int32_t>(v)))
-                choices.push_back({static_cast<std::uint32_t>(v), std::move(*legend)});
+        // In ascending value order, each value under the text a window shows for it (its first entry).
+        std::vector<LegendEntry> entries = LegendEntries(row.legend);
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const LegendEntry& a, const LegendEntry& b) { return a.value < b.value; });
+        const std::uint64_t max = std::min<std::uint64_t>(MaxValue(row), 0xffff);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const LegendEntry& entry = entries[i];
+            const bool shadowed = i > 0 && entries[i - 1].value == entry.value;
+            if (entry.value >= 0 && static_cast<std::uint64_t>(entry.value) <= max && !shadowed)
+                choices.push_back({static_cast<std::uint32_t>(entry.value), entry.text});
+        }
     }
     if (HasYesNo(row)) {
         choices.push_back({1, "ja"});

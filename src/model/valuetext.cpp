@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
-std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
+std::vector<LegendEntry> LegendEntries(const char* legend)
 {
+    std::vector<LegendEntry> entries;
     if (!legend)
-        return std::nullopt;
+        return entries;
     const std::string s(legend);
     std::size_t pos = 0;
     while (pos < s.size()) {
@@ -18,10 +20,17 @@ std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
         while (pos < s.size() && s[pos] == ';')
             ++pos;
         const std::size_t end = std::min(s.find(';', pos), s.size());
-        if (number == v)
-            return s.substr(pos, end - pos);
+        entries.push_back({number, pos < s.size() ? s.substr(pos, end - pos) : std::string()});
         pos = end + 1;
     }
+    return entries;
+}
+
+std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
+{
+    for (LegendEntry& entry : LegendEntries(legend))
+        if (entry.value == v)
+            return std::move(entry.text);
     return std::nullopt;
 }
 

@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "configimage.h"
+
+// A legend ("0=aus;1=ein") as its entries, in the order written.
+struct LegendEntry {
+    long value;
+    std::string text;
+};
+std::vector<LegendEntry> LegendEntries(const char* legend);
 
 // The text of the legend entry for value v, or nothing when no entry names it.
 std::optional<std::string> FindLegendText(const char* legend, std::int32_t v);
