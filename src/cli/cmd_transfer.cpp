@@ -159,7 +159,7 @@ public:
     {
         if (!isatty(STDERR_FILENO))
             return;
-        const QByteArray line = (QStringLiteral("\r") + QString::fromUtf8(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
+        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
         std::fputs(line.constData(), stderr);
         std::fputs("\033[K", stderr);
         std::fflush(stderr);
@@ -235,7 +235,7 @@ int RunWrite(const QStringList& args)
     // Whatever reaches the unit becomes its configuration: refuse before the port opens.
     const std::vector<std::string> doubts = ConfigurationDoubts(*image, QFileInfo(file).size());
     if (!doubts.empty() && !force) {
-        Err(QStringLiteral("%1: %2").arg(file, QString::fromUtf8(MSG_NOT_A_CONFIGURATION)));
+        Err(QStringLiteral("%1: %2").arg(file, LinkText(MSG_NOT_A_CONFIGURATION)));
         for (const std::string& doubt : doubts)
             Err(QStringLiteral("  ") + QString::fromStdString(doubt));
         Err(QStringLiteral("Es wurde nichts gesendet; mit --force trotzdem schreiben."));
