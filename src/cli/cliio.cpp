@@ -37,7 +37,7 @@ void Err(const QString& line)
 int UsageError(const QString& message, const char* usage)
 {
     Err(QStringLiteral("tolvarin-cli: ") + message);
-    Err(QString::fromUtf8(usage));
+    Err(CliText(usage));
     return EXIT_USAGE;
 }
 
@@ -62,7 +62,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     // An empty file would leave the defaults: for the tool that is no configuration.
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Regular && status.size == 0) {
-        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
+        Err(QCoreApplication::translate("Cli", "%1: Unerwartetes Dateiformat.").arg(path));
         return nullptr;
     }
     const FileResult result = LoadConfigFile(path, *image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -10,6 +11,10 @@ class CConfigImage;
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
 inline constexpr int EXIT_USAGE = 2;
+
+// A message, usage or help text in the user's language. What the commands
+// write as data (values, columns, the text form) stays German.
+inline QString CliText(const char* text) { return QCoreApplication::translate("Cli", text); }
 
 void Out(const QString& line);
 // A value for the terminal: control characters (C0, DEL and C1) as \xHH, so

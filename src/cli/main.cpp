@@ -12,27 +12,27 @@
 namespace {
 
 const CliCommand Commands[] = {
-    {"new", "eine neue Konfigurationsdatei anlegen", UsageNew, RunNew},
-    {"show", "alle Parameter einer Datei auflisten", UsageShow, RunShow},
-    {"get", "einen Parameter lesen", UsageGet, RunGet},
-    {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
-    {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
-    {"export", "eine Datei als lesbaren Text ausgeben", UsageExport, RunExport},
-    {"import", "einen Text auf eine Datei anwenden und speichern", UsageImport, RunImport},
-    {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
-    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
-    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
-    {"verify", "die Konfiguration im Gerät mit einer Datei vergleichen", UsageVerify, RunVerify},
-    {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
+    {"new", QT_TRANSLATE_NOOP("Cli", "eine neue Konfigurationsdatei anlegen"), UsageNew, RunNew},
+    {"show", QT_TRANSLATE_NOOP("Cli", "alle Parameter einer Datei auflisten"), UsageShow, RunShow},
+    {"get", QT_TRANSLATE_NOOP("Cli", "einen Parameter lesen"), UsageGet, RunGet},
+    {"set", QT_TRANSLATE_NOOP("Cli", "Parameter ändern und die Datei speichern"), UsageSet, RunSet},
+    {"diff", QT_TRANSLATE_NOOP("Cli", "zwei Dateien vergleichen"), UsageDiff, RunDiff},
+    {"export", QT_TRANSLATE_NOOP("Cli", "eine Datei als lesbaren Text ausgeben"), UsageExport, RunExport},
+    {"import", QT_TRANSLATE_NOOP("Cli", "einen Text auf eine Datei anwenden und speichern"), UsageImport, RunImport},
+    {"report", QT_TRANSLATE_NOOP("Cli", "den Ausdruck einer Datei als PDF schreiben"), UsageReport, RunReport},
+    {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, RunRead},
+    {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, RunWrite},
+    {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, RunVerify},
+    {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
 };
 
 void PrintOverview()
 {
-    Out(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    Out(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
     Out(QString());
-    Out(QStringLiteral("Befehle:"));
+    Out(QCoreApplication::translate("Cli", "Befehle:"));
     for (const CliCommand& c : Commands)
-        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(CliText(c.summary)));
 }
 
 }  // namespace
@@ -61,13 +61,13 @@ int main(int argc, char** argv)
         if (name != QLatin1String(c.name))
             continue;
         if (WantsHelp(args)) {
-            Out(QString::fromUtf8(c.usage));
+            Out(CliText(c.usage));
             return EXIT_OK;
         }
         ApplyInstallationDefaultPin();
         return c.run(args);
     }
-    Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
+    Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
     PrintOverview();
     return EXIT_USAGE;
 }
