@@ -8,8 +8,8 @@
         <translation>About tolvarin</translation>
     </message>
     <message>
-        <source>Tolvarin, Version 1.0</source>
-        <translation>Tolvarin, version 1.0</translation>
+        <source>Tolvarin, Version %1</source>
+        <translation>Tolvarin, version %1</translation>
     </message>
 </context>
 <context>
@@ -540,36 +540,10 @@ Writes a new configuration with the default values to FILE.
 An existing file is replaced only with --force.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli show DATEI
-Listet jeden Parameter wie der Ausdruck: ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT.</source>
-        <translation>Usage: tolvarin-cli show FILE
-Lists every parameter as the printout does: ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE.</translation>
-    </message>
-    <message>
         <source>Aufruf: tolvarin-cli get DATEI ID
 Gibt den Wert eines Parameters als Text aus.</source>
         <translation>Usage: tolvarin-cli get FILE ID
 Prints the value of one parameter as text.</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]
-Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex;
-Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .
-Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau
-1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).</source>
-        <translation>Usage: tolvarin-cli set FILE ID=VALUE [ID=VALUE ...] [--force]
-Changes parameters and saves the file. Numbers and bit fields: decimal or 0x hex;
-hex parameters: hex digits; phone numbers: digits; texts: a-z A-Z 0-9 space : / .
-If an assignment is invalid, the file stays unchanged. A file that is not exactly
-1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
-Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
-abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.</source>
-        <translation>Usage: tolvarin-cli diff FILE1 FILE2
-Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
-differing bytes outside the parameters. Exit status 0: equal, 1: different.</translation>
     </message>
     <message>
         <source>Parameter %1 (%2)</source>
@@ -883,6 +857,74 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <source>%1: %2 Seiten</source>
         <translation>%1: %2 pages</translation>
     </message>
+    <message>
+        <source>Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]
+Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:
+ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wert als \xHH.
+--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,
+durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
+--format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.
+raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
+Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).</source>
+        <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
+Lists every parameter as the printout does, one line per parameter:
+ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters in the value as \xHH.
+--format tsv: a header line, then id, offset, description, kind, raw, value per line,
+separated by tabs; in the fields the backslash as \\, control characters as \xHH.
+--format json: a list with one object per parameter and the same fields.
+raw is the stored value: a number, for texts and phone numbers the bytes as
+hex digits. The PIN appears only as *****, its raw stays empty (JSON: null).</translation>
+    </message>
+    <message>
+        <source> oder einen dieser Texte: </source>
+        <translation> or one of these texts: </translation>
+    </message>
+    <message>
+        <source>--format erwartet text, tsv oder json</source>
+        <translation>--format expects text, tsv or json</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>  -h, --help     diese Übersicht ausgeben</source>
+        <translation>  -h, --help     print this overview</translation>
+    </message>
+    <message>
+        <source>  -v, --version  die Version ausgeben</source>
+        <translation>  -v, --version  print the version</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]
+Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,
+bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .
+Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau
+1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).</source>
+        <translation>Usage: tolvarin-cli set FILE ID=VALUE [ID=VALUE ...] [--force]
+Changes parameters and saves the file. Numbers and bit fields: decimal or 0x hex,
+for fields with value texts also the text as show prints it (German), regardless of spaces
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+hex parameters: hex digits; phone numbers: digits; texts: a-z A-Z 0-9 space : / .
+If an assignment is invalid, the file stays unchanged. A file that is not exactly
+1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
+Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
+abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,
+2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).</source>
+        <translation>Usage: tolvarin-cli diff FILE1 FILE2
+Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
+differing bytes outside the parameters. Exit status 0: equal, 1: different,
+2: a file is missing or cannot be read (or the call is wrong).</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>tolvarin-cli: The output could not be written completely.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReport</name>
@@ -991,10 +1033,6 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
     <message>
         <source>Fehler beim Öffnen des Dokuments.</source>
         <translation>Error while opening the document.</translation>
-    </message>
-    <message>
-        <source>Systemmeldung: %1.</source>
-        <translation>System message: %1.</translation>
     </message>
     <message>
         <source>%1 liegt auf einem schreibgeschützten Datenträger.</source>

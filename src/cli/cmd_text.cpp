@@ -22,25 +22,6 @@ const char* const UsageImport =
 
 namespace {
 
-// Takes "NAME VALUE" out of args; false when NAME is last.
-bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    value = args.at(at + 1);
-    given = true;
-    args.remove(at, 2);
-    return true;
-}
-
-bool TakeFlag(QStringList& args, const QString& name)
-{
-    return args.removeAll(name) > 0;
-}
-
 bool SameFile(const QString& a, const QString& b)
 {
     const QFileInfo fa(a), fb(b);
@@ -77,8 +58,8 @@ int RunExport(const QStringList& given)
         return EXIT_FAILED;
     const std::string text = ExportConfigText(*image, withPin);
     if (!toFile) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FAILED;
+        OutBytes(text.data(), text.size());
+        return EXIT_OK;  // whether it arrived is checked with every command's output
     }
     if (const FileResult saved = SaveTextFile(out, text); !saved.ok) {
         Err(QStringLiteral("%1: %2").arg(out, saved.message));

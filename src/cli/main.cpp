@@ -8,6 +8,7 @@
 #include "language.h"
 #include "safefile.h"
 #include "settings.h"
+#include "tolvarinversion.h"
 
 namespace {
 
@@ -26,13 +27,18 @@ const CliCommand Commands[] = {
     {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
 };
 
-void PrintOverview()
+// To stdout when asked for, to stderr after a usage error.
+void PrintOverview(void (*print)(const QString&))
 {
-    Out(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
-    Out(QString());
-    Out(QCoreApplication::translate("Cli", "Befehle:"));
+    print(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    print(QString());
+    print(QCoreApplication::translate("Cli", "Befehle:"));
     for (const CliCommand& c : Commands)
-        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(CliText(c.summary)));
+        print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(CliText(c.summary)));
+    print(QString());
+    print(QCoreApplication::translate("Cli", "Optionen:"));
+    print(QCoreApplication::translate("Cli", "  -h, --help     diese Übersicht ausgeben"));
+    print(QCoreApplication::translate("Cli", "  -v, --version  die Version ausgeben"));
 }
 
 }  // namespace
@@ -53,8 +59,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(PathFromNative(QByteArray(argv[i])));
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
-        PrintOverview();
-        return args.isEmpty() ? EXIT_USAGE : EXIT_OK;
+        if (args.isEmpty()) {
+            PrintOverview(Err);
+            return EXIT_USAGE;
+        }
+        PrintOverview(Out);
+        return FinishOutput(EXIT_OK);
+    }
+    if (args.first() == QStringLiteral("--version") || args.first() == QStringLiteral("-v")) {
+        Out(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(TOLVARIN_VERSION)));
+        return FinishOutput(EXIT_OK);
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : Commands) {
@@ -62,12 +76,12 @@ int main(int argc, char** argv)
             continue;
         if (WantsHelp(args)) {
             Out(CliText(c.usage));
-            return EXIT_OK;
+            return FinishOutput(EXIT_OK);
         }
         ApplyInstallationDefaultPin();
-        return c.run(args);
+        return FinishOutput(c.run(args));
     }
     Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
-    PrintOverview();
+    PrintOverview(Err);
     return EXIT_USAGE;
 }

@@ -87,7 +87,8 @@ REPORT_MODULE_EXPORT QCoreApplication* TolvarinReportCreateApplication(int* argc
 
 REPORT_MODULE_EXPORT int TolvarinReportRun(const QStringList* args, const char* usage)
 {
-    return RunReportPdf(*args, usage);
+    // The module keeps its own record of failed output: check it here.
+    return FinishOutput(RunReportPdf(*args, usage));
 }
 
 }  // extern "C"
