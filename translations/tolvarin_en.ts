@@ -1066,6 +1066,10 @@ differing bytes outside the parameters. Exit status 0: equal, 1: different,
         <source>%1 ist keine gewöhnliche Datei, sondern %2.</source>
         <translation>%1 is not a regular file but %2.</translation>
     </message>
+    <message>
+        <source>Systemmeldung: %1.</source>
+        <translation>System message: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LinkMessages</name>

@@ -124,7 +124,10 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, struct sta
 
 }  // namespace
 
-QString SystemReason(int error) { return QStringLiteral("Systemmeldung: %1.").arg(qt_error_string(error)); }
+QString SystemReason(int error)
+{
+    return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(qt_error_string(error));
+}
 
 QString PathFromNative(const QByteArray& name)
 {
