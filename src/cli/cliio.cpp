@@ -72,7 +72,7 @@ int FinishOutput(int status)
     if (flushed && !std::ferror(stdout))
         return status;
     const int error = g_outputError != 0 ? g_outputError : flushed ? 0 : errno;
-    QString message = QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
+    QString message = QCoreApplication::translate("Cli", "tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
     if (error != 0)
         message += QLatin1Char(' ') + SystemReason(error);
     Err(message);
@@ -82,7 +82,7 @@ int FinishOutput(int status)
 int UsageError(const QString& message, const char* usage)
 {
     Err(QStringLiteral("tolvarin-cli: ") + message);
-    Err(QString::fromUtf8(usage));
+    Err(CliText(usage));
     return EXIT_USAGE;
 }
 
@@ -107,7 +107,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     // An empty file would leave the defaults: for the tool that is no configuration.
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Regular && status.size == 0) {
-        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
+        Err(QCoreApplication::translate("Cli", "%1: Unerwartetes Dateiformat.").arg(path));
         return nullptr;
     }
     const FileResult result = LoadConfigFile(path, *image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -13,6 +14,10 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
 inline constexpr int EXIT_USAGE = 2;
 inline constexpr int EXIT_TROUBLE = 2;  // diff: a file could not be read, so 1 means only "they differ"
+
+// A message, usage or help text in the user's language. What the commands
+// write as data (values, columns, the text form) stays German.
+inline QString CliText(const char* text) { return QCoreApplication::translate("Cli", text); }
 
 void Out(const QString& line);  // one line to stdout, UTF-8
 void OutBytes(const char* data, std::size_t size);  // to stdout as they are

@@ -5,6 +5,7 @@
 
 #include "cliio.h"
 #include "commands.h"
+#include "language.h"
 #include "safefile.h"
 #include "settings.h"
 #include "tolvarinversion.h"
@@ -12,32 +13,32 @@
 namespace {
 
 const CliCommand Commands[] = {
-    {"new", "eine neue Konfigurationsdatei anlegen", UsageNew, RunNew},
-    {"show", "alle Parameter einer Datei auflisten", UsageShow, RunShow},
-    {"get", "einen Parameter lesen", UsageGet, RunGet},
-    {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
-    {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
-    {"export", "eine Datei als lesbaren Text ausgeben", UsageExport, RunExport},
-    {"import", "einen Text auf eine Datei anwenden und speichern", UsageImport, RunImport},
-    {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
-    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
-    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
-    {"verify", "die Konfiguration im Gerät mit einer Datei vergleichen", UsageVerify, RunVerify},
-    {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
+    {"new", QT_TRANSLATE_NOOP("Cli", "eine neue Konfigurationsdatei anlegen"), UsageNew, RunNew},
+    {"show", QT_TRANSLATE_NOOP("Cli", "alle Parameter einer Datei auflisten"), UsageShow, RunShow},
+    {"get", QT_TRANSLATE_NOOP("Cli", "einen Parameter lesen"), UsageGet, RunGet},
+    {"set", QT_TRANSLATE_NOOP("Cli", "Parameter ändern und die Datei speichern"), UsageSet, RunSet},
+    {"diff", QT_TRANSLATE_NOOP("Cli", "zwei Dateien vergleichen"), UsageDiff, RunDiff},
+    {"export", QT_TRANSLATE_NOOP("Cli", "eine Datei als lesbaren Text ausgeben"), UsageExport, RunExport},
+    {"import", QT_TRANSLATE_NOOP("Cli", "einen Text auf eine Datei anwenden und speichern"), UsageImport, RunImport},
+    {"report", QT_TRANSLATE_NOOP("Cli", "den Ausdruck einer Datei als PDF schreiben"), UsageReport, RunReport},
+    {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, RunRead},
+    {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, RunWrite},
+    {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, RunVerify},
+    {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
 };
 
 // To stdout when asked for, to stderr after a usage error.
 void PrintOverview(void (*print)(const QString&))
 {
-    print(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    print(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
     print(QString());
-    print(QStringLiteral("Befehle:"));
+    print(QCoreApplication::translate("Cli", "Befehle:"));
     for (const CliCommand& c : Commands)
-        print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+        print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(CliText(c.summary)));
     print(QString());
-    print(QStringLiteral("Optionen:"));
-    print(QStringLiteral("  -h, --help     diese Übersicht ausgeben"));
-    print(QStringLiteral("  -v, --version  die Version ausgeben"));
+    print(QCoreApplication::translate("Cli", "Optionen:"));
+    print(QCoreApplication::translate("Cli", "  -h, --help     diese Übersicht ausgeben"));
+    print(QCoreApplication::translate("Cli", "  -v, --version  die Version ausgeben"));
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
+    InstallLanguage(ChosenLanguage(), false);
     // Names as the file system spells them, even where they are not UTF-8;
     // the application has taken its own options out of argv by now.
     QStringList args;
@@ -73,13 +75,13 @@ int main(int argc, char** argv)
         if (name != QLatin1String(c.name))
             continue;
         if (WantsHelp(args)) {
-            Out(QString::fromUtf8(c.usage));
+            Out(CliText(c.usage));
             return FinishOutput(EXIT_OK);
         }
         ApplyInstallationDefaultPin();
         return FinishOutput(c.run(args));
     }
-    Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
+    Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
     PrintOverview(Err);
     return EXIT_USAGE;
 }

@@ -59,7 +59,7 @@ PROBERESULT ProbeGreeting(const SERIALPORT& port, const LINKTIMING& timing, cons
     } else if (stop && stop()) {
         result.stopped = true;
     } else {
-        result.reason = QString::fromUtf8(MSG_NO_GREETING).arg(PortDisplayName(port));
+        result.reason = LinkText(MSG_NO_GREETING).arg(PortDisplayName(port));
     }
     return result;
 }

@@ -19,11 +19,11 @@ QIcon ProgramIcon()
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Info über tolvarin"));
+    setWindowTitle(tr("Info über tolvarin"));
 
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
-    auto* product = new QLabel(QStringLiteral("Tolvarin, Version %1").arg(QLatin1String(TOLVARIN_SHORT_VERSION)));
+    auto* product = new QLabel(tr("Tolvarin, Version %1").arg(QLatin1String(TOLVARIN_SHORT_VERSION)));
     auto* version = new QLabel(GetVersionText());
     version->setTextFormat(Qt::PlainText);
     auto* copyright = new QLabel(GetCopyrightText());

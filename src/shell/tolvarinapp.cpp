@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPrinterInfo>
-#include <QTranslator>
 
 #include "aboutdlg.h"
+#include "language.h"
 #include "mainframe.h"
 #include "settings.h"
 #include "tolvarindoc.h"
@@ -131,17 +129,7 @@ CTolvarinApp::~CTolvarinApp()
 
 void CTolvarinApp::InstallTranslations()
 {
-    // The program speaks German whatever the desktop's language.
-    // Also called on a QCoreApplication (--help, --version): no qApp here.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* catalogue : {"qtbase_de", "qt_de"}) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QString::fromLatin1(catalogue), directory))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    InstallLanguage(ChosenLanguage(), true);
 }
 
 bool CTolvarinApp::InitInstance(const QStringList& arguments)
@@ -184,12 +172,12 @@ bool CTolvarinApp::PrintFromCommandLine(const COMMANDLINEINFO& info)
         const QPrinterInfo named = QPrinterInfo::printerInfo(info.printerName);
         if (named.isNull()) {
             ShowUserMessage(nullptr, MessageKind::Warning,
-                            QStringLiteral("Der Drucker %1 wurde nicht gefunden.").arg(info.printerName));
+                            QCoreApplication::translate("CTolvarinApp", "Der Drucker %1 wurde nicht gefunden.").arg(info.printerName));
             return false;
         }
         printer.setPrinterName(named.printerName());
     } else if (QPrinterInfo::defaultPrinter().isNull() && printer.outputFileName().isEmpty()) {
-        ShowUserMessage(nullptr, MessageKind::Warning, QStringLiteral("Es ist kein Drucker eingerichtet."));
+        ShowUserMessage(nullptr, MessageKind::Warning, QCoreApplication::translate("CTolvarinApp", "Es ist kein Drucker eingerichtet."));
         return false;
     }
     return m_frame->PrintDirect(printer);
@@ -205,6 +193,6 @@ void CTolvarinApp::Unregister()
     store.sync();
     const bool removed = !QFile::exists(file) || QFile::remove(file);
     ShowUserMessage(nullptr, removed ? MessageKind::Information : MessageKind::Warning,
-                    QString::fromUtf8(removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
+                    QCoreApplication::translate("CTolvarinApp", removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
     m_exitCode = removed ? 0 : 1;
 }

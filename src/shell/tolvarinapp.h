@@ -35,7 +35,7 @@ public:
     explicit CTolvarinApp(PageFactory pages = {});
     ~CTolvarinApp();
 
-    // Loads the German standard texts of Qt's own dialogs.
+    // The program's texts and Qt's own in the language the user chose.
     static void InstallTranslations();
 
     // arguments without the program name. False ends the program at once;
@@ -57,6 +57,6 @@ private:
 };
 
 inline constexpr const char* UNREGISTER_DONE =
-    "Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.";
+    QT_TRANSLATE_NOOP("CTolvarinApp", "Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.");
 inline constexpr const char* UNREGISTER_FAILED =
-    "Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.";
+    QT_TRANSLATE_NOOP("CTolvarinApp", "Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.");

@@ -1,0 +1,1303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Info über tolvarin</source>
+        <translation>About tolvarin</translation>
+    </message>
+    <message>
+        <source>Tolvarin, Version %1</source>
+        <translation>Tolvarin, version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>Vergleich mit %1</source>
+        <translation>Comparison with %1</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dieses Dokument</source>
+        <translation>This document</translation>
+    </message>
+    <message>
+        <source>reservierte Bits</source>
+        <translation>reserved bits</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: beide Konfigurationen sind gleich.</source>
+        <translation>No differences: both configurations are the same.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu	Strg+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Dokument.
+Neu</source>
+        <translation>Creates a new document.
+New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...	Strg+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Dokument.
+Öffnen</source>
+        <translation>Opens an existing document.
+Open</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern	Strg+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Dokument.
+Speichern</source>
+        <translation>Saves the active document.
+Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Dokument unter neuem Namen.
+Speichern unter</source>
+        <translation>Saves the active document under a new name.
+Save As</translation>
+    </message>
+    <message>
+        <source>E&amp;xportieren...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>Schreibt das aktive Dokument als lesbaren Text.
+Exportieren</source>
+        <translation>Writes the active document as readable text.
+Export</translation>
+    </message>
+    <message>
+        <source>I&amp;mportieren...</source>
+        <translation>I&amp;mport...</translation>
+    </message>
+    <message>
+        <source>Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.
+Importieren</source>
+        <translation>Takes the values of a text (complete or template) into the active document.
+Import</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen mit...</source>
+        <translation>&amp;Compare With...</translation>
+    </message>
+    <message>
+        <source>Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.
+Vergleichen</source>
+        <translation>Compares the active document with a file, a text or the unit.
+Compare</translation>
+    </message>
+    <message>
+        <source>Konfiguration &amp;lesen</source>
+        <translation>&amp;Read Configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguration &amp;schreiben</source>
+        <translation>&amp;Write Configuration</translation>
+    </message>
+    <message>
+        <source>Sicherung &amp;zurückschreiben…</source>
+        <translation>Res&amp;tore Backup…</translation>
+    </message>
+    <message>
+        <source>Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.
+Sicherung zurückschreiben</source>
+        <translation>Writes a backup of the unit&apos;s configuration back to the unit.
+Restore Backup</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...	Strg+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Druckt das aktive Dokument.
+Drucken</source>
+        <translation>Prints the active document.
+Print</translation>
+    </message>
+    <message>
+        <source>Sei&amp;tenansicht</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Zeigt ganze Seiten an.
+Seitenansicht</source>
+        <translation>Shows whole pages.
+Print Preview</translation>
+    </message>
+    <message>
+        <source>Drucker&amp;einrichtung...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>Ändert den Drucker und die Druckoptionen.
+Druckereinrichtung</source>
+        <translation>Changes the printer and the printing options.
+Print Setup</translation>
+    </message>
+    <message>
+        <source>Letzte Datei</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>Öffnet dieses Dokument.</source>
+        <translation>Opens this document.</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.
+Beenden</source>
+        <translation>Quits the application; asks whether documents should be saved.
+Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig	Strg+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen	Strg+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>S&amp;tatusleiste</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Blendet die Statusleiste ein oder aus.
+Statusleiste ein-/ausschalten</source>
+        <translation>Shows or hides the status bar.
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o über tolvarin...</source>
+        <translation>&amp;About tolvarin...</translation>
+    </message>
+    <message>
+        <source>Zeigt Programm-Informationen, Versionsnummer und Copyright an.
+Info</source>
+        <translation>Shows program information, version number and copyright.
+About</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Änderungen in %1 speichern?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>
+
+Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?</source>
+        <translation>
+
+Write this backup back to the unit now?</translation>
+    </message>
+    <message>
+        <source>Konfiguration lesen</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source> Trotzdem schreiben?</source>
+        <translation> Write anyway?</translation>
+    </message>
+    <message>
+        <source>Änderung auf Seite %1</source>
+        <translation>Change on page %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts rückgängig zu machen.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts zu wiederholen.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Die PIN in den Text aufnehmen?</source>
+        <translation>Include the PIN in the text?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importieren von %1</source>
+        <translation>Import of %1</translation>
+    </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Ja: mit einer Datei (.tvc oder Text)
+Nein: mit der Konfiguration im Gerät</source>
+        <translation>What should the document be compared with?
+
+Yes: with a file (.tvc or text)
+No: with the configuration in the unit</translation>
+    </message>
+    <message>
+        <source>Vergleichen mit</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Druckereinrichtung</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Diese Sicherung in das Gerät schreiben?
+
+Station: %1
+Gesichert am: %2
+
+Die Konfiguration im Gerät wird dadurch ersetzt.</source>
+        <translation>Write this backup to the unit?
+
+Station: %1
+Backed up on: %2
+
+This replaces the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The file %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht übernommen werden:
+%2</source>
+        <translation>%1 cannot be applied:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintStatusDlg</name>
+    <message>
+        <source>- Beratung
+  - Projektierung
+    - Realisierung</source>
+        <translation>- Consulting
+  - Planning
+    - Implementation</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird für die Ausgabe vorbereitet.</source>
+        <translation>The document is being prepared for output.</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Seite:</source>
+        <translation>Page in progress:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CSetupDlg</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start des Programms.</source>
+        <translation>Takes effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source> – nicht vorhanden</source>
+        <translation> – not present</translation>
+    </message>
+    <message>
+        <source> – keine serielle Schnittstelle</source>
+        <translation> – not a serial port</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Anschlußeinstellungen</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>Serieller Anschluß:</source>
+        <translation>Serial port:</translation>
+    </message>
+    <message>
+        <source>Gerät suchen</source>
+        <translation>Find unit</translation>
+    </message>
+    <message>
+        <source>Druckränder</source>
+        <translation>Print margins</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Übertragung</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben sichern</source>
+        <translation>Back up before writing</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben prüfen</source>
+        <translation>Verify after writing</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen:</source>
+        <translation>Backup folder:</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung (experimentell)</source>
+        <translation>Fast transfer (experimental)</translation>
+    </message>
+    <message>
+        <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
+        <translation>Waits only for the unit&apos;s expected reply. On any disturbance the transfer continues at normal speed.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>Suche abbrechen</source>
+        <translation>Cancel search</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinApp</name>
+    <message>
+        <source>Der Drucker %1 wurde nicht gefunden.</source>
+        <translation>The printer %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <source>Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.</source>
+        <translation>Entries in the system registry were removed, and the INI file (if any) was deleted.</translation>
+    </message>
+    <message>
+        <source>Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.</source>
+        <translation>Not every entry in the system registry (or the whole INI file) was removed.</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinDoc</name>
+    <message>
+        <source>%1 ist %2 Bytes lang. Beim Speichern wird die Datei auf %3 Bytes gekürzt, die Bytes dahinter gehen verloren. Trotzdem speichern?</source>
+        <translation>%1 is %2 bytes long. Saving shortens the file to %3 bytes; the bytes after that are lost. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Dateityp Tolvar (*.tvc)</source>
+        <translation>Tolvar file type (*.tvc)</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinView</name>
+    <message>
+        <source>Änderung auf Seite %1</source>
+        <translation>Change on page %1</translation>
+    </message>
+    <message>
+        <source>Default auf Seite %1</source>
+        <translation>Default on page %1</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann nicht angesprochen werden.</source>
+        <translation>The printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
+        <translation>The page margins leave no room for the report.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>%1: Unerwartetes Dateiformat.</source>
+        <translation>%1: Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli new DATEI [--force]
+Schreibt eine neue Konfiguration mit den Vorgabewerten nach DATEI.
+Eine vorhandene Datei wird nur mit --force ersetzt.</source>
+        <translation>Usage: tolvarin-cli new FILE [--force]
+Writes a new configuration with the default values to FILE.
+An existing file is replaced only with --force.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli get DATEI ID
+Gibt den Wert eines Parameters als Text aus.</source>
+        <translation>Usage: tolvarin-cli get FILE ID
+Prints the value of one parameter as text.</translation>
+    </message>
+    <message>
+        <source>Parameter %1 (%2)</source>
+        <translation>Parameter %1 (%2)</translation>
+    </message>
+    <message>
+        <source>erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</source>
+        <translation>expects up to %1 characters from a-z, A-Z, 0-9, space, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>erwartet bis zu %1 Ziffern</source>
+        <translation>expects up to %1 digits</translation>
+    </message>
+    <message>
+        <source>erwartet höchstens %1 Hexziffern</source>
+        <translation>expects at most %1 hex digits</translation>
+    </message>
+    <message>
+        <source>erwartet eine ganze Zahl von 0 bis %1</source>
+        <translation>expects a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>new erwartet genau eine Datei</source>
+        <translation>new expects exactly one file</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei existiert bereits (mit --force ersetzen).</source>
+        <translation>%1: The file already exists (replace it with --force).</translation>
+    </message>
+    <message>
+        <source>Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.</source>
+        <translation>Warning: no valid installation PIN (setting %1, five digits); the PIN stays empty.</translation>
+    </message>
+    <message>
+        <source>show erwartet genau eine Datei</source>
+        <translation>show expects exactly one file</translation>
+    </message>
+    <message>
+        <source>get erwartet eine Datei und eine ID</source>
+        <translation>get expects a file and an ID</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine Parameter-ID</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a parameter ID</translation>
+    </message>
+    <message>
+        <source>set erwartet eine Datei und mindestens eine Zuweisung ID=WERT</source>
+        <translation>set expects a file and at least one assignment ID=VALUE</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die Bytes dahinter verloren; mit --force wird sie trotzdem geändert.</source>
+        <translation>%1: The file is %2 bytes long, a configuration exactly %3. Saving would lose the bytes after that; with --force it is changed anyway.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Zuweisung ID=WERT</source>
+        <translation>&quot;%1&quot; is not an assignment ID=VALUE</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine änderbare Parameter-ID; die Datei bleibt unverändert.</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a changeable parameter ID; the file stays unchanged.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: %1: %2; die Datei bleibt unverändert.</source>
+        <translation>tolvarin-cli: %1: %2; the file stays unchanged.</translation>
+    </message>
+    <message>
+        <source>diff erwartet zwei Dateien</source>
+        <translation>diff expects two files</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli ports
+Listet die seriellen Schnittstellen, die das System meldet, eine je Zeile, durch Tabulatoren
+getrennt: Gerät, Beschreibung, Hersteller, Seriennummer und ob dieser Benutzer sie jetzt
+öffnen kann (frei, belegt, keine Berechtigung). Jede wird dazu kurz geöffnet; gesendet wird
+nichts. Exit-Status 0, auch wenn es keine gibt.</source>
+        <translation>Usage: tolvarin-cli ports
+Lists the serial ports the system reports, one per line, separated by tabs:
+device, description, manufacturer, serial number and whether this user can open it
+now (frei = free, belegt = busy, keine Berechtigung = no permission). Each is opened briefly for that;
+nothing is sent. Exit status 0, also when there are none.</translation>
+    </message>
+    <message>
+        <source>ports erwartet keine Argumente</source>
+        <translation>ports expects no arguments</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]
+Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.
+--margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).
+--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.</source>
+        <translation>Usage: tolvarin-cli report FILE --pdf OUTPUT.pdf [--margins L,R,T,B] [--paper A4|Letter]
+Writes the printout of the configuration (address, description, value) as PDF.
+--margins: page margins left, right, top, bottom in mm (default: the settings).
+--paper: paper size, default A4. An existing OUTPUT is replaced only on success.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).</source>
+        <translation>tolvarin-cli: The PDF printout is not installed (%1).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]
+Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT
+oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.</source>
+        <translation>Usage: tolvarin-cli export FILE [-o TEXT] [--with-pin]
+Writes the configuration as text (UTF-8, one line per parameter) to TEXT
+or to standard output. The PIN is included only with --with-pin.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]
+Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf
+eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT &quot;-&quot; liest die
+Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE
+wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.</source>
+        <translation>Usage: tolvarin-cli import TEXT [--base FILE] -o OUTPUT [--force]
+Applies the text (complete or only some lines) to FILE, without --base to
+a new configuration, and saves the result as OUTPUT. TEXT &quot;-&quot; reads standard
+input. On an error nothing is written. An existing OUTPUT is replaced only
+with --force, unless it is the base file itself.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei kann nicht gelesen werden (%2).</source>
+        <translation>%1: The file cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>-o erwartet eine Datei</source>
+        <translation>-o expects a file</translation>
+    </message>
+    <message>
+        <source>export erwartet genau eine Datei</source>
+        <translation>export expects exactly one file</translation>
+    </message>
+    <message>
+        <source>--base und -o erwarten eine Datei</source>
+        <translation>--base and -o expect a file</translation>
+    </message>
+    <message>
+        <source>import erwartet -o AUSGABE</source>
+        <translation>import expects -o OUTPUT</translation>
+    </message>
+    <message>
+        <source>import erwartet genau eine Textdatei</source>
+        <translation>import expects exactly one text file</translation>
+    </message>
+    <message>
+        <source>%1: %2; nichts geschrieben.</source>
+        <translation>%1: %2; nothing written.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
+Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
+vollständig gelang (sonst bleibt DATEI unverändert).
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
+        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast]
+Reads the configuration from the unit and saves it to FILE, only when the read
+succeeded completely (otherwise FILE stays unchanged).
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **).
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
+                              [--no-backup] [--verify] [--no-verify]
+Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
+in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
+Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
+wird nichts gesendet, außer mit --force.
+--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
+die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
+Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
+zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
+Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
+        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
+                              [--no-backup] [--verify] [--no-verify]
+Writes the configuration from FILE to the unit, with the current date and time
+in the parameters 42 and 43; FILE itself stays unchanged.
+If FILE does not look like a configuration (size, mark at the start, filler bytes),
+nothing is sent, except with --force.
+--backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
+the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
+backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
+and compares it with the data sent. Without these switches the settings
+BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **).
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
+Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
+jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.
+Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
+        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast]
+Reads the configuration from the unit and compares it with FILE, without writing:
+every differing parameter with both values, then differing bytes outside the parameters.
+Exit status 0 when equal, 1 on differences or when the read failed.</translation>
+    </message>
+    <message>
+        <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
+        <translation>read expects a file and optionally --port PORT, --trace FILE and --fast</translation>
+    </message>
+    <message>
+        <source>write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, --backup[=ORDNER], --no-backup, --verify und --no-verify</source>
+        <translation>write expects a file and optionally --port PORT, --trace FILE, --fast, --force, --backup[=FOLDER], --no-backup, --verify and --no-verify</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gesendet; mit --force trotzdem schreiben.</source>
+        <translation>Nothing was sent; write anyway with --force.</translation>
+    </message>
+    <message>
+        <source>Sicherung: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
+        <translation>verify expects a file and optionally --port PORT, --trace FILE and --fast</translation>
+    </message>
+    <message>
+        <source>eine neue Konfigurationsdatei anlegen</source>
+        <translation>create a new configuration file</translation>
+    </message>
+    <message>
+        <source>alle Parameter einer Datei auflisten</source>
+        <translation>list all parameters of a file</translation>
+    </message>
+    <message>
+        <source>einen Parameter lesen</source>
+        <translation>read one parameter</translation>
+    </message>
+    <message>
+        <source>Parameter ändern und die Datei speichern</source>
+        <translation>change parameters and save the file</translation>
+    </message>
+    <message>
+        <source>zwei Dateien vergleichen</source>
+        <translation>compare two files</translation>
+    </message>
+    <message>
+        <source>eine Datei als lesbaren Text ausgeben</source>
+        <translation>print a file as readable text</translation>
+    </message>
+    <message>
+        <source>einen Text auf eine Datei anwenden und speichern</source>
+        <translation>apply a text to a file and save</translation>
+    </message>
+    <message>
+        <source>den Ausdruck einer Datei als PDF schreiben</source>
+        <translation>write the printout of a file as PDF</translation>
+    </message>
+    <message>
+        <source>die Konfiguration aus dem Gerät lesen</source>
+        <translation>read the configuration from the unit</translation>
+    </message>
+    <message>
+        <source>eine Konfiguration in das Gerät schreiben</source>
+        <translation>write a configuration to the unit</translation>
+    </message>
+    <message>
+        <source>die Konfiguration im Gerät mit einer Datei vergleichen</source>
+        <translation>compare the configuration in the unit with a file</translation>
+    </message>
+    <message>
+        <source>die seriellen Schnittstellen auflisten</source>
+        <translation>list the serial ports</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)</source>
+        <translation>Usage: tolvarin-cli COMMAND [ARGUMENTS]   (tolvarin-cli COMMAND --help for details)</translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
+        <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--pdf braucht einen Dateinamen</source>
+        <translation>--pdf needs a file name</translation>
+    </message>
+    <message>
+        <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
+        <translation>--margins expects four whole numbers L,R,T,B (mm, 0 to 1000)</translation>
+    </message>
+    <message>
+        <source>--paper erwartet A4 oder Letter</source>
+        <translation>--paper expects A4 or Letter</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>DATEI und --pdf AUSGABE.pdf werden gebraucht</source>
+        <translation>FILE and --pdf OUTPUT.pdf are needed</translation>
+    </message>
+    <message>
+        <source>%1: %2 Seiten</source>
+        <translation>%1: %2 pages</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]
+Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:
+ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wert als \xHH.
+--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,
+durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
+--format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.
+raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
+Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).</source>
+        <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
+Lists every parameter as the printout does, one line per parameter:
+ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters in the value as \xHH.
+--format tsv: a header line, then id, offset, description, kind, raw, value per line,
+separated by tabs; in the fields the backslash as \\, control characters as \xHH.
+--format json: a list with one object per parameter and the same fields.
+raw is the stored value: a number, for texts and phone numbers the bytes as
+hex digits. The PIN appears only as *****, its raw stays empty (JSON: null).</translation>
+    </message>
+    <message>
+        <source> oder einen dieser Texte: </source>
+        <translation> or one of these texts: </translation>
+    </message>
+    <message>
+        <source>--format erwartet text, tsv oder json</source>
+        <translation>--format expects text, tsv or json</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>  -h, --help     diese Übersicht ausgeben</source>
+        <translation>  -h, --help     print this overview</translation>
+    </message>
+    <message>
+        <source>  -v, --version  die Version ausgeben</source>
+        <translation>  -v, --version  print the version</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]
+Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,
+bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .
+Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau
+1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).</source>
+        <translation>Usage: tolvarin-cli set FILE ID=VALUE [ID=VALUE ...] [--force]
+Changes parameters and saves the file. Numbers and bit fields: decimal or 0x hex,
+for fields with value texts also the text as show prints it (German), regardless of spaces
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+hex parameters: hex digits; phone numbers: digits; texts: a-z A-Z 0-9 space : / .
+If an assignment is invalid, the file stays unchanged. A file that is not exactly
+1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
+Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
+abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,
+2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).</source>
+        <translation>Usage: tolvarin-cli diff FILE1 FILE2
+Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
+differing bytes outside the parameters. Exit status 0: equal, 1: different,
+2: a file is missing or cannot be read (or the call is wrong).</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>tolvarin-cli: The output could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigReport</name>
+    <message>
+        <source>Tolvarin Konfiguration  </source>
+        <translation>Tolvarin configuration  </translation>
+    </message>
+    <message>
+        <source>Datum:  </source>
+        <translation>Date:  </translation>
+    </message>
+    <message>
+        <source>Seite  </source>
+        <translation>Page  </translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Tolvarin Konfiguration</source>
+        <translation>Tolvarin configuration</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe wurde abgebrochen.</source>
+        <translation>The output was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
+        <translation>The page margins leave no room for the report.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Konfiguration als Text (*.txt);;Alle Dateien (*)</source>
+        <translation>Configuration as text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Sicherung zurückschreiben</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <source>Konfiguration oder Text (*.tvc *.txt);;</source>
+        <translation>Configuration or text (*.tvc *.txt);;</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Es ist kein Ordner für die Sicherungen eingestellt.</source>
+        <translation>No folder is set for the backups.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen %1 ist nicht vorhanden.</source>
+        <translation>The backup folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner; dorthin kann keine Sicherung geschrieben werden.</source>
+        <translation>%1 is not a folder; no backup can be written there.</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen %1 kann nicht geschrieben werden.</source>
+        <translation>The backup folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gefunden.</source>
+        <translation>%1 was not found.</translation>
+    </message>
+    <message>
+        <source>Zugriff auf %1 wurde verweigert.</source>
+        <translation>Access to %1 was denied.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiformat.</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern des Dokuments.</source>
+        <translation>Error while saving the document.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments.</source>
+        <translation>Error while opening the document.</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>%1 is on a read-only medium.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1</source>
+        <translation>the folder %1</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Gerätedatei</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2.</source>
+        <translation>%1 is not a regular file but %2.</translation>
+    </message>
+    <message>
+        <source>Systemmeldung: %1.</source>
+        <translation>System message: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkMessages</name>
+    <message>
+        <source>Kommunikation wird gestartet</source>
+        <translation>Starting communication</translation>
+    </message>
+    <message>
+        <source>Daten werden übertragen</source>
+        <translation>Transferring data</translation>
+    </message>
+    <message>
+        <source>Daten werden aktiviert...</source>
+        <translation>Activating data...</translation>
+    </message>
+    <message>
+        <source>Daten werden gelesen</source>
+        <translation>Reading data</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung gestört: Neustart mit normaler Geschwindigkeit</source>
+        <translation>Fast transfer disturbed: restarting at normal speed</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung gestört: weiter mit normaler Geschwindigkeit</source>
+        <translation>Fast transfer disturbed: continuing at normal speed</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Open Write)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Open Write)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Open Timeout)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Open Timeout)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler!
+
+Bitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error!
+
+Please check the connection and start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Timeout)
+
+Bitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Timeout)
+
+Please check the connection and start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich geschrieben!
+
+Tolvarin startet mit den aktuellen Einstellungen neu.</source>
+        <translation>The data was written successfully!
+
+Tolvarin restarts with the current settings.</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (close)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (close)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Daten nicht komplett)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (data incomplete)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gelesen!
+</source>
+        <translation>The data was read successfully!
+</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message>
+        <source>Sicherung wird gelesen</source>
+        <translation>Reading backup</translation>
+    </message>
+    <message>
+        <source>Daten werden geprüft</source>
+        <translation>Verifying data</translation>
+    </message>
+    <message>
+        <source>Warten auf das Gerät …</source>
+        <translation>Waiting for the unit …</translation>
+    </message>
+    <message>
+        <source>Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.
+
+%1</source>
+        <translation>The backup failed, so nothing was written to the unit.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die vorherige Konfiguration des Geräts ist gesichert in:
+%1</source>
+        <translation>The unit&apos;s previous configuration is backed up in:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich geschrieben und geprüft!
+
+Das Gerät hat genau die gesendeten Daten gespeichert.</source>
+        <translation>The data was written and verified successfully!
+
+The unit stored exactly the data sent.</translation>
+    </message>
+    <message>
+        <source>Prüfung fehlgeschlagen! Das Gerät hat andere Daten gespeichert als gesendet:</source>
+        <translation>Verification failed! The unit stored other data than was sent:</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden geschrieben, konnten aber nicht geprüft werden.
+
+%1</source>
+        <translation>The data was written but could not be verified.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Das Gerät hat sich nach dem Neustart nicht innerhalb von %1 Sekunden gemeldet.</source>
+        <translation>The unit did not answer within %1 seconds after its restart.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen. Es wurde nichts in das Gerät geschrieben.</source>
+        <translation>The transfer was cancelled. Nothing was written to the unit.</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration im Gerät stimmt mit %1 überein.</source>
+        <translation>The configuration in the unit matches %1.</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration im Gerät weicht von %1 ab:</source>
+        <translation>The configuration in the unit differs from %1:</translation>
+    </message>
+    <message>
+        <source>An der Schnittstelle %1 meldet sich kein Gerät.</source>
+        <translation>No unit answers on the port %1.</translation>
+    </message>
+    <message>
+        <source>Suche an %1 …</source>
+        <translation>Searching on %1 …</translation>
+    </message>
+    <message>
+        <source>Gerät gefunden an %1</source>
+        <translation>Unit found on %1</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden. Versucht:</source>
+        <translation>No unit found. Tried:</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>
+        <translation>No unit found: no serial port is known.</translation>
+    </message>
+    <message>
+        <source>Die Suche wurde abgebrochen.</source>
+        <translation>The search was cancelled.</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>%1: erwartet &quot;%2&quot;, im Gerät &quot;%3&quot;</source>
+        <translation>%1: expected &quot;%2&quot;, in the unit &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Byte 0x%1: erwartet 0x%2, im Gerät 0x%3</source>
+        <translation>Byte 0x%1: expected 0x%2, in the unit 0x%3</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 ist nicht vorhanden.</source>
+        <translation>The port %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt.</source>
+        <translation>The port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe &quot;dialout&quot; gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).</source>
+        <translation>No permission for the port %1: the user must belong to the group &quot;dialout&quot; (sudo usermod -aG dialout USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 kann nicht geöffnet werden (%2).</source>
+        <translation>The port %1 cannot be opened (%2).</translation>
+    </message>
+</context>
+</TS>
