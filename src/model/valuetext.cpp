@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "trnoop.h"
+
 std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
 {
     if (!legend)
@@ -23,6 +25,15 @@ std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
         pos = end + 1;
     }
     return std::nullopt;
+}
+
+const std::vector<std::string>& LegendWords()
+{
+    static const std::vector<std::string> words{QT_TRANSLATE_NOOP("ValueText", "EIN"),
+                                                QT_TRANSLATE_NOOP("ValueText", "AUS"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ja"),
+                                                QT_TRANSLATE_NOOP("ValueText", "nein")};
+    return words;
 }
 
 std::string Latin1ToUtf8(const std::string& latin1)

@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "configimage.h"
 
 // The text of the legend entry for value v, or nothing when no entry names it.
 std::optional<std::string> FindLegendText(const char* legend, std::int32_t v);
+
+// The words that legends and one-bit fields give as a value ("EIN", "ja"),
+// marked for the translation tools in the scope "ValueText", like the choice
+// items. Every legend entry of a parameter without choice items is one of them.
+const std::vector<std::string>& LegendWords();
 
 // Single-byte (Latin-1) characters of the image as UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
