@@ -428,6 +428,140 @@ Please enter the password and the confirmation again.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigText</name>
+    <message>
+        <source>unvollständige Escape-Folge</source>
+        <translation>incomplete escape sequence</translation>
+    </message>
+    <message>
+        <source>ungültige Escape-Folge (erlaubt: \&quot; \\ \xHH)</source>
+        <translation>invalid escape sequence (allowed: \&quot; \\ \xHH)</translation>
+    </message>
+    <message>
+        <source>Zeichen außerhalb des Zeichensatzes des Geräts (Latin-1); als \xHH schreiben</source>
+        <translation>character outside the unit&apos;s character set (Latin-1); write it as \xHH</translation>
+    </message>
+    <message>
+        <source>das schließende &quot; fehlt</source>
+        <translation>the closing &quot; is missing</translation>
+    </message>
+    <message>
+        <source>Zeichen nach dem schließenden &quot;</source>
+        <translation>characters after the closing &quot;</translation>
+    </message>
+    <message>
+        <source>Text zu lang (höchstens %1 Zeichen)</source>
+        <translation>text too long (at most %1 characters)</translation>
+    </message>
+    <message>
+        <source>zu viele Ziffern (höchstens %1)</source>
+        <translation>too many digits (at most %1)</translation>
+    </message>
+    <message>
+        <source>erwartet bis zu %1 Ziffern oder 0x mit %2 Hexziffern</source>
+        <translation>expected up to %1 digits or 0x with %2 hex digits</translation>
+    </message>
+    <message>
+        <source>erwartet höchstens %1 Hexziffern</source>
+        <translation>expected at most %1 hex digits</translation>
+    </message>
+    <message>
+        <source>unbekannter Wert</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>Wert außerhalb des Bereichs 0 bis %1</source>
+        <translation>value outside the range 0 to %1</translation>
+    </message>
+    <message>
+        <source>kein gültiges UTF-8</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>der Abschnitt %1 steht schon weiter oben</source>
+        <translation>the section %1 already appears further up</translation>
+    </message>
+    <message>
+        <source>unbekannter Abschnitt (erlaubt: %1)</source>
+        <translation>unknown section (allowed: %1)</translation>
+    </message>
+    <message>
+        <source>erwartet &quot;ID BESCHREIBUNG = WERT&quot;</source>
+        <translation>expected &quot;ID DESCRIPTION = VALUE&quot;</translation>
+    </message>
+    <message>
+        <source>unbekannte ID %1</source>
+        <translation>unknown ID %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Beschreibung für ID %1 (erwartet &quot;%2&quot;)</source>
+        <translation>unknown description for ID %1 (expected &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>ID %1 doppelt (schon in Zeile %2)</source>
+        <translation>ID %1 given twice (already in line %2)</translation>
+    </message>
+    <message>
+        <source>erwartet &quot;ADRESSE = BYTES&quot; mit Hex-Adresse</source>
+        <translation>expected &quot;ADDRESS = BYTES&quot; with a hex address</translation>
+    </message>
+    <message>
+        <source>erwartet Bytes als zwei Hexziffern, durch Leerzeichen getrennt</source>
+        <translation>expected bytes as two hex digits, separated by blanks</translation>
+    </message>
+    <message>
+        <source>keine Bytes</source>
+        <translation>no bytes</translation>
+    </message>
+    <message>
+        <source>Adresse %1 liegt hinter der Konfiguration</source>
+        <translation>address %1 lies beyond the configuration</translation>
+    </message>
+    <message>
+        <source>Adresse %1 hat keine reservierten Bits</source>
+        <translation>address %1 has no reserved bits</translation>
+    </message>
+    <message>
+        <source>Adresse %1: die Bits %2 gehören zu Parametern</source>
+        <translation>address %1: the bits %2 belong to parameters</translation>
+    </message>
+    <message>
+        <source>Adresse %1 doppelt (schon in Zeile %2)</source>
+        <translation>address %1 given twice (already in line %2)</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2): %3</source>
+        <translation>Line %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>Die Datei ist %1 Bytes groß, eine Konfiguration hat %2 Bytes.</source>
+        <translation>The file has %1 bytes; a configuration has %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Das Abbild ist %1 Bytes groß, eine Konfiguration hat %2 Bytes.</source>
+        <translation>The image has %1 bytes; a configuration has %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Kennung in den ersten 16 Bytes fehlt.</source>
+        <translation>The signature in the first 16 bytes is missing.</translation>
+    </message>
+    <message>
+        <source>Die Füllbytes an Adresse %1 weichen von ihren festen Werten ab.</source>
+        <translation>The filler bytes at address %1 differ from their fixed values.</translation>
+    </message>
+    <message>
+        <source>Füllbytes weichen an %1 Stellen von ihren festen Werten ab (zuerst an Adresse %2).</source>
+        <translation>Filler bytes differ from their fixed values in %1 places (first at address %2).</translation>
+    </message>
+    <message>
+        <source>Die Daten sehen nicht wie eine Tolvarin-Konfiguration aus.</source>
+        <translation>The data do not look like a Tolvarin configuration.</translation>
+    </message>
+</context>
+<context>
     <name>ParamTable</name>
     <message>
         <source>automatische Rufannahme</source>
