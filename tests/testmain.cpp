@@ -24,6 +24,10 @@ int main(int argc, char** argv)
     const QByteArray data = (home.path() + "/data").toLocal8Bit();
     setenv("XDG_DATA_HOME", data.constData(), 1);
     setenv("TOLVARIN_TEST_CONFIG_ROOT", home.path().toLocal8Bit().constData(), 1);
+    // German, as the tests expect, whatever the machine's language; the
+    // programs the tests start inherit it.
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "C.UTF-8", 1);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 

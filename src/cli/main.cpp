@@ -6,6 +6,7 @@
 
 #include "cliio.h"
 #include "commands.h"
+#include "language.h"
 #include "safefile.h"
 #include "settings.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
+    InstallLanguage(ChosenLanguage(), false);
     // Names as the file system spells them, even where they are not UTF-8;
     // the application has taken its own options out of argv by now.
     QStringList args;

@@ -165,6 +165,22 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     transferGrid->addWidget(m_fast, 3, 0, 1, 3);
     transferGrid->setColumnStretch(1, 1);
 
+    // The windows are built in one language: a new choice applies from the next start.
+    m_shownLanguage = ReadLanguageChoice();
+    auto* languageGroup = new QGroupBox(tr("Sprache"));
+    auto* languageGrid = new QGridLayout(languageGroup);
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("Language"));
+    // Each language by its own name, so that it is found whatever is shown now.
+    m_language->addItem(tr("Automatisch"), QVariant::fromValue(static_cast<int>(LanguageChoice::Automatic)));
+    m_language->addItem(QStringLiteral("Deutsch"), QVariant::fromValue(static_cast<int>(LanguageChoice::German)));
+    m_language->addItem(QStringLiteral("English"), QVariant::fromValue(static_cast<int>(LanguageChoice::English)));
+    m_language->setCurrentIndex(m_language->findData(static_cast<int>(m_shownLanguage)));
+    auto* languageNote = new QLabel(tr("Gilt ab dem nächsten Start des Programms."));
+    languageGrid->addWidget(m_language, 0, 0);
+    languageGrid->addWidget(languageNote, 0, 1);
+    languageGrid->setColumnStretch(1, 1);
+
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
@@ -176,6 +192,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(portGroup);
     layout->addWidget(marginGroup);
     layout->addWidget(transferGroup);
+    layout->addWidget(languageGroup);
     layout->addWidget(buttons);
 }
 
@@ -200,6 +217,13 @@ void CSetupDlg::StoreSafeguards()
         WriteTextSetting(BACKUPFOLDER, folder);
     if (m_fast->isChecked() != (m_fastTransfer != 0))
         WriteSetting(FASTTRANSFER, m_fast->isChecked() ? 1 : 0);
+}
+
+void CSetupDlg::StoreLanguage()
+{
+    const auto choice = static_cast<LanguageChoice>(m_language->currentData().toInt());
+    if (choice != m_shownLanguage)
+        WriteLanguageChoice(choice);
 }
 
 CSetupDlg::~CSetupDlg()
@@ -346,4 +370,5 @@ void CSetupDlg::accept()
     WriteSetting(UPPERMARGIN, m_upperMargin);
     WriteSetting(BOTTOMMARGIN, m_bottomMargin);
     StoreSafeguards();
+    StoreLanguage();
 }

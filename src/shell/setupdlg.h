@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "language.h"
 #include "safewrite.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QThread;
 
-// "Setup": the serial port, the four print margins and the transfer mode.
+// "Setup": the serial port, the four print margins, the transfer mode and the language.
 class CSetupDlg : public QDialog {
     Q_OBJECT
 public:
@@ -46,12 +47,14 @@ public:
     // What the port field holds now.
     PORTCHOICE PortChoice() const;
     QCheckBox* FastTransferBox() const { return m_fast; }
+    QComboBox* LanguageList() const { return m_language; }
 
 private:
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
     void ShowPortDevice();
     void BrowseBackupFolder();
     void StoreSafeguards();
+    void StoreLanguage();
     // The system's ports after the six "COM n" entries, refreshed; the choice stays.
     void FillSystemPorts(const PORTCHOICE& choice);
     void SelectChoice(const PORTCHOICE& choice);
@@ -67,6 +70,7 @@ private:
     std::int32_t m_fastTransfer = 0;
 
     SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
+    LanguageChoice m_shownLanguage = LanguageChoice::Automatic;
 
     QComboBox* m_port = nullptr;
     QLabel* m_device = nullptr;
@@ -83,4 +87,5 @@ private:
     QCheckBox* m_verify = nullptr;
     QLineEdit* m_backupFolder = nullptr;
     QCheckBox* m_fast = nullptr;
+    QComboBox* m_language = nullptr;
 };

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPrinterInfo>
-#include <QTranslator>
 
 #include "aboutdlg.h"
+#include "language.h"
 #include "mainframe.h"
 #include "settings.h"
 #include "tolvarindoc.h"
@@ -69,16 +67,7 @@ CTolvarinApp::~CTolvarinApp()
 
 void CTolvarinApp::InstallTranslations()
 {
-    // The program speaks German whatever the desktop's language.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* catalogue : {"qtbase_de", "qt_de"}) {
-        auto* translator = new QTranslator(qApp);
-        if (translator->load(QString::fromLatin1(catalogue), directory))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    InstallLanguage(ChosenLanguage(), true);
 }
 
 bool CTolvarinApp::InitInstance(const QStringList& arguments)

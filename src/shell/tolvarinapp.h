@@ -31,7 +31,7 @@ public:
     explicit CTolvarinApp(PageFactory pages = {});
     ~CTolvarinApp();
 
-    // Loads the German standard texts of Qt's own dialogs.
+    // The program's texts and Qt's own in the language the user chose.
     static void InstallTranslations();
 
     // arguments without the program name. False ends the program at once;

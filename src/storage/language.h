@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The language of the program's texts: German, its own language, or English.
+enum class UiLanguage { German, English };
+
+// Text setting LANGUAGE: "de", "en", or "automatic" (also when missing or
+// unknown), which follows the desktop's language.
+inline constexpr const char* LANGUAGE_SETTING = "LANGUAGE";
+inline constexpr const char* LANGUAGE_AUTOMATIC = "automatic";
+inline constexpr const char* LANGUAGE_GERMAN = "de";
+inline constexpr const char* LANGUAGE_ENGLISH = "en";
+
+// English when the first entry of LANGUAGE, else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set, names English; German otherwise,
+// also for C and POSIX.
+UiLanguage DesktopLanguage();
+
+// The setting as the settings dialog offers it.
+enum class LanguageChoice { Automatic, German, English };
+LanguageChoice ReadLanguageChoice();
+void WriteLanguageChoice(LanguageChoice choice);
+
+// What the setting asks for, the desktop's language when it leaves the choice open.
+UiLanguage ChosenLanguage();
+
+// Installs the program's texts in the language on the running application.
+// withQtTexts: Qt's own texts (standard buttons and dialogs) and the number
+// formats of its widgets follow too; only the desktop program shows them.
+void InstallLanguage(UiLanguage language, bool withQtTexts);
