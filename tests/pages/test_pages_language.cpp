@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include "configimage.h"
 #include "configurationpages.h"
@@ -113,6 +114,36 @@ TEST(PagesLanguage, EveryTextGoesThroughTheTranslationAndTheCatalogueHasIt)
             continue;
         EXPECT_TRUE(catalogue.count({scope, source})) << scope.toStdString() << ": " << source.toStdString();
     }
+}
+
+// With the catalogue the program ships, the pages show its English only.
+TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
+{
+    struct English : QTranslator {
+        English()
+        {
+            loaded = load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")) &&
+                     QCoreApplication::installTranslator(this);
+        }
+        ~English() override { QCoreApplication::removeTranslator(this); }
+        bool loaded = false;
+    } english;
+    ASSERT_TRUE(english.loaded);
+    // A translation with placeholders stands for each text it can become.
+    QStringList patterns;
+    for (const auto& entry : EnglishCatalogue()) {
+        QStringList pieces = entry.second.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString& piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        patterns << pieces.join(QStringLiteral(".+"));
+    }
+    const QRegularExpression translation(QStringLiteral("^(%1)$").arg(patterns.join(QLatin1Char('|'))));
+    PagesFixture f;
+    const QStringList texts = ShownTexts(f.sheet);
+    for (const QString& text : texts)
+        EXPECT_TRUE(IsLevel(text) || translation.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(texts.mid(0, 8).join(QLatin1Char('|')),
+              QStringLiteral("System|A/D Converter|Audio|Relays|Video|Alarm|Buttons|PTZ"));
 }
 
 }  // namespace
