@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Info über tolvarin</source>
+        <translation>About tolvarin</translation>
+    </message>
+    <message>
+        <source>Tolvarin, Version 1.0</source>
+        <translation>Tolvarin, version 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>Vergleich mit %1</source>
+        <translation>Comparison with %1</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dieses Dokument</source>
+        <translation>This document</translation>
+    </message>
+    <message>
+        <source>reservierte Bits</source>
+        <translation>reserved bits</translation>
+    </message>
+    <message>
+        <source>Keine Unterschiede: beide Konfigurationen sind gleich.</source>
+        <translation>No differences: both configurations are the same.</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Geben Sie bitte eine ganze Zahl ein.</source>
@@ -10,6 +48,340 @@
     <message>
         <source>Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.</source>
         <translation>Please enter a whole number between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu	Strg+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Dokument.
+Neu</source>
+        <translation>Creates a new document.
+New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...	Strg+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Dokument.
+Öffnen</source>
+        <translation>Opens an existing document.
+Open</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern	Strg+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Dokument.
+Speichern</source>
+        <translation>Saves the active document.
+Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Dokument unter neuem Namen.
+Speichern unter</source>
+        <translation>Saves the active document under a new name.
+Save As</translation>
+    </message>
+    <message>
+        <source>E&amp;xportieren...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>Schreibt das aktive Dokument als lesbaren Text.
+Exportieren</source>
+        <translation>Writes the active document as readable text.
+Export</translation>
+    </message>
+    <message>
+        <source>I&amp;mportieren...</source>
+        <translation>I&amp;mport...</translation>
+    </message>
+    <message>
+        <source>Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.
+Importieren</source>
+        <translation>Takes the values of a text (complete or template) into the active document.
+Import</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen mit...</source>
+        <translation>&amp;Compare With...</translation>
+    </message>
+    <message>
+        <source>Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.
+Vergleichen</source>
+        <translation>Compares the active document with a file, a text or the unit.
+Compare</translation>
+    </message>
+    <message>
+        <source>Konfiguration &amp;lesen</source>
+        <translation>&amp;Read Configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguration &amp;schreiben</source>
+        <translation>&amp;Write Configuration</translation>
+    </message>
+    <message>
+        <source>Sicherung &amp;zurückschreiben…</source>
+        <translation>Res&amp;tore Backup…</translation>
+    </message>
+    <message>
+        <source>Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.
+Sicherung zurückschreiben</source>
+        <translation>Writes a backup of the unit&apos;s configuration back to the unit.
+Restore Backup</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...	Strg+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Druckt das aktive Dokument.
+Drucken</source>
+        <translation>Prints the active document.
+Print</translation>
+    </message>
+    <message>
+        <source>Sei&amp;tenansicht</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Zeigt ganze Seiten an.
+Seitenansicht</source>
+        <translation>Shows whole pages.
+Print Preview</translation>
+    </message>
+    <message>
+        <source>Drucker&amp;einrichtung...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>Ändert den Drucker und die Druckoptionen.
+Druckereinrichtung</source>
+        <translation>Changes the printer and the printing options.
+Print Setup</translation>
+    </message>
+    <message>
+        <source>Letzte Datei</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>Öffnet dieses Dokument.</source>
+        <translation>Opens this document.</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.
+Beenden</source>
+        <translation>Quits the application; asks whether documents should be saved.
+Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig	Strg+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen	Strg+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>S&amp;tatusleiste</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Blendet die Statusleiste ein oder aus.
+Statusleiste ein-/ausschalten</source>
+        <translation>Shows or hides the status bar.
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o über tolvarin...</source>
+        <translation>&amp;About tolvarin...</translation>
+    </message>
+    <message>
+        <source>Zeigt Programm-Informationen, Versionsnummer und Copyright an.
+Info</source>
+        <translation>Shows program information, version number and copyright.
+About</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Änderungen in %1 speichern?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>
+
+Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?</source>
+        <translation>
+
+Write this backup back to the unit now?</translation>
+    </message>
+    <message>
+        <source>Konfiguration lesen</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source> Trotzdem schreiben?</source>
+        <translation> Write anyway?</translation>
+    </message>
+    <message>
+        <source>Änderung auf Seite %1</source>
+        <translation>Change on page %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts rückgängig zu machen.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts zu wiederholen.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Die PIN in den Text aufnehmen?</source>
+        <translation>Include the PIN in the text?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importieren von %1</source>
+        <translation>Import of %1</translation>
+    </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Ja: mit einer Datei (.tvc oder Text)
+Nein: mit der Konfiguration im Gerät</source>
+        <translation>What should the document be compared with?
+
+Yes: with a file (.tvc or text)
+No: with the configuration in the unit</translation>
+    </message>
+    <message>
+        <source>Vergleichen mit</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Druckereinrichtung</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Diese Sicherung in das Gerät schreiben?
+
+Station: %1
+Gesichert am: %2
+
+Die Konfiguration im Gerät wird dadurch ersetzt.</source>
+        <translation>Write this backup to the unit?
+
+Station: %1
+Backed up on: %2
+
+This replaces the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The file %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht übernommen werden:
+%2</source>
+        <translation>%1 cannot be applied:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintStatusDlg</name>
+    <message>
+        <source>- Beratung
+  - Projektierung
+    - Realisierung</source>
+        <translation>- Consulting
+  - Planning
+    - Implementation</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird für die Ausgabe vorbereitet.</source>
+        <translation>The document is being prepared for output.</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Seite:</source>
+        <translation>Page in progress:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -434,12 +806,192 @@ Please enter the password and the confirmation again.</translation>
         <source>Gilt ab dem nächsten Start des Programms.</source>
         <translation>Takes effect the next time the program starts.</translation>
     </message>
+    <message>
+        <source> – nicht vorhanden</source>
+        <translation> – not present</translation>
+    </message>
+    <message>
+        <source> – keine serielle Schnittstelle</source>
+        <translation> – not a serial port</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Anschlußeinstellungen</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>Serieller Anschluß:</source>
+        <translation>Serial port:</translation>
+    </message>
+    <message>
+        <source>Gerät suchen</source>
+        <translation>Find unit</translation>
+    </message>
+    <message>
+        <source>Druckränder</source>
+        <translation>Print margins</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Übertragung</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben sichern</source>
+        <translation>Back up before writing</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben prüfen</source>
+        <translation>Verify after writing</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen:</source>
+        <translation>Backup folder:</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung (experimentell)</source>
+        <translation>Fast transfer (experimental)</translation>
+    </message>
+    <message>
+        <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
+        <translation>Waits only for the unit&apos;s expected reply. On any disturbance the transfer continues at normal speed.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>Suche abbrechen</source>
+        <translation>Cancel search</translation>
+    </message>
 </context>
 <context>
     <name>CSubPropertyPage</name>
     <message>
         <source>Defa&amp;ult</source>
         <translation>&amp;Default</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinApp</name>
+    <message>
+        <source>Der Drucker %1 wurde nicht gefunden.</source>
+        <translation>The printer %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <source>Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.</source>
+        <translation>Entries in the system registry were removed, and the INI file (if any) was deleted.</translation>
+    </message>
+    <message>
+        <source>Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.</source>
+        <translation>Not every entry in the system registry (or the whole INI file) was removed.</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinDoc</name>
+    <message>
+        <source>%1 ist %2 Bytes lang. Beim Speichern wird die Datei auf %3 Bytes gekürzt, die Bytes dahinter gehen verloren. Trotzdem speichern?</source>
+        <translation>%1 is %2 bytes long. Saving shortens the file to %3 bytes; the bytes after that are lost. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Dateityp Tolvar (*.tvc)</source>
+        <translation>Tolvar file type (*.tvc)</translation>
+    </message>
+</context>
+<context>
+    <name>CTolvarinView</name>
+    <message>
+        <source>Änderung auf Seite %1</source>
+        <translation>Change on page %1</translation>
+    </message>
+    <message>
+        <source>Default auf Seite %1</source>
+        <translation>Default on page %1</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann nicht angesprochen werden.</source>
+        <translation>The printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
+        <translation>The page margins leave no room for the report.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigReport</name>
+    <message>
+        <source>Tolvarin Konfiguration  </source>
+        <translation>Tolvarin configuration  </translation>
+    </message>
+    <message>
+        <source>Datum:  </source>
+        <translation>Date:  </translation>
+    </message>
+    <message>
+        <source>Seite  </source>
+        <translation>Page  </translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Tolvarin Konfiguration</source>
+        <translation>Tolvarin configuration</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe wurde abgebrochen.</source>
+        <translation>The output was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
+        <translation>The page margins leave no room for the report.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1102,108 @@ Please enter the password and the confirmation again.</translation>
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Konfiguration als Text (*.txt);;Alle Dateien (*)</source>
+        <translation>Configuration as text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Sicherung zurückschreiben</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <source>Konfiguration oder Text (*.tvc *.txt);;</source>
+        <translation>Configuration or text (*.tvc *.txt);;</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Es ist kein Ordner für die Sicherungen eingestellt.</source>
+        <translation>No folder is set for the backups.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen %1 ist nicht vorhanden.</source>
+        <translation>The backup folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner; dorthin kann keine Sicherung geschrieben werden.</source>
+        <translation>%1 is not a folder; no backup can be written there.</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen %1 kann nicht geschrieben werden.</source>
+        <translation>The backup folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gefunden.</source>
+        <translation>%1 was not found.</translation>
+    </message>
+    <message>
+        <source>Zugriff auf %1 wurde verweigert.</source>
+        <translation>Access to %1 was denied.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiformat.</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern des Dokuments.</source>
+        <translation>Error while saving the document.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments.</source>
+        <translation>Error while opening the document.</translation>
+    </message>
+    <message>
+        <source>Systemmeldung: %1.</source>
+        <translation>System message: %1.</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>%1 is on a read-only medium.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 existiert nicht.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1</source>
+        <translation>the folder %1</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Gerätedatei</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2.</source>
+        <translation>%1 is not a regular file but %2.</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>Die Datei ist %1 Bytes groß, eine Konfiguration hat %2 Bytes.</source>
@@ -574,6 +1228,255 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Die Daten sehen nicht wie eine Tolvarin-Konfiguration aus.</source>
         <translation>The data do not look like a Tolvarin configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkMessages</name>
+    <message>
+        <source>Kommunikation wird gestartet</source>
+        <translation>Starting communication</translation>
+    </message>
+    <message>
+        <source>Daten werden übertragen</source>
+        <translation>Transferring data</translation>
+    </message>
+    <message>
+        <source>Daten werden aktiviert...</source>
+        <translation>Activating data...</translation>
+    </message>
+    <message>
+        <source>Daten werden gelesen</source>
+        <translation>Reading data</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung gestört: Neustart mit normaler Geschwindigkeit</source>
+        <translation>Fast transfer disturbed: restarting at normal speed</translation>
+    </message>
+    <message>
+        <source>Schnelle Übertragung gestört: weiter mit normaler Geschwindigkeit</source>
+        <translation>Fast transfer disturbed: continuing at normal speed</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Open Write)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Open Write)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Open Timeout)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Open Timeout)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler!
+
+Bitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error!
+
+Please check the connection and start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Timeout)
+
+Bitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (Timeout)
+
+Please check the connection and start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich geschrieben!
+
+Tolvarin startet mit den aktuellen Einstellungen neu.</source>
+        <translation>The data was written successfully!
+
+Tolvarin restarts with the current settings.</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (close)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (close)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Kommunikationsfehler! (Daten nicht komplett)
+
+Bitte starten Sie die gewünschte Aktion erneut!
+</source>
+        <translation>Communication error! (data incomplete)
+
+Please start the action again!
+</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich gelesen!
+</source>
+        <translation>The data was read successfully!
+</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message>
+        <source>Sicherung wird gelesen</source>
+        <translation>Reading backup</translation>
+    </message>
+    <message>
+        <source>Daten werden geprüft</source>
+        <translation>Verifying data</translation>
+    </message>
+    <message>
+        <source>Warten auf das Gerät …</source>
+        <translation>Waiting for the unit …</translation>
+    </message>
+    <message>
+        <source>Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.
+
+%1</source>
+        <translation>The backup failed, so nothing was written to the unit.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die vorherige Konfiguration des Geräts ist gesichert in:
+%1</source>
+        <translation>The unit&apos;s previous configuration is backed up in:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden erfolgreich geschrieben und geprüft!
+
+Das Gerät hat genau die gesendeten Daten gespeichert.</source>
+        <translation>The data was written and verified successfully!
+
+The unit stored exactly the data sent.</translation>
+    </message>
+    <message>
+        <source>Prüfung fehlgeschlagen! Das Gerät hat andere Daten gespeichert als gesendet:</source>
+        <translation>Verification failed! The unit stored other data than was sent:</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden geschrieben, konnten aber nicht geprüft werden.
+
+%1</source>
+        <translation>The data was written but could not be verified.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Das Gerät hat sich nach dem Neustart nicht innerhalb von %1 Sekunden gemeldet.</source>
+        <translation>The unit did not answer within %1 seconds after its restart.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen. Es wurde nichts in das Gerät geschrieben.</source>
+        <translation>The transfer was cancelled. Nothing was written to the unit.</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration im Gerät stimmt mit %1 überein.</source>
+        <translation>The configuration in the unit matches %1.</translation>
+    </message>
+    <message>
+        <source>Die Konfiguration im Gerät weicht von %1 ab:</source>
+        <translation>The configuration in the unit differs from %1:</translation>
+    </message>
+    <message>
+        <source>An der Schnittstelle %1 meldet sich kein Gerät.</source>
+        <translation>No unit answers on the port %1.</translation>
+    </message>
+    <message>
+        <source>Suche an %1 …</source>
+        <translation>Searching on %1 …</translation>
+    </message>
+    <message>
+        <source>Gerät gefunden an %1</source>
+        <translation>Unit found on %1</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden. Versucht:</source>
+        <translation>No unit found. Tried:</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>
+        <translation>No unit found: no serial port is known.</translation>
+    </message>
+    <message>
+        <source>Die Suche wurde abgebrochen.</source>
+        <translation>The search was cancelled.</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <translation>busy</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>nicht nutzbar</source>
+        <translation>unusable</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>%1: erwartet &quot;%2&quot;, im Gerät &quot;%3&quot;</source>
+        <translation>%1: expected &quot;%2&quot;, in the unit &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Byte 0x%1: erwartet 0x%2, im Gerät 0x%3</source>
+        <translation>Byte 0x%1: expected 0x%2, in the unit 0x%3</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 ist nicht vorhanden.</source>
+        <translation>The port %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt.</source>
+        <translation>The port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe &quot;dialout&quot; gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).</source>
+        <translation>No permission for the port %1: the user must belong to the group &quot;dialout&quot; (sudo usermod -aG dialout USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 kann nicht geöffnet werden (%2).</source>
+        <translation>The port %1 cannot be opened (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "configfile.h"
+#include "configimage.h"
+#include "safefile.h"
+
 void Out(const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
@@ -50,4 +54,29 @@ bool ParseNumber(const QString& text, qint64& value)
     else
         value = text.toLongLong(&ok, 10);
     return ok && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('-'));
+}
+
+std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
+{
+    auto image = std::make_unique<CConfigImage>();
+    // An empty file would leave the defaults: for the tool that is no configuration.
+    const FileStatus status = StatFile(path);
+    if (status.kind == FileKind::Regular && status.size == 0) {
+        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
+        return nullptr;
+    }
+    const FileResult result = LoadConfigFile(path, *image);
+    if (!result.ok) {
+        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        return nullptr;
+    }
+    return image;
+}
+
+bool SaveOrReport(const QString& path, const CConfigImage& image)
+{
+    const FileResult result = SaveConfigFile(path, image);
+    if (!result.ok)
+        Err(QStringLiteral("%1: %2").arg(path, result.message));
+    return result.ok;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class CConfigImage;
 
 // Exit codes of tolvarin-cli.
 inline constexpr int EXIT_OK = 0;
@@ -21,3 +24,8 @@ bool WantsHelp(const QStringList& args);
 
 // Parses a decimal or 0x-prefixed hexadecimal whole number.
 bool ParseNumber(const QString& text, qint64& value);
+
+// A configuration file for a command, or null after the reason went to stderr.
+std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
+// Saves atomically; false after the reason went to stderr.
+bool SaveOrReport(const QString& path, const CConfigImage& image);

@@ -31,31 +31,6 @@ const char* const UsageDiff =
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
     "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.";
 
-std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
-{
-    auto image = std::make_unique<CConfigImage>();
-    // An empty file would leave the defaults: for the tool that is no configuration.
-    const FileStatus status = StatFile(path);
-    if (status.kind == FileKind::Regular && status.size == 0) {
-        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
-        return nullptr;
-    }
-    const FileResult result = LoadConfigFile(path, *image);
-    if (!result.ok) {
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
-        return nullptr;
-    }
-    return image;
-}
-
-bool SaveOrReport(const QString& path, const CConfigImage& image)
-{
-    const FileResult result = SaveConfigFile(path, image);
-    if (!result.ok)
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
-    return result.ok;
-}
-
 namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }

@@ -1,12 +1,16 @@
-// The printed report of a configuration, as a PDF.
-#include <QFileInfo>
+// The printed report of a configuration, as a PDF. The work is done by a module
+// loaded only for this command (see reportmodule.h).
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cliio.h"
 #include "commands.h"
-#include "configimage.h"
-#include "configreport.h"
-#include "settings.h"
+#include "reportmodule.h"
 
 const char* const UsageReport =
     "Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]\n"
@@ -18,68 +22,74 @@ bool CommandNeedsGui(const char* name) { return name && std::strcmp(name, "repor
 
 namespace {
 
-bool ParseMargins(const QString& text, PrintMargins& margins)
+struct ReportModule {
+    ReportCreateApplicationFn createApplication = nullptr;
+    ReportRunFn run = nullptr;
+    std::string error;
+};
+
+ReportModule& LoadedModule()
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return false;
-    std::int32_t values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const int v = parts[i].trimmed().toInt(&ok);
-        if (!ok || v < 0 || v > 1000)
-            return false;
-        values[i] = v;
+    static ReportModule module;
+    return module;
+}
+
+std::string ExecutableFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return {};
+    std::string folder(path, static_cast<size_t>(n));
+    const size_t slash = folder.rfind('/');
+    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}
+
+// Beside the program in a build tree, else where the package installs it.
+void LoadModule()
+{
+    ReportModule& module = LoadedModule();
+    std::vector<std::string> candidates;
+    if (const std::string folder = ExecutableFolder(); !folder.empty())
+        candidates.push_back(folder + "/" REPORT_MODULE_FILE);
+    candidates.push_back(TOLVARIN_MODULE_DIR "/" REPORT_MODULE_FILE);
+    for (const std::string& path : candidates) {
+        if (access(path.c_str(), F_OK) != 0)
+            continue;
+        // Never closed: the application it creates lives until the end.
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            module.error = dlerror();
+            return;
+        }
+        module.createApplication =
+            reinterpret_cast<ReportCreateApplicationFn>(dlsym(handle, ReportCreateApplicationSymbol));
+        module.run = reinterpret_cast<ReportRunFn>(dlsym(handle, ReportRunSymbol));
+        if (!module.createApplication || !module.run) {
+            module = {};
+            module.error = path + ": unvollständiges Modul";
+        }
+        return;
     }
-    margins = {values[0], values[1], values[2], values[3]};
-    return true;
+    module.error = candidates.back() + " fehlt";
 }
 
 }  // namespace
 
+QCoreApplication* CreateReportApplication(int& argc, char** argv)
+{
+    LoadModule();
+    const ReportModule& module = LoadedModule();
+    return module.createApplication ? module.createApplication(&argc, argv) : nullptr;
+}
+
 int RunReport(const QStringList& args)
 {
-    QString input;
-    QString output;
-    PrintMargins margins = ReadPrintMargins();
-    QPageSize paper(QPageSize::A4);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--pdf")) {
-            if (!hasValue)
-                return UsageError(QStringLiteral("--pdf braucht einen Dateinamen"), UsageReport);
-            output = args[++i];
-        } else if (a == QStringLiteral("--margins")) {
-            if (!hasValue || !ParseMargins(args[i + 1], margins))
-                return UsageError(QStringLiteral("--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"),
-                                  UsageReport);
-            ++i;
-        } else if (a == QStringLiteral("--paper")) {
-            const QString name = hasValue ? args[++i].toLower() : QString();
-            if (name == QStringLiteral("a4"))
-                paper = QPageSize(QPageSize::A4);
-            else if (name == QStringLiteral("letter"))
-                paper = QPageSize(QPageSize::Letter);
-            else
-                return UsageError(QStringLiteral("--paper erwartet A4 oder Letter"), UsageReport);
-        } else if (a.startsWith(QStringLiteral("--")) || !input.isEmpty()) {
-            return UsageError(QStringLiteral("unerwartetes Argument \"%1\"").arg(a), UsageReport);
-        } else {
-            input = a;
-        }
-    }
-    if (input.isEmpty() || output.isEmpty())
-        return UsageError(QStringLiteral("DATEI und --pdf AUSGABE.pdf werden gebraucht"), UsageReport);
-
-    const auto image = LoadOrReport(input);
-    if (!image)
-        return EXIT_FAILED;
-    const PdfResult result = RenderReportToPdf(*image, output, paper, margins);
-    if (!result.ok) {
-        Err(QStringLiteral("%1: %2").arg(output, result.message));
+    const ReportModule& module = LoadedModule();
+    if (!module.run) {
+        Err(QStringLiteral("tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).")
+                .arg(QString::fromStdString(module.error)));
         return EXIT_FAILED;
     }
-    Out(QStringLiteral("%1: %2 Seiten").arg(output).arg(result.pages));
-    return EXIT_OK;
+    return module.run(&args, UsageReport);
 }

@@ -13,6 +13,7 @@
 #include "configimage.h"
 #include "imagecheck.h"
 #include "linkmessages.h"
+#include "modeltranslation.h"
 #include "portsearch.h"
 #include "safewrite.h"
 #include "unittransfer.h"
@@ -159,7 +160,7 @@ public:
     {
         if (!isatty(STDERR_FILENO))
             return;
-        const QByteArray line = (QStringLiteral("\r") + QString::fromUtf8(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
+        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
         std::fputs(line.constData(), stderr);
         std::fputs("\033[K", stderr);
         std::fflush(stderr);
@@ -233,11 +234,11 @@ int RunWrite(const QStringList& args)
     if (!image)
         return EXIT_FAILED;
     // Whatever reaches the unit becomes its configuration: refuse before the port opens.
-    const std::vector<std::string> doubts = ConfigurationDoubts(*image, QFileInfo(file).size());
+    const std::vector<ModelText> doubts = ConfigurationDoubtTexts(*image, QFileInfo(file).size());
     if (!doubts.empty() && !force) {
-        Err(QStringLiteral("%1: %2").arg(file, QString::fromUtf8(MSG_NOT_A_CONFIGURATION)));
-        for (const std::string& doubt : doubts)
-            Err(QStringLiteral("  ") + QString::fromStdString(doubt));
+        Err(QStringLiteral("%1: %2").arg(file, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
+        for (const ModelText& doubt : doubts)
+            Err(QStringLiteral("  ") + TranslatedText(doubt));
         Err(QStringLiteral("Es wurde nichts gesendet; mit --force trotzdem schreiben."));
         return EXIT_FAILED;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CConfigImage;
+class QCoreApplication;
 
 // One subcommand of tolvarin-cli. args excludes the program and command name.
 struct CliCommand {
@@ -39,10 +40,9 @@ extern const char* const UsagePorts;
 extern const char* const UsageExport;
 extern const char* const UsageImport;
 
-// A configuration file for a command, or null after the reason went to stderr.
-std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
-// Saves atomically; false after the reason went to stderr.
-bool SaveOrReport(const QString& path, const CConfigImage& image);
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
 bool CommandNeedsGui(const char* name);
+// Loads the report module and lets it create the application; null when the
+// module is missing (RunReport then says so).
+QCoreApplication* CreateReportApplication(int& argc, char** argv);

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <iterator>
 #include <memory>
@@ -40,15 +39,12 @@ void PrintOverview()
 
 int main(int argc, char** argv)
 {
-    // Only commands that lay out text pay for a GUI application; headless by default.
+    // Only commands that lay out text load Qt Gui (through the report module).
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && CommandNeedsGui(argv[1])) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
+    if (argc > 1 && CommandNeedsGui(argv[1]))
+        app.reset(CreateReportApplication(argc, argv));
+    if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
-    }
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-cli"));
     InstallLanguage(ChosenLanguage(), false);
     // Names as the file system spells them, even where they are not UTF-8;

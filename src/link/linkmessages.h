@@ -1,73 +1,79 @@
 #pragma once
 
-// The user-visible texts of the transfers (UTF-8). Each transfer ends with
-// exactly one of the final messages.
+#include <QCoreApplication>
+#include <QString>
 
-inline constexpr const char* STATUS_STARTING = "Kommunikation wird gestartet";
-inline constexpr const char* STATUS_WRITING = "Daten werden übertragen";
-inline constexpr const char* STATUS_ACTIVATING = "Daten werden aktiviert...";
-inline constexpr const char* STATUS_READING = "Daten werden gelesen";
+// The user-visible texts of the transfers (UTF-8, German). Each transfer ends
+// with exactly one of the final messages.
+
+// One of the texts below in the program's language.
+inline QString LinkText(const char* text) { return QCoreApplication::translate("LinkMessages", text); }
+
+inline constexpr const char* STATUS_STARTING = QT_TRANSLATE_NOOP("LinkMessages", "Kommunikation wird gestartet");
+inline constexpr const char* STATUS_WRITING = QT_TRANSLATE_NOOP("LinkMessages", "Daten werden übertragen");
+inline constexpr const char* STATUS_ACTIVATING = QT_TRANSLATE_NOOP("LinkMessages", "Daten werden aktiviert...");
+inline constexpr const char* STATUS_READING = QT_TRANSLATE_NOOP("LinkMessages", "Daten werden gelesen");
 // Fast mode gave up; the transfer goes on at the standard timing.
 inline constexpr const char* STATUS_FAST_RESTART =
-    "Schnelle Übertragung gestört: Neustart mit normaler Geschwindigkeit";
+    QT_TRANSLATE_NOOP("LinkMessages", "Schnelle Übertragung gestört: Neustart mit normaler Geschwindigkeit");
 inline constexpr const char* STATUS_FAST_FALLBACK =
-    "Schnelle Übertragung gestört: weiter mit normaler Geschwindigkeit";
+    QT_TRANSLATE_NOOP("LinkMessages", "Schnelle Übertragung gestört: weiter mit normaler Geschwindigkeit");
 
 inline constexpr const char* MSG_OPEN_WRITE =
-    "Kommunikationsfehler! (Open Write)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Open Write)\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_OPEN_TIMEOUT =
-    "Kommunikationsfehler! (Open Timeout)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Open Timeout)\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
 // Arguments: the pair's two bytes, the reply's length, the reply's first two bytes.
 inline constexpr const char* MSG_VERIFY_ERROR =
-    "Kommunikationsfehler! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Verify Error 1[%d]2[%d] %d 1[%d]2[%d])\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_CONNECTION =
-    "Kommunikationsfehler!\n\nBitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler!\n\nBitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_ACTIVATION_TIMEOUT =
-    "Kommunikationsfehler! (Timeout)\n\nBitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Timeout)\n\nBitte überprüfen Sie die Verbindung und starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_WRITE_OK =
-    "Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.";
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.");
 inline constexpr const char* MSG_CLOSE =
-    "Kommunikationsfehler! (close)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (close)\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_INCOMPLETE =
-    "Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n";
-inline constexpr const char* MSG_READ_OK = "Die Daten wurden erfolgreich gelesen!\n";
-inline constexpr const char* MSG_CANCELLED = "Die Übertragung wurde abgebrochen.";
+    QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
+inline constexpr const char* MSG_READ_OK = QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden erfolgreich gelesen!\n");
+inline constexpr const char* MSG_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Übertragung wurde abgebrochen.");
 
 // The safeguards around a write: backup before, verify after.
-inline constexpr const char* STATUS_BACKUP = "Sicherung wird gelesen";
-inline constexpr const char* STATUS_VERIFYING = "Daten werden geprüft";
-inline constexpr const char* STATUS_WAITING = "Warten auf das Gerät …";
+inline constexpr const char* STATUS_BACKUP = QT_TRANSLATE_NOOP("LinkMessages", "Sicherung wird gelesen");
+inline constexpr const char* STATUS_VERIFYING = QT_TRANSLATE_NOOP("LinkMessages", "Daten werden geprüft");
+inline constexpr const char* STATUS_WAITING = QT_TRANSLATE_NOOP("LinkMessages", "Warten auf das Gerät …");
 // Argument: why (the folder's or the read's message).
 inline constexpr const char* MSG_BACKUP_FAILED =
-    "Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.\n\n%1";
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.\n\n%1");
 // Argument: the backup's path.
-inline constexpr const char* MSG_BACKUP_NOTE = "Die vorherige Konfiguration des Geräts ist gesichert in:\n%1";
+inline constexpr const char* MSG_BACKUP_NOTE = QT_TRANSLATE_NOOP("LinkMessages", "Die vorherige Konfiguration des Geräts ist gesichert in:\n%1");
 inline constexpr const char* MSG_WRITE_VERIFIED =
-    "Die Daten wurden erfolgreich geschrieben und geprüft!\n\nDas Gerät hat genau die gesendeten Daten gespeichert.";
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden erfolgreich geschrieben und geprüft!\n\nDas Gerät hat genau die gesendeten Daten gespeichert.");
 // Followed by one line per difference.
 inline constexpr const char* MSG_VERIFY_DIFFERENT =
-    "Prüfung fehlgeschlagen! Das Gerät hat andere Daten gespeichert als gesendet:";
+    QT_TRANSLATE_NOOP("LinkMessages", "Prüfung fehlgeschlagen! Das Gerät hat andere Daten gespeichert als gesendet:");
 // Argument: why the read back failed.
 inline constexpr const char* MSG_VERIFY_IMPOSSIBLE =
-    "Die Daten wurden geschrieben, konnten aber nicht geprüft werden.\n\n%1";
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden geschrieben, konnten aber nicht geprüft werden.\n\n%1");
 // Argument: the seconds waited.
 inline constexpr const char* MSG_UNIT_NOT_BACK =
-    "Das Gerät hat sich nach dem Neustart nicht innerhalb von %1 Sekunden gemeldet.";
-inline constexpr const char* MSG_NOTHING_WRITTEN = "Die Übertragung wurde abgebrochen. Es wurde nichts in das Gerät geschrieben.";
+    QT_TRANSLATE_NOOP("LinkMessages", "Das Gerät hat sich nach dem Neustart nicht innerhalb von %1 Sekunden gemeldet.");
+inline constexpr const char* MSG_NOTHING_WRITTEN = QT_TRANSLATE_NOOP("LinkMessages", "Die Übertragung wurde abgebrochen. Es wurde nichts in das Gerät geschrieben.");
 // Argument: the file compared with.
-inline constexpr const char* MSG_UNIT_EQUAL = "Die Konfiguration im Gerät stimmt mit %1 überein.";
-inline constexpr const char* MSG_UNIT_DIFFERENT = "Die Konfiguration im Gerät weicht von %1 ab:";
+inline constexpr const char* MSG_UNIT_EQUAL = QT_TRANSLATE_NOOP("LinkMessages", "Die Konfiguration im Gerät stimmt mit %1 überein.");
+inline constexpr const char* MSG_UNIT_DIFFERENT = QT_TRANSLATE_NOOP("LinkMessages", "Die Konfiguration im Gerät weicht von %1 ab:");
 // The port search; %1 is a port as PortDisplayName gives it.
-inline constexpr const char* MSG_NO_GREETING = "An der Schnittstelle %1 meldet sich kein Gerät.";
-inline constexpr const char* STATUS_SEARCHING = "Suche an %1 …";
-inline constexpr const char* MSG_FOUND = "Gerät gefunden an %1";
-inline constexpr const char* MSG_NOT_FOUND = "Kein Gerät gefunden. Versucht:";
-inline constexpr const char* MSG_NO_CANDIDATES = "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.";
-inline constexpr const char* MSG_SEARCH_CANCELLED = "Die Suche wurde abgebrochen.";
+inline constexpr const char* MSG_NO_GREETING = QT_TRANSLATE_NOOP("LinkMessages", "An der Schnittstelle %1 meldet sich kein Gerät.");
+inline constexpr const char* STATUS_SEARCHING = QT_TRANSLATE_NOOP("LinkMessages", "Suche an %1 …");
+inline constexpr const char* MSG_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "Gerät gefunden an %1");
+inline constexpr const char* MSG_NOT_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden. Versucht:");
+inline constexpr const char* MSG_NO_CANDIDATES = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.");
+inline constexpr const char* MSG_SEARCH_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Suche wurde abgebrochen.");
 
 // Whether a port can be opened now, as tolvarin-cli ports lists it.
-inline constexpr const char* ACCESS_FREE = "frei";
-inline constexpr const char* ACCESS_BUSY = "belegt";
-inline constexpr const char* ACCESS_FORBIDDEN = "keine Berechtigung";
-inline constexpr const char* ACCESS_MISSING = "nicht vorhanden";
-inline constexpr const char* ACCESS_UNUSABLE = "nicht nutzbar";
+inline constexpr const char* ACCESS_FREE = QT_TRANSLATE_NOOP("LinkMessages", "frei");
+inline constexpr const char* ACCESS_BUSY = QT_TRANSLATE_NOOP("LinkMessages", "belegt");
+inline constexpr const char* ACCESS_FORBIDDEN = QT_TRANSLATE_NOOP("LinkMessages", "keine Berechtigung");
+inline constexpr const char* ACCESS_MISSING = QT_TRANSLATE_NOOP("LinkMessages", "nicht vorhanden");
+inline constexpr const char* ACCESS_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "nicht nutzbar");

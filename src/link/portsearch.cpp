@@ -29,7 +29,7 @@ QString PortInfoLabel(const PORTINFO& info)
     if (!info.manufacturer.isEmpty())
         known << info.manufacturer;
     if (!info.serialNumber.isEmpty())
-        known << QStringLiteral("Nr. %1").arg(info.serialNumber);
+        known << QCoreApplication::translate("LinkMessages", "Nr. %1").arg(info.serialNumber);
     QString label = info.device;
     if (!info.description.isEmpty() || !known.isEmpty())
         label += QStringLiteral(" –");
@@ -93,12 +93,12 @@ SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchOb
 QString SearchResultText(const SEARCHRESULT& result)
 {
     if (result.found)
-        return QString::fromUtf8(MSG_FOUND).arg(result.found->device);
+        return LinkText(MSG_FOUND).arg(result.found->device);
     if (result.cancelled)
-        return QString::fromUtf8(MSG_SEARCH_CANCELLED);
+        return LinkText(MSG_SEARCH_CANCELLED);
     if (result.failed.empty())
-        return QString::fromUtf8(MSG_NO_CANDIDATES);
-    QStringList lines{QString::fromUtf8(MSG_NOT_FOUND)};
+        return LinkText(MSG_NO_CANDIDATES);
+    QStringList lines{LinkText(MSG_NOT_FOUND)};
     for (const PORTATTEMPT& attempt : result.failed)
         lines << attempt.reason;
     return lines.join(QLatin1Char('\n'));

@@ -4,11 +4,10 @@
 
 #include "backupstore.h"
 #include "linkmessages.h"
+#include "modeltranslation.h"
 #include "settings.h"
 
 namespace {
-
-QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 // One phase of the sequence: forwards progress to the whole sequence's
 // observer under the phase's name and keeps the transfer's verdict, since
@@ -19,8 +18,8 @@ public:
 
     void SetStatus(const QString& text) override
     {
-        const bool transfers = text == Utf8(STATUS_STARTING) || text == Utf8(STATUS_READING);
-        m_outer.SetStatus(m_phase && transfers ? Utf8(m_phase) : text);
+        const bool transfers = text == LinkText(STATUS_STARTING) || text == LinkText(STATUS_READING);
+        m_outer.SetStatus(m_phase && transfers ? LinkText(m_phase) : text);
     }
     void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
     void SetPosition(int position) override { m_outer.SetPosition(position); }
@@ -62,10 +61,10 @@ QString DifferencesText(const ImageDifferences& differences)
 {
     QStringList lines;
     for (const ParamDifference& d : differences.params)
-        lines << QStringLiteral("%1: erwartet \"%2\", im Gerät \"%3\"")
-                     .arg(Utf8(d.row->description), QString::fromStdString(d.before), QString::fromStdString(d.after));
+        lines << QCoreApplication::translate("LinkMessages", "%1: erwartet \"%2\", im Gerät \"%3\"")
+                     .arg(ParamDescriptionText(*d.row), ValueTextOf(*d.row, d.before), ValueTextOf(*d.row, d.after));
     for (const ByteDifference& d : differences.bytes)
-        lines << QStringLiteral("Byte 0x%1: erwartet 0x%2, im Gerät 0x%3")
+        lines << QCoreApplication::translate("LinkMessages", "Byte 0x%1: erwartet 0x%2, im Gerät 0x%3")
                      .arg(d.offset, 3, 16, QLatin1Char('0'))
                      .arg(d.before, 2, 16, QLatin1Char('0'))
                      .arg(d.after, 2, 16, QLatin1Char('0'));
@@ -79,7 +78,7 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     auto finish = [&](bool success, QString message) {
         if (!result.backupPath.isEmpty())
             message = WithoutTrailingLines(message) + QStringLiteral("\n\n")
-                      + Utf8(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
+                      + LinkText(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
         result.success = success;
         result.message = message;
         observer.Finished(success, message);
@@ -90,17 +89,17 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
         const QString folder = safe.backupFolder.isEmpty() ? DefaultBackupFolder() : safe.backupFolder;
         const FileResult ready = CheckBackupFolder(folder);
         if (!ready.ok)
-            return finish(false, Utf8(MSG_BACKUP_FAILED).arg(ready.message));
+            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(ready.message));
         CPhaseObserver reading(observer, STATUS_BACKUP);
         CConfigImage current;
         if (!ReadFromUnit(current, reading, options))
-            return finish(false, Utf8(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
+            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
         const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
         if (!saved.ok)
-            return finish(false, Utf8(MSG_BACKUP_FAILED).arg(saved.message));
+            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(saved.message));
         // Between the phases the line is quiet and the transfers poll no more.
         if (observer.CancelRequested())
-            return finish(false, Utf8(MSG_NOTHING_WRITTEN));
+            return finish(false, LinkText(MSG_NOTHING_WRITTEN));
     }
 
     CPhaseObserver writing(observer, nullptr);
@@ -112,12 +111,12 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     CPhaseObserver verifying(observer, STATUS_VERIFYING);
     CConfigImage stored;
     if (!ReadFromUnitWhenBack(stored, verifying, options))
-        return finish(false, Utf8(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
+        return finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
     const ImageDifferences differences = DiffImages(image, stored);
     if (differences.empty())
-        return finish(true, Utf8(MSG_WRITE_VERIFIED));
+        return finish(true, LinkText(MSG_WRITE_VERIFIED));
     result.verifyFailed = true;
-    return finish(false, Utf8(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
+    return finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
 }
 
 bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
@@ -131,9 +130,9 @@ bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTran
     }
     const ImageDifferences differences = DiffImages(expected, stored);
     if (differences.empty()) {
-        observer.Finished(true, Utf8(MSG_UNIT_EQUAL).arg(expectedName));
+        observer.Finished(true, LinkText(MSG_UNIT_EQUAL).arg(expectedName));
         return true;
     }
-    observer.Finished(false, Utf8(MSG_UNIT_DIFFERENT).arg(expectedName) + QLatin1Char('\n') + DifferencesText(differences));
+    observer.Finished(false, LinkText(MSG_UNIT_DIFFERENT).arg(expectedName) + QLatin1Char('\n') + DifferencesText(differences));
     return false;
 }

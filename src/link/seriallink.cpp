@@ -37,15 +37,15 @@ QString OpenFailureText(const SERIALPORT& port, QSerialPort::SerialPortError err
     const QString where = PortDisplayName(port);
     switch (AccessFromOpenError(error, port.device)) {
     case PortAccess::Missing:
-        return QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(where);
+        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 ist nicht vorhanden.").arg(where);
     case PortAccess::Busy:
-        return QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
+        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
     case PortAccess::Forbidden:
-        return QStringLiteral("Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"dialout\" "
+        return QCoreApplication::translate("LinkMessages", "Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"dialout\" "
                               "gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).")
             .arg(where);
     default:
-        return QStringLiteral("Die Schnittstelle %1 kann nicht geöffnet werden (%2).").arg(where, detail);
+        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden (%2).").arg(where, detail);
     }
 }
 
@@ -330,11 +330,11 @@ bool CSerialLink::Finish(bool success, const QString& message)
     return success;
 }
 
-bool CSerialLink::FinishFailed(const char* message)
+bool CSerialLink::FinishFailed(const QString& message)
 {
     if (m_cancelled)
         return FinishCancelled();
-    QString text = QString::fromUtf8(message);
+    QString text = message;
     if (!m_openFailure.isEmpty()) {
         if (!text.endsWith(QLatin1Char('\n')))
             text += QLatin1Char('\n');
@@ -346,5 +346,5 @@ bool CSerialLink::FinishFailed(const char* message)
 bool CSerialLink::FinishCancelled()
 {
     ClosePort();
-    return Finish(false, QString::fromUtf8(MSG_CANCELLED));
+    return Finish(false, LinkText(MSG_CANCELLED));
 }

@@ -94,7 +94,7 @@ private:
     bool Send(const std::uint8_t* data, unsigned length);
     bool PollCancel();
     bool Finish(bool success, const QString& message);
-    bool FinishFailed(const char* message);
+    bool FinishFailed(const QString& message);
     bool FinishCancelled();
     void TraceReceived(const std::uint8_t* data, unsigned length);
 

@@ -21,8 +21,6 @@ bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const
     return position + size <= length && std::memcmp(data + position, token, size) == 0;
 }
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // What one burst of the read holds, in order. A token other than "ok\r" ends
 // the burst's scan.
 struct ReadEvent {
@@ -68,7 +66,7 @@ void CSerialLink::NoteFallback(const char* status, const char* reason)
         m_trace->Note(QStringLiteral("Schnelle Übertragung beendet (%1), weiter mit normaler Geschwindigkeit")
                           .arg(QString::fromUtf8(reason)));
     if (m_observer)
-        m_observer->SetStatus(Text(status));
+        m_observer->SetStatus(LinkText(status));
 }
 
 bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer)
@@ -92,13 +90,13 @@ bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransf
 std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned length, bool fast)
 {
     CTransferObserver& observer = *m_observer;
-    observer.SetStatus(Text(STATUS_STARTING));
+    observer.SetStatus(LinkText(STATUS_STARTING));
     observer.SetRange(0, int(length));
     observer.SetPosition(0);
 
     if (!SendCommand("open_write\r"))
-        return FinishFailed(MSG_OPEN_WRITE);
-    observer.SetStatus(Text(STATUS_WRITING));
+        return FinishFailed(LinkText(MSG_OPEN_WRITE));
+    observer.SetStatus(LinkText(STATUS_WRITING));
 
     std::uint8_t reply[REPLY_BUFFER];
     for (unsigned index = 0; index < length; ++index) {
@@ -126,7 +124,7 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
                 if (TokenAt(reply, count, position, "syntax error\r"))
                     break;
                 if (TokenAt(reply, count, position, "open timeout\r"))
-                    return FinishFailed(MSG_OPEN_TIMEOUT);
+                    return FinishFailed(LinkText(MSG_OPEN_TIMEOUT));
             }
             NoteFallback(STATUS_FAST_RESTART, count == 0 ? "keine Antwort" : "kein Echo");
             return std::nullopt;
@@ -144,7 +142,7 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
                 for (unsigned position = 0; position < count; ++position) {
                     if (TokenAt(reply, count, position, "syntax error\r")) {
                         if (resends == MAX_RESENDS)
-                            return FinishFailed(MSG_CONNECTION);
+                            return FinishFailed(LinkText(MSG_CONNECTION));
                         ++resends;
                         WriteBytes(pair, 2);
                         tries = ECHO_TRIES;
@@ -152,34 +150,33 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
                         break;
                     }
                     if (TokenAt(reply, count, position, "open timeout\r"))
-                        return FinishFailed(MSG_OPEN_TIMEOUT);
+                        return FinishFailed(LinkText(MSG_OPEN_TIMEOUT));
                 }
                 if (!resent) {
                     if (!SendCommand("verify error\r")) {
                         // reply[1] is the zero behind a one-byte reply.
-                        return FinishFailed(QString::asprintf(MSG_VERIFY_ERROR, int(std::int8_t(pair[0])),
-                                                              int(std::int8_t(pair[1])), int(count),
-                                                              int(std::int8_t(reply[0])), int(std::int8_t(reply[1])))
-                                                .toUtf8()
-                                                .constData());
+                        return FinishFailed(QString::asprintf(LinkText(MSG_VERIFY_ERROR).toUtf8().constData(),
+                                                              int(std::int8_t(pair[0])), int(std::int8_t(pair[1])),
+                                                              int(count), int(std::int8_t(reply[0])),
+                                                              int(std::int8_t(reply[1]))));
                     }
                     // The unit has dropped the byte it stored last: it gets the same one again.
                     WriteBytes(pair, 2);
                 }
             }
             if (--tries <= 0)
-                return FinishFailed(MSG_CONNECTION);
+                return FinishFailed(LinkText(MSG_CONNECTION));
         }
         m_secret.reset();
     }
 
     if (!SendCommand("close\r"))
-        return FinishFailed(MSG_CONNECTION);
+        return FinishFailed(LinkText(MSG_CONNECTION));
     SendCommandNoAck("activate\r");
     if (m_cancelled)
         return FinishCancelled();
 
-    observer.SetStatus(Text(STATUS_ACTIVATING));
+    observer.SetStatus(LinkText(STATUS_ACTIVATING));
     observer.SetRange(0, ACTIVATION_RANGE);
     observer.SetPosition(0);
     int wait = ACTIVATION_WAIT;
@@ -190,7 +187,7 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
         for (unsigned position = 0; position < count; ++position) {
             if (TokenAt(reply, count, position, "ok\r")) {
                 ClosePort();
-                return Finish(true, Text(MSG_WRITE_OK));
+                return Finish(true, LinkText(MSG_WRITE_OK));
             }
             const int value = std::int8_t(reply[position]);
             if (reply[position] == CR)
@@ -199,14 +196,14 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
                 observer.SetPosition(std::max(value, 0));
         }
     } while (--wait > 0);
-    return FinishFailed(MSG_ACTIVATION_TIMEOUT);
+    return FinishFailed(LinkText(MSG_ACTIVATION_TIMEOUT));
 }
 
 bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer)
 {
     m_observer = &observer;
     m_cancelled = false;
-    observer.SetStatus(Text(STATUS_STARTING));
+    observer.SetStatus(LinkText(STATUS_STARTING));
     observer.SetRange(0, int(length));
     observer.SetPosition(0);
 
@@ -228,7 +225,7 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
     transmit(reinterpret_cast<const std::uint8_t*>(openRead), sizeof openRead - 1, false);
 
     int wait = READ_WAIT_START;
-    observer.SetStatus(Text(STATUS_READING));
+    observer.SetStatus(LinkText(STATUS_READING));
     std::uint8_t burst[REPLY_BUFFER];
     do {
         if (PollCancel())
@@ -260,7 +257,7 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
         for (const ReadEvent& event : events) {
             switch (event.kind) {
             case ReadEvent::OpenTimeout:
-                return FinishFailed(MSG_OPEN_TIMEOUT);
+                return FinishFailed(LinkText(MSG_OPEN_TIMEOUT));
             case ReadEvent::SyntaxError:
                 if (lastSecret)
                     m_secret = last[0];
@@ -271,7 +268,7 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
                 break;
             case ReadEvent::VerifyError:
                 if (stored == 0)
-                    return FinishFailed(MSG_INCOMPLETE);
+                    return FinishFailed(LinkText(MSG_INCOMPLETE));
                 // Our answer, not a transmission a "syntax error\r" would ask for again.
                 WriteBytes("ok\r", 3);
                 --stored;
@@ -286,7 +283,7 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
                 } else if (SendCommand("close\r")) {
                     wait = 0;
                 } else {
-                    return FinishFailed(MSG_CLOSE);
+                    return FinishFailed(LinkText(MSG_CLOSE));
                 }
                 break;
             }
@@ -296,6 +293,6 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
     } while (--wait > 0);
 
     if (stored == length)
-        return Finish(true, Text(MSG_READ_OK));
-    return FinishFailed(MSG_INCOMPLETE);
+        return Finish(true, LinkText(MSG_READ_OK));
+    return FinishFailed(LinkText(MSG_INCOMPLETE));
 }

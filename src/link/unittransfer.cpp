@@ -64,7 +64,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
     const auto trace = OpenTrace(options);
     const SERIALPORT port = ChosenPort(options);
     const auto deadline = Clock::now() + std::chrono::milliseconds(options.timing.restartWait);
-    observer.SetStatus(QString::fromUtf8(STATUS_WAITING));
+    observer.SetStatus(LinkText(STATUS_WAITING));
     QString reason;
     for (;;) {
         const auto next = Clock::now() + std::chrono::milliseconds(options.timing.restartRetry);
@@ -77,7 +77,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
         // Short naps, so that a cancel is not kept waiting for a whole retry.
         while (Clock::now() < next) {
             if (observer.CancelRequested()) {
-                observer.Finished(false, QString::fromUtf8(MSG_CANCELLED));
+                observer.Finished(false, LinkText(MSG_CANCELLED));
                 return false;
             }
             QThread::msleep(20);
@@ -85,7 +85,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
         if (next >= deadline)
             break;
     }
-    QString message = QString::fromUtf8(MSG_UNIT_NOT_BACK).arg(options.timing.restartWait / 1000);
+    QString message = LinkText(MSG_UNIT_NOT_BACK).arg(options.timing.restartWait / 1000);
     if (!reason.isEmpty())
         message += QLatin1Char('\n') + reason;
     observer.Finished(false, message);

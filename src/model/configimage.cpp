@@ -1,6 +1,8 @@
 #include "configimage.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,10 +59,21 @@ CConfigImage::~CConfigImage() = default;
 
 int CConfigImage::FindParam(std::int32_t id)
 {
-    for (int i = 0; i < ParamTableRows; ++i)
-        if (ParamTable[i].id == id)
-            return i;
-    return -1;
+    // Every value text looks its row up by id; an index keeps that from
+    // growing with the square of the table.
+    static const std::vector<int> rowOfId = [] {
+        std::int32_t largest = 0;
+        for (const PARAMDEF& row : ParamTable)
+            largest = std::max(largest, row.id);
+        std::vector<int> rows(static_cast<size_t>(largest) + 1, -1);
+        for (int i = ParamTableRows - 1; i >= 0; --i)  // the first row of an id wins
+            if (ParamTable[i].id >= 0)
+                rows[static_cast<size_t>(ParamTable[i].id)] = i;
+        return rows;
+    }();
+    if (id < 0 || static_cast<size_t>(id) >= rowOfId.size())
+        return -1;
+    return rowOfId[static_cast<size_t>(id)];
 }
 
 std::int32_t CConfigImage::GetParamKind(std::int32_t id)

@@ -1,6 +1,7 @@
 #include "configreport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,6 +21,7 @@ constexpr std::int32_t SANS = 0;
 constexpr std::int32_t REGULAR = 0;
 
 RefPtr<CReportElement> Text(const char* utf8) { return MakeRef<CTextElement>(QString::fromUtf8(utf8)); }
+RefPtr<CReportElement> Text(const QString& text) { return MakeRef<CTextElement>(text); }
 
 // The three columns of the table: 20 mm, 90 mm and the rest, all borders.
 RefPtr<CReportRow> AddTableRow(CReportTable& table, RefPtr<CReportRow> row, RefPtr<CReportElement> address,
@@ -50,8 +52,8 @@ void BuildReport(CReport& report, const CConfigImage& image, std::time_t now)
         auto h2 = MakeRef<CReportCell>(0, 1, 0);
         h1->AddChild(MakeRef<CFontElement>(14, SANS, REGULAR));
         h2->AddChild(MakeRef<CFontElement>(10, SANS, REGULAR));
-        h1->AddChild(Text("Tolvarin Konfiguration  "));
-        h2->AddChild(Text("Datum:  "));
+        h1->AddChild(Text(QCoreApplication::translate("ConfigReport", "Tolvarin Konfiguration  ")));
+        h2->AddChild(Text(QCoreApplication::translate("ConfigReport", "Datum:  ")));
         h2->AddChild(MakeRef<CDateText>(now, "%d.%m.%Y"));
         row->AddChild(h1);
         row->AddChild(h2);
@@ -70,7 +72,7 @@ void BuildReport(CReport& report, const CConfigImage& image, std::time_t now)
         auto f2 = MakeRef<CReportCell>(0, 2, 0);
         f1->AddChild(Text(" "));
         f2->AddChild(MakeRef<CFontElement>(10, SANS, REGULAR));
-        f2->AddChild(Text("Seite  "));
+        f2->AddChild(Text(QCoreApplication::translate("ConfigReport", "Seite  ")));
         f2->AddChild(MakeRef<CPageNumberText>());
         f2->AddChild(Text(" / "));
         f2->AddChild(MakeRef<CPageCountText>());
@@ -88,7 +90,9 @@ void BuildParameterTable(CReport& report, const CConfigImage& image)
 {
     report.AddChild(MakeRef<CFontElement>(12, SANS, REGULAR));
     auto table = MakeRef<CReportTable>(100);
-    AddTableRow(*table, MakeRef<CReportHeaderRow>(), Text("Adresse"), Text("Beschreibung"), Text("Wert"));
+    AddTableRow(*table, MakeRef<CReportHeaderRow>(), Text(QCoreApplication::translate("ConfigReport", "Adresse")),
+                Text(QCoreApplication::translate("ConfigReport", "Beschreibung")),
+                Text(QCoreApplication::translate("ConfigReport", "Wert")));
     for (const PARAMDEF& row : ParamTable) {
         if (!IsReportedParam(row))
             continue;
@@ -151,7 +155,7 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
 {
     PdfResult result;
     const auto cannotWrite = [](const QString& reason) {
-        return QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(reason);
+        return QCoreApplication::translate("ConfigReport", "Die Datei kann nicht geschrieben werden: %1").arg(reason);
     };
     // Before the layout, which takes a while, so that its result is not lost.
     if (const FileResult writable = CheckReplaceable(path); !writable.ok) {
@@ -165,7 +169,7 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(QStringLiteral("Tolvarin Konfiguration"));
+        writer.setTitle(QCoreApplication::translate("ConfigReport", "Tolvarin Konfiguration"));
         writer.setCreator(QStringLiteral("Tolvarin"));
         writer.setResolution(1200);
         // A PDF page is printable to its edges; the margins are the report's own.
@@ -174,11 +178,11 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
     }
     result.pages = outcome.pages;
     if (outcome.result == PaginateResult::Cancelled) {
-        result.message = QStringLiteral("Die Ausgabe wurde abgebrochen.");
+        result.message = QCoreApplication::translate("ConfigReport", "Die Ausgabe wurde abgebrochen.");
         return result;
     }
     if (outcome.result == PaginateResult::Truncated || outcome.pages == 0) {
-        result.message = QStringLiteral("Die Seitenränder lassen keinen Platz für den Bericht.");
+        result.message = QCoreApplication::translate("ConfigReport", "Die Seitenränder lassen keinen Platz für den Bericht.");
         return result;
     }
     if (const FileResult written = ReplaceFile(path, pdf.data()); !written.ok) {

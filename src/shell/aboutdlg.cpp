@@ -18,11 +18,11 @@ QIcon ProgramIcon()
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Info über tolvarin"));
+    setWindowTitle(tr("Info über tolvarin"));
 
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
-    auto* product = new QLabel(QStringLiteral("Tolvarin, Version 1.0"));
+    auto* product = new QLabel(tr("Tolvarin, Version 1.0"));
     auto* version = new QLabel(GetVersionText());
     version->setTextFormat(Qt::PlainText);
     auto* copyright = new QLabel(GetCopyrightText());

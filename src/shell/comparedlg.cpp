@@ -19,16 +19,16 @@ QString ByteText(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLa
 }  // namespace
 
 CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, QWidget* parent)
-    : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(QString::fromUtf8(COMPARE_EQUAL_TEXT), this))
+    : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(tr(COMPARE_EQUAL_TEXT), this))
 {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(QStringLiteral("Vergleich mit %1").arg(otherName));
+    setWindowTitle(tr("Vergleich mit %1").arg(otherName));
     const ImageDifferences differences = DiffImages(mine, other);
 
     m_table->setObjectName(QStringLiteral("differenceTable"));
     m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Adresse"), QStringLiteral("Beschreibung"),
-                                        QStringLiteral("Dieses Dokument"), otherName});
+    m_table->setHorizontalHeaderLabels({tr("Adresse"), tr("Beschreibung"),
+                                        tr("Dieses Dokument"), otherName});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -46,7 +46,7 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
         addRow(d.row->id, d.row->offset, ParamDescriptionText(*d.row), ShownValueText(mine, d.row->id),
                ShownValueText(other, d.row->id));
     for (const ByteDifference& d : differences.bytes)
-        addRow(0, d.offset, QStringLiteral("reservierte Bits"), ByteText(d.before), ByteText(d.after));
+        addRow(0, d.offset, tr("reservierte Bits"), ByteText(d.before), ByteText(d.after));
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setVisible(!differences.empty());

@@ -27,4 +27,4 @@ private:
     QLabel* m_empty;
 };
 
-inline constexpr const char* COMPARE_EQUAL_TEXT = "Keine Unterschiede: beide Konfigurationen sind gleich.";
+inline constexpr const char* COMPARE_EQUAL_TEXT = QT_TRANSLATE_NOOP("CCompareDlg", "Keine Unterschiede: beide Konfigurationen sind gleich.");

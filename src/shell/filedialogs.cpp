@@ -28,7 +28,7 @@ QString WithDefaultSuffix(const QString& path, const char* suffix = CONFIG_FILE_
 }
 
 constexpr const char* TEXT_FILE_SUFFIX = "txt";
-constexpr const char* TEXT_DIALOG_FILTER = "Konfiguration als Text (*.txt);;Alle Dateien (*)";
+constexpr const char* TEXT_DIALOG_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Konfiguration als Text (*.txt);;Alle Dateien (*)");
 
 }  // namespace
 
@@ -36,15 +36,15 @@ QString AskOpenFileName(QWidget* parent)
 {
     if (Handler().open)
         return Handler().open();
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Öffnen"), QString(),
-                                        QString::fromUtf8(FILE_DIALOG_FILTER));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "Öffnen"), QString(),
+                                        CTolvarinDoc::tr(FILE_DIALOG_FILTER));
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestion)
 {
     if (Handler().save)
         return WithDefaultSuffix(Handler().save(suggestion));
-    QFileDialog dialog(parent, QStringLiteral("Speichern unter"), suggestion, QString::fromUtf8(FILE_DIALOG_FILTER));
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Speichern unter"), suggestion, CTolvarinDoc::tr(FILE_DIALOG_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(CONFIG_FILE_SUFFIX));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -56,17 +56,17 @@ QString AskBackupFileName(QWidget* parent, const QString& folder)
 {
     if (BackupHandler())
         return BackupHandler()(folder);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Sicherung zurückschreiben"), folder,
-                                        QString::fromUtf8(FILE_DIALOG_FILTER));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "Sicherung zurückschreiben"), folder,
+                                        CTolvarinDoc::tr(FILE_DIALOG_FILTER));
 }
 
 QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConfigFiles)
 {
     if (Handler().openText)
         return Handler().openText(title);
-    QString filter = QString::fromUtf8(TEXT_DIALOG_FILTER);
+    QString filter = QCoreApplication::translate("FileDialogs", TEXT_DIALOG_FILTER);
     if (withConfigFiles)
-        filter = QStringLiteral("Konfiguration oder Text (*.tvc *.txt);;") + QString::fromUtf8(FILE_DIALOG_FILTER) +
+        filter = QCoreApplication::translate("FileDialogs", "Konfiguration oder Text (*.tvc *.txt);;") + CTolvarinDoc::tr(FILE_DIALOG_FILTER) +
                  QStringLiteral(";;") + filter;
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
@@ -75,7 +75,7 @@ QString AskSaveTextFileName(QWidget* parent, const QString& suggestion)
 {
     if (Handler().saveText)
         return WithDefaultSuffix(Handler().saveText(suggestion), TEXT_FILE_SUFFIX);
-    QFileDialog dialog(parent, QStringLiteral("Exportieren"), suggestion, QString::fromUtf8(TEXT_DIALOG_FILTER));
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Exportieren"), suggestion, QCoreApplication::translate("FileDialogs", TEXT_DIALOG_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(TEXT_FILE_SUFFIX));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -23,6 +23,7 @@
 #include "filedialogs.h"
 #include "imagecheck.h"
 #include "lockindicators.h"
+#include "modeltranslation.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
@@ -49,10 +50,11 @@ QString RecentFileText(int index, const QString& path)
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
-QLabel* NewIndicator(QStatusBar* bar, const QString& text)
+// name: the German text, also in other languages.
+QLabel* NewIndicator(QStatusBar* bar, const QString& name, const QString& text)
 {
     auto* label = new QLabel(bar);
-    label->setObjectName(text);
+    label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
@@ -113,7 +115,7 @@ QAction* CMainFrame::ActionById(int id) const
 void CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    m_fileMenu = bar->addMenu(QStringLiteral("&Datei"));
+    m_fileMenu = bar->addMenu(tr("&Datei"));
     QMenu* file = m_fileMenu;
 
     auto withShortcut = [](QAction* action, const QKeySequence& keys) {
@@ -121,55 +123,55 @@ void CMainFrame::CreateMenus()
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
-    connect(withShortcut(AddCommand(file, ID_FILE_NEW, QStringLiteral("&Neu\tStrg+N"),
-                                    QStringLiteral("Erstellt ein neues Dokument.\nNeu")),
+    connect(withShortcut(AddCommand(file, ID_FILE_NEW, tr("&Neu\tStrg+N"),
+                                    tr("Erstellt ein neues Dokument.\nNeu")),
                          QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &CMainFrame::OnFileNew);
-    connect(withShortcut(AddCommand(file, ID_FILE_OPEN, QStringLiteral("Ö&ffnen...\tStrg+O"),
-                                    QStringLiteral("Öffnet ein bestehendes Dokument.\nÖffnen")),
+    connect(withShortcut(AddCommand(file, ID_FILE_OPEN, tr("Ö&ffnen...\tStrg+O"),
+                                    tr("Öffnet ein bestehendes Dokument.\nÖffnen")),
                          QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &CMainFrame::OnFileOpen);
-    connect(withShortcut(AddCommand(file, ID_FILE_SAVE, QStringLiteral("S&peichern\tStrg+S"),
-                                    QStringLiteral("Speichert das aktive Dokument.\nSpeichern")),
+    connect(withShortcut(AddCommand(file, ID_FILE_SAVE, tr("S&peichern\tStrg+S"),
+                                    tr("Speichert das aktive Dokument.\nSpeichern")),
                          QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &CMainFrame::OnFileSave);
-    connect(AddCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Speichern &unter..."),
-                       QStringLiteral("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
+    connect(AddCommand(file, ID_FILE_SAVE_AS, tr("Speichern &unter..."),
+                       tr("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
             &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
-    connect(AddCommand(file, ID_FILE_EXPORT, QStringLiteral("E&xportieren..."),
-                       QStringLiteral("Schreibt das aktive Dokument als lesbaren Text.\nExportieren")),
+    connect(AddCommand(file, ID_FILE_EXPORT, tr("E&xportieren..."),
+                       tr("Schreibt das aktive Dokument als lesbaren Text.\nExportieren")),
             &QAction::triggered, this, &CMainFrame::OnFileExport);
-    connect(AddCommand(file, ID_FILE_IMPORT, QStringLiteral("I&mportieren..."),
-                       QStringLiteral("Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.\nImportieren")),
+    connect(AddCommand(file, ID_FILE_IMPORT, tr("I&mportieren..."),
+                       tr("Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.\nImportieren")),
             &QAction::triggered, this, &CMainFrame::OnFileImport);
-    connect(AddCommand(file, ID_FILE_COMPARE, QStringLiteral("&Vergleichen mit..."),
-                       QStringLiteral("Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen")),
+    connect(AddCommand(file, ID_FILE_COMPARE, tr("&Vergleichen mit..."),
+                       tr("Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen")),
             &QAction::triggered, this, &CMainFrame::OnFileCompare);
     file->addSeparator();
-    connect(AddCommand(file, ID_READ_CONFIG, QStringLiteral("Konfiguration &lesen"), QString()),
+    connect(AddCommand(file, ID_READ_CONFIG, tr("Konfiguration &lesen"), QString()),
             &QAction::triggered, this, &CMainFrame::OnReadConfig);
-    connect(AddCommand(file, ID_WRITE_CONFIG, QStringLiteral("Konfiguration &schreiben"), QString()),
+    connect(AddCommand(file, ID_WRITE_CONFIG, tr("Konfiguration &schreiben"), QString()),
             &QAction::triggered, this, &CMainFrame::OnWriteConfig);
-    connect(AddCommand(file, ID_RESTORE_BACKUP, QStringLiteral("Sicherung &zurückschreiben…"),
-                       QStringLiteral("Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben")),
+    connect(AddCommand(file, ID_RESTORE_BACKUP, tr("Sicherung &zurückschreiben…"),
+                       tr("Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben")),
             &QAction::triggered, this, &CMainFrame::OnRestoreBackup);
     file->addSeparator();
-    connect(withShortcut(AddCommand(file, ID_FILE_PRINT, QStringLiteral("&Drucken...\tStrg+P"),
-                                    QStringLiteral("Druckt das aktive Dokument.\nDrucken")),
+    connect(withShortcut(AddCommand(file, ID_FILE_PRINT, tr("&Drucken...\tStrg+P"),
+                                    tr("Druckt das aktive Dokument.\nDrucken")),
                          QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &CMainFrame::OnFilePrint);
-    connect(AddCommand(file, ID_FILE_PRINT_PREVIEW, QStringLiteral("Sei&tenansicht"),
-                       QStringLiteral("Zeigt ganze Seiten an.\nSeitenansicht")),
+    connect(AddCommand(file, ID_FILE_PRINT_PREVIEW, tr("Sei&tenansicht"),
+                       tr("Zeigt ganze Seiten an.\nSeitenansicht")),
             &QAction::triggered, this, &CMainFrame::OnFilePrintPreview);
-    connect(AddCommand(file, ID_FILE_PRINT_SETUP, QStringLiteral("Drucker&einrichtung..."),
-                       QStringLiteral("Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung")),
+    connect(AddCommand(file, ID_FILE_PRINT_SETUP, tr("Drucker&einrichtung..."),
+                       tr("Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung")),
             &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     file->addSeparator();
-    m_recentPlaceholder = AddCommand(file, ID_FILE_MRU_FILE1, QStringLiteral("Letzte Datei"),
-                                     QStringLiteral("Öffnet dieses Dokument."));
+    m_recentPlaceholder = AddCommand(file, ID_FILE_MRU_FILE1, tr("Letzte Datei"),
+                                     tr("Öffnet dieses Dokument."));
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < CRecentFileList::MaxEntries; ++i) {
-        QAction* recent = AddCommand(file, ID_FILE_MRU_FILE1 + i, QString(), QStringLiteral("Öffnet dieses Dokument."));
+        QAction* recent = AddCommand(file, ID_FILE_MRU_FILE1 + i, QString(), tr("Öffnet dieses Dokument."));
         recent->setVisible(false);
         connect(recent, &QAction::triggered, this, [this, recent] {
             const QString path = recent->property("path").toString();
@@ -180,37 +182,37 @@ void CMainFrame::CreateMenus()
         m_recentActions.append(recent);
     }
     file->addSeparator();
-    connect(AddCommand(file, ID_APP_EXIT, QStringLiteral("&Beenden"),
-                       QStringLiteral("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
+    connect(AddCommand(file, ID_APP_EXIT, tr("&Beenden"),
+                       tr("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
     UpdateRecentFileMenu();
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Bearbeiten"));
-    m_undoAction = withShortcut(AddCommand(edit, ID_EDIT_UNDO, QStringLiteral("&Rückgängig\tStrg+Z"), QString()),
+    QMenu* edit = bar->addMenu(tr("&Bearbeiten"));
+    m_undoAction = withShortcut(AddCommand(edit, ID_EDIT_UNDO, tr("&Rückgängig\tStrg+Z"), QString()),
                                 QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redoAction = withShortcut(AddCommand(edit, ID_EDIT_REDO, QStringLiteral("&Wiederholen\tStrg+Y"), QString()),
+    m_redoAction = withShortcut(AddCommand(edit, ID_EDIT_REDO, tr("&Wiederholen\tStrg+Y"), QString()),
                                 QKeySequence(Qt::CTRL | Qt::Key_Y));
     connect(m_undoAction, &QAction::triggered, this, &CMainFrame::OnEditUndo);
     connect(m_redoAction, &QAction::triggered, this, &CMainFrame::OnEditRedo);
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
 
     // An item of the menu bar itself, not a drop-down menu.
-    auto* settings = new QAction(QStringLiteral("&Einstellungen"), this);
+    auto* settings = new QAction(tr("&Einstellungen"), this);
     settings->setData(ID_SETTINGS);
     bar->addAction(settings);
     connect(settings, &QAction::triggered, this, &CMainFrame::OnSettings);
 
-    QMenu* view = bar->addMenu(QStringLiteral("&Ansicht"));
-    QAction* statusBarItem = AddCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("S&tatusleiste"),
-                                        QStringLiteral("Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"));
+    QMenu* view = bar->addMenu(tr("&Ansicht"));
+    QAction* statusBarItem = AddCommand(view, ID_VIEW_STATUS_BAR, tr("S&tatusleiste"),
+                                        tr("Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"));
     statusBarItem->setCheckable(true);
     statusBarItem->setChecked(true);
     connect(statusBarItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
-    connect(AddCommand(help, ID_APP_ABOUT, QStringLiteral("Inf&o über tolvarin..."),
-                       QStringLiteral("Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo")),
+    connect(AddCommand(help, ID_APP_ABOUT, tr("Inf&o über tolvarin..."),
+                       tr("Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo")),
             &QAction::triggered, this, &CMainFrame::OnAbout);
 }
 
@@ -219,12 +221,12 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     // A normal widget is hidden while a prompt is shown, so "Bereit" is what
     // stays when no menu item is highlighted.
-    auto* ready = new QLabel(QStringLiteral("Bereit"), bar);
+    auto* ready = new QLabel(tr("Bereit"), bar);
     ready->setObjectName(QStringLiteral("MessagePane"));
     bar->addWidget(ready, 1);
-    m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"));
-    m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"));
-    m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"));
+    m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"), tr("UF"));
+    m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"), tr("NUM"));
+    m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"), tr("RF"));
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
     timer->start(250);
@@ -234,9 +236,9 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::UpdateLockIndicators()
 {
     const LockState state = QueryLockState();
-    m_capsIndicator->setText(state.caps ? QStringLiteral("UF") : QString());
-    m_numIndicator->setText(state.num ? QStringLiteral("NUM") : QString());
-    m_scrollIndicator->setText(state.scroll ? QStringLiteral("RF") : QString());
+    m_capsIndicator->setText(state.caps ? tr("UF") : QString());
+    m_numIndicator->setText(state.num ? tr("NUM") : QString());
+    m_scrollIndicator->setText(state.scroll ? tr("RF") : QString());
 }
 
 void CMainFrame::UpdateTitle()
@@ -262,7 +264,7 @@ bool CMainFrame::SaveModified()
 {
     if (!m_doc.IsModified())
         return true;
-    const QString text = QStringLiteral("Änderungen in %1 speichern?").arg(m_doc.Title());
+    const QString text = tr("Änderungen in %1 speichern?").arg(m_doc.Title());
     switch (ShowUserMessage(this, MessageKind::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                             QMessageBox::Yes)) {
     case QMessageBox::Yes: return OnFileSave();
@@ -356,9 +358,9 @@ private:
 bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& backup)
 {
     const BACKUPINFO info = DescribeBackup(path, backup);
-    const QString question = QStringLiteral("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
+    const QString question = CMainFrame::tr("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
                                             "Die Konfiguration im Gerät wird dadurch ersetzt.")
-                                 .arg(info.station, info.taken.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+                                 .arg(info.station, info.taken.toString(CMainFrame::tr("dd.MM.yyyy HH:mm:ss")));
     return ShowUserMessage(parent, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -395,7 +397,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
     SAFEWRITERESULT result;
     dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe); });
     if (result.verifyFailed && !result.backupPath.isEmpty()) {
-        const QString question = result.message + QStringLiteral("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
+        const QString question = result.message + tr("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
         if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
             RestoreBackup(result.backupPath, false);  // the question named it already
@@ -409,7 +411,7 @@ void CMainFrame::OnReadConfig()
     if (RunTransfer(m_doc, &ReadFromUnit))
         m_doc.NoteReceived();
     m_view->UpdatePages(false);
-    m_doc.RecordStep(QStringLiteral("Konfiguration lesen"));
+    m_doc.RecordStep(tr("Konfiguration lesen"));
 }
 
 void CMainFrame::OnWriteConfig()
@@ -422,7 +424,7 @@ void CMainFrame::OnWriteConfig()
     // (a foreign file opened by mistake) needs the user's word first.
     if (!ConfigurationDoubts(m_doc).empty() &&
         ShowUserMessage(this, MessageKind::Question,
-                        QString::fromUtf8(MSG_NOT_A_CONFIGURATION) + QStringLiteral(" Trotzdem schreiben?"),
+                        QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     WriteWithSafeguards(m_doc);
@@ -436,13 +438,13 @@ void CMainFrame::UpdateEditActions()
     const QString page = m_view->ShownPageCaption();
     const bool edits = m_doc.HasEdits();
     QUndoStack& steps = m_doc.UndoStack();
-    const QString undoText = edits ? QStringLiteral("Änderung auf Seite %1").arg(page) : steps.undoText();
+    const QString undoText = edits ? tr("Änderung auf Seite %1").arg(page) : steps.undoText();
     m_undoAction->setEnabled(edits || steps.canUndo());
-    m_undoAction->setStatusTip(m_undoAction->isEnabled() ? QStringLiteral("Rückgängig: %1").arg(undoText)
-                                                         : QStringLiteral("Nichts rückgängig zu machen."));
+    m_undoAction->setStatusTip(m_undoAction->isEnabled() ? tr("Rückgängig: %1").arg(undoText)
+                                                         : tr("Nichts rückgängig zu machen."));
     m_redoAction->setEnabled(!edits && steps.canRedo());
-    m_redoAction->setStatusTip(m_redoAction->isEnabled() ? QStringLiteral("Wiederholen: %1").arg(steps.redoText())
-                                                         : QStringLiteral("Nichts zu wiederholen."));
+    m_redoAction->setStatusTip(m_redoAction->isEnabled() ? tr("Wiederholen: %1").arg(steps.redoText())
+                                                         : tr("Nichts zu wiederholen."));
 }
 
 void CMainFrame::OnEditUndo()
@@ -471,7 +473,7 @@ void CMainFrame::OnFileExport()
     if (path.isEmpty())
         return;
     const bool withPin =
-        ShowUserMessage(this, MessageKind::Question, QStringLiteral("Die PIN in den Text aufnehmen?"),
+        ShowUserMessage(this, MessageKind::Question, tr("Die PIN in den Text aufnehmen?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     const std::string text = ExportConfigText(m_doc, withPin);
     if (const FileResult saved = SaveTextFile(path, text); !saved.ok)
@@ -485,7 +487,7 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& failure)
 {
     const FileResult loaded = LoadTextFile(path, bytes);
     if (!loaded.ok)
-        failure = QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), loaded.message);
+        failure = CMainFrame::tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), loaded.message);
     return loaded.ok;
 }
 
@@ -496,15 +498,15 @@ ConfigTextImport ImportOnto(const QByteArray& text, const std::vector<std::uint8
 
 QString ImportFailure(const QString& path, const ConfigTextError& error)
 {
-    return QStringLiteral("%1 kann nicht übernommen werden:\n%2")
-        .arg(QFileInfo(path).fileName(), QString::fromStdString(FormatConfigTextError(error)));
+    return CMainFrame::tr("%1 kann nicht übernommen werden:\n%2")
+        .arg(QFileInfo(path).fileName(), ConfigTextErrorText(error));
 }
 
 }  // namespace
 
 void CMainFrame::OnFileImport()
 {
-    const QString path = AskOpenTextFileName(this, QStringLiteral("Importieren"), false);
+    const QString path = AskOpenTextFileName(this, tr("Importieren"), false);
     if (!path.isEmpty())
         ImportTextFile(path);
 }
@@ -528,7 +530,7 @@ bool CMainFrame::ImportTextFile(const QString& path)
     m_doc.data = result.data;
     m_doc.NoteReceived();
     m_view->UpdatePages(false);
-    m_doc.RecordStep(QStringLiteral("Importieren von %1").arg(QFileInfo(path).fileName()));
+    m_doc.RecordStep(tr("Importieren von %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -539,7 +541,7 @@ CCompareDlg* CMainFrame::NewCompareDlg(const CConfigImage& other, const QString&
     connect(dialog, &CCompareDlg::ParamActivated, this, [this](std::int32_t id) {
         activateWindow();
         if (!m_view->ShowParam(id))
-            statusBar()->showMessage(QStringLiteral("Dieser Parameter hat kein Eingabefeld."), 4000);
+            statusBar()->showMessage(tr("Dieser Parameter hat kein Eingabefeld."), 4000);
     });
     return dialog;
 }
@@ -551,13 +553,13 @@ void CMainFrame::OnFileCompare()
         return;
     const auto source = ShowUserMessage(
         this, MessageKind::Question,
-        QStringLiteral("Womit soll das Dokument verglichen werden?\n\n"
+        tr("Womit soll das Dokument verglichen werden?\n\n"
                        "Ja: mit einer Datei (.tvc oder Text)\nNein: mit der Konfiguration im Gerät"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     CConfigImage other;
     QString otherName;
     if (source == QMessageBox::Yes) {
-        const QString path = AskOpenTextFileName(this, QStringLiteral("Vergleichen mit"), true);
+        const QString path = AskOpenTextFileName(this, tr("Vergleichen mit"), true);
         if (path.isEmpty())
             return;
         otherName = QFileInfo(path).fileName();
@@ -583,7 +585,7 @@ void CMainFrame::OnFileCompare()
             other.data = result.data;
         }
     } else if (source == QMessageBox::No) {
-        otherName = QStringLiteral("Gerät");
+        otherName = tr("Gerät");
         if (!RunTransfer(other, &ReadFromUnit))
             return;
     } else {
@@ -636,7 +638,7 @@ void CMainFrame::OnFilePrintPreview()
     if (!m_view->OnPreparePrinting(m_printer, true, pages))
         return;
     QPrintPreviewDialog preview(&m_printer, this);
-    preview.setWindowTitle(QStringLiteral("Seitenansicht"));
+    preview.setWindowTitle(tr("Seitenansicht"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         m_view->PrintPages(*printer);
     });
@@ -647,7 +649,7 @@ void CMainFrame::OnFilePrintPreview()
 void CMainFrame::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&m_printer, this);
-    dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+    dialog.setWindowTitle(tr("Druckereinrichtung"));
     dialog.exec();
 }
 

@@ -120,7 +120,7 @@ CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     makerFont.setPointSizeF(makerFont.pointSizeF() * 1.8);
     makerFont.setBold(true);
     maker->setFont(makerFont);
-    auto* services = new QLabel(QStringLiteral("- Beratung\n  - Projektierung\n    - Realisierung"));
+    auto* services = new QLabel(tr("- Beratung\n  - Projektierung\n    - Realisierung"));
     services->setTextFormat(Qt::PlainText);
     bannerLayout->addWidget(maker, 1);
     bannerLayout->addWidget(services);
@@ -131,19 +131,19 @@ CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     m_software->setTextFormat(Qt::PlainText);
     m_copyright = new QLabel(QStringLiteral("COPYRIGHTSTATIC"));
     m_copyright->setTextFormat(Qt::PlainText);
-    auto* preparing = new QLabel(QStringLiteral("Das Dokument wird für die Ausgabe vorbereitet."));
+    auto* preparing = new QLabel(tr("Das Dokument wird für die Ausgabe vorbereitet."));
 
     m_icon = new QLabel;
     m_icon->setObjectName(QStringLiteral("Animation"));
     m_icon->setFixedSize(FrameSize, FrameSize);
-    auto* pageCaption = new QLabel(QStringLiteral("Bearbeitete Seite:"));
+    auto* pageCaption = new QLabel(tr("Bearbeitete Seite:"));
     m_page = new QLineEdit;
     m_page->setObjectName(QStringLiteral("PageCounter"));
     m_page->setEnabled(false);
     m_page->setValidator(new QIntValidator(0, 99999, m_page));
     m_page->setFixedWidth(m_page->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_page->setAlignment(Qt::AlignRight);
-    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"));
+    auto* cancel = new QPushButton(tr("Abbrechen"));
     connect(cancel, &QPushButton::clicked, this, &CPrintStatusDlg::reject);
 
     auto* grid = new QGridLayout(outer);

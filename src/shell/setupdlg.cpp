@@ -63,9 +63,9 @@ QString PresenceMark(const QString& device)
 {
     switch (CheckPortPresence(device)) {
     case PortPresence::Missing:
-        return QStringLiteral(" – nicht vorhanden");
+        return CSetupDlg::tr(" – nicht vorhanden");
     case PortPresence::NotSerial:
-        return QStringLiteral(" – keine serielle Schnittstelle");
+        return CSetupDlg::tr(" – keine serielle Schnittstelle");
     case PortPresence::Present:
         break;
     }
@@ -78,7 +78,7 @@ public:
     CDialogSearchObserver(QLabel* status, const std::atomic<bool>& cancel) : m_status(status), m_cancel(cancel) {}
     void Trying(const SERIALPORT& port) override
     {
-        const QString text = QString::fromUtf8(STATUS_SEARCHING).arg(PortDisplayName(port));
+        const QString text = LinkText(STATUS_SEARCHING).arg(PortDisplayName(port));
         QMetaObject::invokeMethod(m_status, [status = m_status, text] { status->setText(text); }, Qt::QueuedConnection);
     }
     bool CancelRequested() override { return m_cancel; }
@@ -99,11 +99,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     ReadSetting(BOTTOMMARGIN, m_bottomMargin);
     ReadSetting(FASTTRANSFER, m_fastTransfer);
 
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
 
-    auto* portGroup = new QGroupBox(QStringLiteral("Anschlußeinstellungen"));
+    auto* portGroup = new QGroupBox(tr("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
-    auto* portLabel = new QLabel(QStringLiteral("Serieller Anschluß:"));
+    auto* portLabel = new QLabel(tr("Serieller Anschluß:"));
     m_device = new QLabel;
     m_device->setObjectName(QStringLiteral("PortDevice"));
     auto* combo = new CPortCombo;
@@ -119,7 +119,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     FillSystemPorts(m_portChoice);
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
     portLabel->setBuddy(m_port);
-    m_search = new QPushButton(QStringLiteral("Gerät suchen"));
+    m_search = new QPushButton(tr("Gerät suchen"));
     m_searchStatus = new QLabel;
     m_searchStatus->setObjectName(QStringLiteral("SearchStatus"));
     m_searchStatus->setWordWrap(true);
@@ -132,35 +132,35 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     connect(m_port, &QComboBox::currentTextChanged, this, &CSetupDlg::ShowPortDevice);
     connect(m_search, &QPushButton::clicked, this, &CSetupDlg::StartOrCancelSearch);
 
-    auto* marginGroup = new QGroupBox(QStringLiteral("Druckränder"));
+    auto* marginGroup = new QGroupBox(tr("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
-    m_left = AddMarginRow(grid, 0, QStringLiteral("Links:"), m_leftMargin);
-    m_right = AddMarginRow(grid, 1, QStringLiteral("Rechts:"), m_rightMargin);
-    m_upper = AddMarginRow(grid, 2, QStringLiteral("Oben:"), m_upperMargin);
-    m_bottom = AddMarginRow(grid, 3, QStringLiteral("Unten:"), m_bottomMargin);
+    m_left = AddMarginRow(grid, 0, tr("Links:"), m_leftMargin);
+    m_right = AddMarginRow(grid, 1, tr("Rechts:"), m_rightMargin);
+    m_upper = AddMarginRow(grid, 2, tr("Oben:"), m_upperMargin);
+    m_bottom = AddMarginRow(grid, 3, tr("Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
     const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
-    auto* transferGroup = new QGroupBox(QStringLiteral("Übertragung"));
+    auto* transferGroup = new QGroupBox(tr("Übertragung"));
     auto* transferGrid = new QGridLayout(transferGroup);
-    m_backup = new QCheckBox(QStringLiteral("Vor dem Schreiben sichern"));
+    m_backup = new QCheckBox(tr("Vor dem Schreiben sichern"));
     m_backup->setChecked(safe.backup);
-    m_verify = new QCheckBox(QStringLiteral("Nach dem Schreiben prüfen"));
+    m_verify = new QCheckBox(tr("Nach dem Schreiben prüfen"));
     m_verify->setChecked(safe.verify);
-    auto* folderLabel = new QLabel(QStringLiteral("Ordner für Sicherungen:"));
+    auto* folderLabel = new QLabel(tr("Ordner für Sicherungen:"));
     m_backupFolder = new QLineEdit(QDir::toNativeSeparators(safe.backupFolder));
     m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
     folderLabel->setBuddy(m_backupFolder);
-    auto* browse = new QPushButton(QStringLiteral("Durchsuchen..."));
+    auto* browse = new QPushButton(tr("Durchsuchen..."));
     connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
     transferGrid->addWidget(m_backup, 0, 0, 1, 3);
     transferGrid->addWidget(m_verify, 1, 0, 1, 3);
     transferGrid->addWidget(folderLabel, 2, 0);
     transferGrid->addWidget(m_backupFolder, 2, 1);
     transferGrid->addWidget(browse, 2, 2);
-    m_fast = new QCheckBox(QStringLiteral("Schnelle Übertragung (experimentell)"));
+    m_fast = new QCheckBox(tr("Schnelle Übertragung (experimentell)"));
     m_fast->setChecked(m_fastTransfer != 0);
-    m_fast->setToolTip(QStringLiteral("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
+    m_fast->setToolTip(tr("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
                                       "Übertragung mit normaler Geschwindigkeit weiter."));
     transferGrid->addWidget(m_fast, 3, 0, 1, 3);
     transferGrid->setColumnStretch(1, 1);
@@ -183,7 +183,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSetupDlg::reject);
@@ -198,7 +198,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
 void CSetupDlg::BrowseBackupFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner für Sicherungen"), m_backupFolder->text());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Ordner für Sicherungen"), m_backupFolder->text());
     if (!folder.isEmpty())
         m_backupFolder->setText(QDir::toNativeSeparators(folder));
 }
@@ -288,7 +288,7 @@ void CSetupDlg::StartOrCancelSearch()
     }
     m_cancelSearch = false;
     const std::vector<SERIALPORT> candidates = SearchCandidates(PortChoice());
-    m_search->setText(QStringLiteral("Suche abbrechen"));
+    m_search->setText(tr("Suche abbrechen"));
     m_port->setEnabled(false);
     m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
         CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
@@ -306,7 +306,7 @@ void CSetupDlg::StopSearch()
     m_searchThread->wait();
     delete m_searchThread;
     m_searchThread = nullptr;
-    m_search->setText(QStringLiteral("Gerät suchen"));
+    m_search->setText(tr("Gerät suchen"));
     m_port->setEnabled(true);
 }
 

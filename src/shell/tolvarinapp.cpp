@@ -107,12 +107,12 @@ bool CTolvarinApp::PrintFromCommandLine(const COMMANDLINEINFO& info)
         const QPrinterInfo named = QPrinterInfo::printerInfo(info.printerName);
         if (named.isNull()) {
             ShowUserMessage(nullptr, MessageKind::Warning,
-                            QStringLiteral("Der Drucker %1 wurde nicht gefunden.").arg(info.printerName));
+                            QCoreApplication::translate("CTolvarinApp", "Der Drucker %1 wurde nicht gefunden.").arg(info.printerName));
             return false;
         }
         printer.setPrinterName(named.printerName());
     } else if (QPrinterInfo::defaultPrinter().isNull() && printer.outputFileName().isEmpty()) {
-        ShowUserMessage(nullptr, MessageKind::Warning, QStringLiteral("Es ist kein Drucker eingerichtet."));
+        ShowUserMessage(nullptr, MessageKind::Warning, QCoreApplication::translate("CTolvarinApp", "Es ist kein Drucker eingerichtet."));
         return false;
     }
     return m_frame->PrintDirect(printer);
@@ -128,6 +128,6 @@ void CTolvarinApp::Unregister()
     store.sync();
     const bool removed = !QFile::exists(file) || QFile::remove(file);
     ShowUserMessage(nullptr, removed ? MessageKind::Information : MessageKind::Warning,
-                    QString::fromUtf8(removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
+                    QCoreApplication::translate("CTolvarinApp", removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
     m_exitCode = removed ? 0 : 1;
 }

@@ -53,6 +53,6 @@ private:
 };
 
 inline constexpr const char* UNREGISTER_DONE =
-    "Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.";
+    QT_TRANSLATE_NOOP("CTolvarinApp", "Einträge in der Systemregistrierung wurden entfernt, und die INI-Datai (falls vorhanden) wurde gelöscht.");
 inline constexpr const char* UNREGISTER_FAILED =
-    "Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.";
+    QT_TRANSLATE_NOOP("CTolvarinApp", "Es wurde nicht jeder Eintrag in der Systemregistrierung (oder die ganze INI-Datei) entfernt.");

@@ -35,7 +35,7 @@ private:
 }  // namespace
 
 CTolvarinDoc::CTolvarinDoc(QObject* parent)
-    : QObject(parent), CConfigImage(ConfigImageSize), m_title(QString::fromUtf8(UNTITLED_DOCUMENT))
+    : QObject(parent), CConfigImage(ConfigImageSize), m_title(tr(UNTITLED_DOCUMENT))
 {
     MarkClean();
     ResetSteps();
@@ -118,7 +118,7 @@ bool CTolvarinDoc::ConfirmShortening(const QString& target) const
     const FileStatus status = StatFile(target);
     if (status.kind != FileKind::Regular || status.size <= static_cast<qint64>(data.size()))
         return true;
-    const QString question = QStringLiteral("%1 ist %2 Bytes lang. Beim Speichern wird die Datei auf %3 Bytes gekürzt, "
+    const QString question = tr("%1 ist %2 Bytes lang. Beim Speichern wird die Datei auf %3 Bytes gekürzt, "
                                             "die Bytes dahinter gehen verloren. Trotzdem speichern?")
                                  .arg(QFileInfo(target).fileName())
                                  .arg(status.size)
@@ -165,7 +165,7 @@ void CTolvarinDoc::RefreshModified()
 void CTolvarinDoc::SetPathName(const QString& path)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_title = path.isEmpty() ? QString::fromUtf8(UNTITLED_DOCUMENT) : QFileInfo(path).fileName();
+    m_title = path.isEmpty() ? tr(UNTITLED_DOCUMENT) : QFileInfo(path).fileName();
     emit TitleChanged();
 }
 

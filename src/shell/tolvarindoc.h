@@ -85,5 +85,5 @@ private:
     bool m_reportedModified = false;
 };
 
-inline constexpr const char* UNTITLED_DOCUMENT = "Unbenannt";
-inline constexpr const char* FILE_DIALOG_FILTER = "Dateityp Tolvar (*.tvc)";
+inline constexpr const char* UNTITLED_DOCUMENT = QT_TRANSLATE_NOOP("CTolvarinDoc", "Unbenannt");
+inline constexpr const char* FILE_DIALOG_FILTER = QT_TRANSLATE_NOOP("CTolvarinDoc", "Dateityp Tolvar (*.tvc)");

@@ -57,7 +57,7 @@ bool CTolvarinView::Exchange(bool save, const QString& stepPage)
     else
         m_doc.RefreshModified();  // earlier pages may have stored already
     if (save)
-        m_doc.RecordStep(QStringLiteral("Änderung auf Seite %1").arg(stepPage));
+        m_doc.RecordStep(tr("Änderung auf Seite %1").arg(stepPage));
     return ok;
 }
 
@@ -170,7 +170,7 @@ void CTolvarinView::WatchControls()
             m_exchanging = false;
             if (m_defaultsStored)
                 m_doc.NotePagesExchanged();
-            m_doc.RecordStep(QStringLiteral("Default auf Seite %1").arg(page->Caption()));
+            m_doc.RecordStep(tr("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
         });
     }
@@ -243,12 +243,12 @@ bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPa
     if (outcome.result == PaginateResult::Cancelled) {
         // Not the user's cancel: the device refused to start.
         if (!status.IsCancelled())
-            ShowUserMessage(this, MessageKind::Warning, QStringLiteral("Der Drucker kann nicht angesprochen werden."));
+            ShowUserMessage(this, MessageKind::Warning, tr("Der Drucker kann nicht angesprochen werden."));
         return false;
     }
     if (outcome.result == PaginateResult::Truncated || outcome.pages == 0) {
         ShowUserMessage(this, MessageKind::Warning,
-                        QStringLiteral("Die Seitenränder lassen keinen Platz für den Bericht."));
+                        tr("Die Seitenränder lassen keinen Platz für den Bericht."));
         return false;
     }
     return true;

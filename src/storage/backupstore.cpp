@@ -1,5 +1,6 @@
 #include "backupstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,21 +49,21 @@ FileResult CheckBackupFolder(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (folder.trimmed().isEmpty())
-        return {false, QStringLiteral("Es ist kein Ordner für die Sicherungen eingestellt.")};
+        return {false, QCoreApplication::translate("FileMessages", "Es ist kein Ordner für die Sicherungen eingestellt.")};
     const QFileInfo info(folder);
     if (!info.exists()) {
         // The program's own folder appears with the first backup; a folder the
         // user chose must be there, so that a typing error is not papered over.
         if (QDir::cleanPath(info.absoluteFilePath()) != QDir::cleanPath(DefaultBackupFolder()) || !QDir().mkpath(folder))
-            return {false, QStringLiteral("Der Ordner für die Sicherungen %1 ist nicht vorhanden.").arg(shown)};
+            return {false, QCoreApplication::translate("FileMessages", "Der Ordner für die Sicherungen %1 ist nicht vorhanden.").arg(shown)};
     } else if (!info.isDir()) {
-        return {false, QStringLiteral("%1 ist kein Ordner; dorthin kann keine Sicherung geschrieben werden.").arg(shown)};
+        return {false, QCoreApplication::translate("FileMessages", "%1 ist kein Ordner; dorthin kann keine Sicherung geschrieben werden.").arg(shown)};
     }
     // Access rights alone do not tell (a read-only mount, an administrator):
     // only a file actually created proves the folder writable.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tolvarin-XXXXXX")));
     if (!probe.open())
-        return {false, QStringLiteral("In den Ordner für die Sicherungen %1 kann nicht geschrieben werden.").arg(shown)};
+        return {false, QCoreApplication::translate("FileMessages", "In den Ordner für die Sicherungen %1 kann nicht geschrieben werden.").arg(shown)};
     return {};
 }
 

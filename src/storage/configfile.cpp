@@ -1,5 +1,6 @@
 #include "configfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 // The headline the user knows, then why.
 QString WithReason(const char* headline, const QString& reason)
 {
-    return QString::fromUtf8(headline) + QLatin1Char(' ') + reason;
+    return QCoreApplication::translate("FileMessages", headline) + QLatin1Char(' ') + reason;
 }
 
 FileResult SaveFailure(const FileResult& result)
@@ -50,15 +51,15 @@ FileResult LoadTextFile(const QString& path, QByteArray& bytes)
 {
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Missing)
-        return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
+        return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
     if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
         return NotRegular(path, status.kind);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+        return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {false, QString::fromUtf8(OPEN_FAILED)};
+        return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     return {};
 }
 
@@ -79,10 +80,10 @@ FileResult LoadConfigFile(const QString& path, CConfigImage& image)
     const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
+            return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
         if (errno == EACCES || errno == EPERM)
-            return {false, QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
-        return {false, QString::fromUtf8(OPEN_FAILED)};
+            return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+        return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     }
     struct stat opened {};
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -95,7 +96,7 @@ FileResult LoadConfigFile(const QString& path, CConfigImage& image)
             continue;
         if (n < 0) {
             close(fd);
-            return {false, QString::fromUtf8(OPEN_FAILED)};
+            return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
         }
         if (n == 0)
             break;
@@ -109,18 +110,18 @@ FileResult LoadConfigFile(const QString& path, CConfigImage& image)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!file.exists())
-            return {false, QStringLiteral("%1 wurde nicht gefunden.").arg(DisplayName(path))};
-        return {false, QString::fromUtf8(OPEN_FAILED)};
+            return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
+        return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     }
     bytes = file.read(wanted);
     if (file.error() != QFileDevice::NoError)
-        return {false, QString::fromUtf8(OPEN_FAILED)};
+        return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     got = bytes.size();
 #endif
     if (got == 0)
         return {};
     if (got < wanted)
-        return {false, QStringLiteral("Unerwartetes Dateiformat.")};
+        return {false, QCoreApplication::translate("FileMessages", "Unerwartetes Dateiformat.")};
     std::copy(bytes.begin(), bytes.begin() + wanted, image.data.begin());
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -29,5 +30,5 @@ FileResult CheckConfigFileWritable(const QString& path);
 FileResult LoadConfigFile(const QString& path, CConfigImage& image);
 
 inline constexpr const char* CONFIG_FILE_SUFFIX = "tvc";
-inline constexpr const char* SAVE_FAILED = "Fehler beim Speichern des Dokuments.";
-inline constexpr const char* OPEN_FAILED = "Fehler beim Öffnen des Dokuments.";
+inline constexpr const char* SAVE_FAILED = QT_TRANSLATE_NOOP("FileMessages", "Fehler beim Speichern des Dokuments.");
+inline constexpr const char* OPEN_FAILED = QT_TRANSLATE_NOOP("FileMessages", "Fehler beim Öffnen des Dokuments.");

@@ -26,18 +26,25 @@ QStringList ChoiceItemList(std::int32_t id)
     return items;
 }
 
-QString ShownValueText(const CConfigImage& image, std::int32_t id)
+QString ValueTextOf(const PARAMDEF& row, const std::string& text)
 {
-    if (id == PinParamId)
-        return QString::fromStdString(DiffValueText(image, id));
-    const std::string value = ConfigTextValue(image, id);
-    switch (CConfigImage::GetParamKind(id)) {
+    switch (row.kind) {
     // A text or number the user wrote is no word of the program's.
     case PT_TEXT:
     case PT_DIGITS:
-    case PT_HEX: return QString::fromStdString(value);
-    default: return ValueWordText(value);
+    case PT_HEX: return QString::fromStdString(text);
+    default: return ValueWordText(text);
     }
+}
+
+QString ShownValueText(const CConfigImage& image, std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return {};
+    if (id == PinParamId)
+        return QString::fromStdString(DiffValueText(image, id));
+    return ValueTextOf(ParamTable[index], ConfigTextValue(image, id));
 }
 
 QString TranslatedText(const ModelText& text)

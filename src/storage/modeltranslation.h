@@ -28,6 +28,10 @@ QStringList ChoiceItemList(std::int32_t id);
 // the PIN masked as everywhere on screen.
 QString ShownValueText(const CConfigImage& image, std::int32_t id);
 
+// A value text of the parameter's row (ParamDifference) with the program's
+// words translated; a text, digits or hex number the user wrote as it is.
+QString ValueTextOf(const PARAMDEF& row, const std::string& text);
+
 // A message of the model with its values filled in.
 QString TranslatedText(const ModelText& text);
 

@@ -1,5 +1,6 @@
 #include "safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -19,7 +20,7 @@ namespace {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString AccessDenied(const QString& name) { return QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(name); }
+QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
 
 #ifdef Q_OS_UNIX
 
@@ -49,7 +50,7 @@ qsizetype Utf8SequenceLength(const unsigned char* s, qsizetype available)
     return length;
 }
 
-QString SystemReason(int error) { return QStringLiteral("Systemmeldung: %1.").arg(qt_error_string(error)); }
+QString SystemReason(int error) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(qt_error_string(error)); }
 
 FileKind KindOf(mode_t mode)
 {
@@ -68,7 +69,7 @@ FileKind KindOf(mode_t mode)
 QString WriteDeniedReason(int error, const QString& name)
 {
     if (error == EROFS)
-        return QStringLiteral("%1 liegt auf einem schreibgeschützten Datenträger.").arg(name);
+        return QCoreApplication::translate("FileMessages", "%1 liegt auf einem schreibgeschützten Datenträger.").arg(name);
     if (error == EACCES || error == EPERM)
         return AccessDenied(name);
     return SystemReason(error);
@@ -108,13 +109,13 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, struct sta
     struct stat folderStatus {};
     if (stat(folder.constData(), &folderStatus) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return {false, QStringLiteral("Der Ordner %1 existiert nicht.").arg(folderName)};
+            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folderName)};
         return {false, WriteDeniedReason(errno, folderName)};
     }
     if (!S_ISDIR(folderStatus.st_mode))
-        return {false, QStringLiteral("Der Ordner %1 existiert nicht.").arg(folderName)};
+        return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folderName)};
     if (access(folder.constData(), W_OK | X_OK) != 0)
-        return {false, WriteDeniedReason(errno, QStringLiteral("den Ordner %1").arg(folderName))};
+        return {false, WriteDeniedReason(errno, QCoreApplication::translate("FileMessages", "den Ordner %1").arg(folderName))};
     // A file the user may not write is not replaced behind its back.
     if (exists && access(target.constData(), W_OK) != 0)
         return {false, WriteDeniedReason(errno, DisplayName(path))};
@@ -193,15 +194,15 @@ QString NotRegularReason(const QString& path, FileKind kind)
 {
     const char* what = nullptr;
     switch (kind) {
-    case FileKind::Directory: what = "ein Ordner"; break;
-    case FileKind::Device: what = "eine Gerätedatei"; break;
-    case FileKind::Fifo: what = "eine benannte Pipe (FIFO)"; break;
-    case FileKind::Socket: what = "ein Socket"; break;
+    case FileKind::Directory: what = QT_TRANSLATE_NOOP("FileMessages", "ein Ordner"); break;
+    case FileKind::Device: what = QT_TRANSLATE_NOOP("FileMessages", "eine Gerätedatei"); break;
+    case FileKind::Fifo: what = QT_TRANSLATE_NOOP("FileMessages", "eine benannte Pipe (FIFO)"); break;
+    case FileKind::Socket: what = QT_TRANSLATE_NOOP("FileMessages", "ein Socket"); break;
     case FileKind::Missing:
     case FileKind::Regular:
     case FileKind::Inaccessible: return QString();
     }
-    return QStringLiteral("%1 ist keine gewöhnliche Datei, sondern %2.").arg(DisplayName(path), QString::fromUtf8(what));
+    return QCoreApplication::translate("FileMessages", "%1 ist keine gewöhnliche Datei, sondern %2.").arg(DisplayName(path), QCoreApplication::translate("FileMessages", what));
 }
 
 FileResult CheckReplaceable(const QString& path)
@@ -243,7 +244,7 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     if (fd < 0)
         return {false, errno == EACCES || errno == EPERM || errno == EROFS
-                           ? WriteDeniedReason(errno, QStringLiteral("den Ordner %1").arg(PathFromNative(folder)))
+                           ? WriteDeniedReason(errno, QCoreApplication::translate("FileMessages", "den Ordner %1").arg(PathFromNative(folder)))
                            : SystemReason(errno)};
 
     const auto fail = [&](int error) {

@@ -185,3 +185,24 @@ TEST_F(CliFilesTest, ReadAndReportCheckTheirOutputBeforeTheWork)
     EXPECT_TRUE(r.err.contains(QStringLiteral("sondern eine Gerätedatei."))) << r.err.toStdString();
     EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
 }
+
+TEST_F(CliFilesTest, WithoutItsReportModuleOnlyTheReportFailsAndSaysWhy)
+{
+    if (QFileInfo::exists(QStringLiteral(TOLVARIN_MODULE_PATH)))
+        GTEST_SKIP() << "an installed report module would be found";
+    const QString lonely = dir.filePath(QStringLiteral("tolvarin-cli"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVARIN_CLI_PATH), lonely));
+    const auto run = [&](const QStringList& args) {
+        QProcess process;
+        process.start(lonely, args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+    const auto [reportCode, reportErr] = run({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(reportCode, 1);
+    EXPECT_TRUE(reportErr.contains(QStringLiteral("Der PDF-Ausdruck ist nicht installiert"))) << reportErr.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(run({QStringLiteral("report"), QStringLiteral("--help")}).first, 0);
+    EXPECT_EQ(run({QStringLiteral("show"), file}).first, 0);
+}

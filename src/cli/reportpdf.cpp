@@ -1,0 +1,93 @@
+// The PDF report command, loaded by tolvarin-cli only when it is asked for:
+// laying out text needs Qt Gui, whose libraries would otherwise slow the
+// start of every other command.
+#include <QGuiApplication>
+
+#include "cliio.h"
+#include "configimage.h"
+#include "configreport.h"
+#include "reportmodule.h"
+#include "settings.h"
+
+namespace {
+
+bool ParseMargins(const QString& text, PrintMargins& margins)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    std::int32_t values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const int v = parts[i].trimmed().toInt(&ok);
+        if (!ok || v < 0 || v > 1000)
+            return false;
+        values[i] = v;
+    }
+    margins = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+int RunReportPdf(const QStringList& args, const char* usage)
+{
+    QString input;
+    QString output;
+    PrintMargins margins = ReadPrintMargins();
+    QPageSize paper(QPageSize::A4);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QStringLiteral("--pdf")) {
+            if (!hasValue)
+                return UsageError(QStringLiteral("--pdf braucht einen Dateinamen"), usage);
+            output = args[++i];
+        } else if (a == QStringLiteral("--margins")) {
+            if (!hasValue || !ParseMargins(args[i + 1], margins))
+                return UsageError(QStringLiteral("--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"),
+                                  usage);
+            ++i;
+        } else if (a == QStringLiteral("--paper")) {
+            const QString name = hasValue ? args[++i].toLower() : QString();
+            if (name == QStringLiteral("a4"))
+                paper = QPageSize(QPageSize::A4);
+            else if (name == QStringLiteral("letter"))
+                paper = QPageSize(QPageSize::Letter);
+            else
+                return UsageError(QStringLiteral("--paper erwartet A4 oder Letter"), usage);
+        } else if (a.startsWith(QStringLiteral("--")) || !input.isEmpty()) {
+            return UsageError(QStringLiteral("unerwartetes Argument \"%1\"").arg(a), usage);
+        } else {
+            input = a;
+        }
+    }
+    if (input.isEmpty() || output.isEmpty())
+        return UsageError(QStringLiteral("DATEI und --pdf AUSGABE.pdf werden gebraucht"), usage);
+
+    const auto image = LoadOrReport(input);
+    if (!image)
+        return EXIT_FAILED;
+    const PdfResult result = RenderReportToPdf(*image, output, paper, margins);
+    if (!result.ok) {
+        Err(QStringLiteral("%1: %2").arg(output, result.message));
+        return EXIT_FAILED;
+    }
+    Out(QStringLiteral("%1: %2 Seiten").arg(output).arg(result.pages));
+    return EXIT_OK;
+}
+}  // namespace
+
+extern "C" {
+
+REPORT_MODULE_EXPORT QCoreApplication* TolvarinReportCreateApplication(int* argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(*argc, argv);
+}
+
+REPORT_MODULE_EXPORT int TolvarinReportRun(const QStringList* args, const char* usage)
+{
+    return RunReportPdf(*args, usage);
+}
+
+}  // extern "C"
