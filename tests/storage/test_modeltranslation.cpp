@@ -89,6 +89,11 @@ TEST(ModelTranslation, ShownValuesTranslateTheProgramsWordsOnly)
     EXPECT_EQ(ShownValueText(image, 29), QStringLiteral("\"EIN\""));
     image.SetValueText(62, "0815");
     EXPECT_EQ(ShownValueText(image, 62), QStringLiteral("0815"));
+    // The same for the raw value texts of a difference.
+    const PARAMDEF& stationName = ParamTable[CConfigImage::FindParam(29)];
+    const PARAMDEF& autoAnswer = ParamTable[CConfigImage::FindParam(2)];
+    EXPECT_EQ(ValueTextOf(stationName, "ja"), QStringLiteral("ja"));
+    EXPECT_EQ(ValueTextOf(autoAnswer, "ja"), TranslatedMark + QStringLiteral("ja"));
     ExpectCatalogueHasAllAsked(translator);
 }
 
