@@ -2152,5 +2152,17 @@ The unit stored exactly the data sent.</translation>
         <source>nein</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>ext. Kamera 1</source>
+        <translation>External camera 1</translation>
+    </message>
+    <message>
+        <source>ext. Kamera 2</source>
+        <translation>External camera 2</translation>
+    </message>
+    <message>
+        <source>ext. Kamera 3</source>
+        <translation>External camera 3</translation>
+    </message>
 </context>
 </TS>

@@ -32,7 +32,10 @@ const std::vector<std::string>& LegendWords()
     static const std::vector<std::string> words{QT_TRANSLATE_NOOP("ValueText", "EIN"),
                                                 QT_TRANSLATE_NOOP("ValueText", "AUS"),
                                                 QT_TRANSLATE_NOOP("ValueText", "ja"),
-                                                QT_TRANSLATE_NOOP("ValueText", "nein")};
+                                                QT_TRANSLATE_NOOP("ValueText", "nein"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 1"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 2"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 3")};
     return words;
 }
 

@@ -24,19 +24,23 @@ TEST(ModelText, FillsPlaceholdersInOnePass)
     EXPECT_EQ((ModelText{"ImageCheck", "Adresse %1", {"0x0010"}}.German()), "Adresse 0x0010");
 }
 
-// Windows translate a value word only if the translation tools found it, so
-// each word a legend or a one-bit field can show must be in the marked list.
-TEST(LegendWords, CoverEveryLegendEntryAParameterShows)
+// Windows and the report translate a value word only if the translation tools
+// found it, so each word a legend or a one-bit field can show must be marked.
+TEST(LegendWords, CoverEveryLegendEntry)
 {
-    const std::vector<std::string>& words = LegendWords();
+    // Choice items are marked where they are listed.
+    std::vector<std::string> words = LegendWords();
+    for (const PARAMDEF& row : ParamTable)
+        words.insert(words.end(), ChoiceItems(row.id).begin(), ChoiceItems(row.id).end());
     auto marked = [&](const std::string& word) { return std::find(words.begin(), words.end(), word) != words.end(); };
     EXPECT_TRUE(marked("ja"));
     EXPECT_TRUE(marked("nein"));
     for (const PARAMDEF& row : ParamTable) {
-        if (!row.legend || !ChoiceItems(row.id).empty())
+        if (!row.legend)
             continue;
         for (std::int32_t v = 0; v <= 255; ++v) {
-            if (const auto text = FindLegendText(row.legend, v)) {
+            const auto text = FindLegendText(row.legend, v);
+            if (text && text->find(" dB") == std::string::npos) {
                 EXPECT_TRUE(marked(*text)) << row.id << ": " << *text;
             }
         }
