@@ -8,8 +8,8 @@
         <translation>About tolvarin</translation>
     </message>
     <message>
-        <source>Tolvarin, Version 1.0</source>
-        <translation>Tolvarin, version 1.0</translation>
+        <source>Tolvarin, Version %1</source>
+        <translation>Tolvarin, version %1</translation>
     </message>
 </context>
 <context>
@@ -952,6 +952,407 @@ Please enter the password and the confirmation again.</translation>
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1: Unerwartetes Dateiformat.</source>
+        <translation>%1: Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli new DATEI [--force]
+Schreibt eine neue Konfiguration mit den Vorgabewerten nach DATEI.
+Eine vorhandene Datei wird nur mit --force ersetzt.</source>
+        <translation>Usage: tolvarin-cli new FILE [--force]
+Writes a new configuration with the default values to FILE.
+An existing file is replaced only with --force.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli get DATEI ID
+Gibt den Wert eines Parameters als Text aus.</source>
+        <translation>Usage: tolvarin-cli get FILE ID
+Prints the value of one parameter as text.</translation>
+    </message>
+    <message>
+        <source>Parameter %1 (%2)</source>
+        <translation>Parameter %1 (%2)</translation>
+    </message>
+    <message>
+        <source>erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</source>
+        <translation>expects up to %1 characters from a-z, A-Z, 0-9, space, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>erwartet bis zu %1 Ziffern</source>
+        <translation>expects up to %1 digits</translation>
+    </message>
+    <message>
+        <source>erwartet höchstens %1 Hexziffern</source>
+        <translation>expects at most %1 hex digits</translation>
+    </message>
+    <message>
+        <source>erwartet eine ganze Zahl von 0 bis %1</source>
+        <translation>expects a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>new erwartet genau eine Datei</source>
+        <translation>new expects exactly one file</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei existiert bereits (mit --force ersetzen).</source>
+        <translation>%1: The file already exists (replace it with --force).</translation>
+    </message>
+    <message>
+        <source>Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.</source>
+        <translation>Warning: no valid installation PIN (setting %1, five digits); the PIN stays empty.</translation>
+    </message>
+    <message>
+        <source>show erwartet genau eine Datei</source>
+        <translation>show expects exactly one file</translation>
+    </message>
+    <message>
+        <source>get erwartet eine Datei und eine ID</source>
+        <translation>get expects a file and an ID</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine Parameter-ID</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a parameter ID</translation>
+    </message>
+    <message>
+        <source>set erwartet eine Datei und mindestens eine Zuweisung ID=WERT</source>
+        <translation>set expects a file and at least one assignment ID=VALUE</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die Bytes dahinter verloren; mit --force wird sie trotzdem geändert.</source>
+        <translation>%1: The file is %2 bytes long, a configuration exactly %3. Saving would lose the bytes after that; with --force it is changed anyway.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Zuweisung ID=WERT</source>
+        <translation>&quot;%1&quot; is not an assignment ID=VALUE</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine änderbare Parameter-ID; die Datei bleibt unverändert.</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a changeable parameter ID; the file stays unchanged.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: %1: %2; die Datei bleibt unverändert.</source>
+        <translation>tolvarin-cli: %1: %2; the file stays unchanged.</translation>
+    </message>
+    <message>
+        <source>diff erwartet zwei Dateien</source>
+        <translation>diff expects two files</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli ports
+Listet die seriellen Schnittstellen, die das System meldet, eine je Zeile, durch Tabulatoren
+getrennt: Gerät, Beschreibung, Hersteller, Seriennummer und ob dieser Benutzer sie jetzt
+öffnen kann (frei, belegt, keine Berechtigung). Jede wird dazu kurz geöffnet; gesendet wird
+nichts. Exit-Status 0, auch wenn es keine gibt.</source>
+        <translation>Usage: tolvarin-cli ports
+Lists the serial ports the system reports, one per line, separated by tabs:
+device, description, manufacturer, serial number and whether this user can open it
+now (frei = free, belegt = busy, keine Berechtigung = no permission). Each is opened briefly for that;
+nothing is sent. Exit status 0, also when there are none.</translation>
+    </message>
+    <message>
+        <source>ports erwartet keine Argumente</source>
+        <translation>ports expects no arguments</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]
+Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.
+--margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).
+--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.</source>
+        <translation>Usage: tolvarin-cli report FILE --pdf OUTPUT.pdf [--margins L,R,T,B] [--paper A4|Letter]
+Writes the printout of the configuration (address, description, value) as PDF.
+--margins: page margins left, right, top, bottom in mm (default: the settings).
+--paper: paper size, default A4. An existing OUTPUT is replaced only on success.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).</source>
+        <translation>tolvarin-cli: The PDF printout is not installed (%1).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]
+Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT
+oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.</source>
+        <translation>Usage: tolvarin-cli export FILE [-o TEXT] [--with-pin]
+Writes the configuration as text (UTF-8, one line per parameter) to TEXT
+or to standard output. The PIN is included only with --with-pin.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]
+Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf
+eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT &quot;-&quot; liest die
+Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE
+wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.</source>
+        <translation>Usage: tolvarin-cli import TEXT [--base FILE] -o OUTPUT [--force]
+Applies the text (complete or only some lines) to FILE, without --base to
+a new configuration, and saves the result as OUTPUT. TEXT &quot;-&quot; reads standard
+input. On an error nothing is written. An existing OUTPUT is replaced only
+with --force, unless it is the base file itself.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei kann nicht gelesen werden (%2).</source>
+        <translation>%1: The file cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>-o erwartet eine Datei</source>
+        <translation>-o expects a file</translation>
+    </message>
+    <message>
+        <source>export erwartet genau eine Datei</source>
+        <translation>export expects exactly one file</translation>
+    </message>
+    <message>
+        <source>--base und -o erwarten eine Datei</source>
+        <translation>--base and -o expect a file</translation>
+    </message>
+    <message>
+        <source>import erwartet -o AUSGABE</source>
+        <translation>import expects -o OUTPUT</translation>
+    </message>
+    <message>
+        <source>import erwartet genau eine Textdatei</source>
+        <translation>import expects exactly one text file</translation>
+    </message>
+    <message>
+        <source>%1: %2; nichts geschrieben.</source>
+        <translation>%1: %2; nothing written.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
+Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
+vollständig gelang (sonst bleibt DATEI unverändert).
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
+        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast]
+Reads the configuration from the unit and saves it to FILE, only when the read
+succeeded completely (otherwise FILE stays unchanged).
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **).
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
+                              [--no-backup] [--verify] [--no-verify]
+Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
+in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
+Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
+wird nichts gesendet, außer mit --force.
+--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
+die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
+Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
+zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
+Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
+        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
+                              [--no-backup] [--verify] [--no-verify]
+Writes the configuration from FILE to the unit, with the current date and time
+in the parameters 42 and 43; FILE itself stays unchanged.
+If FILE does not look like a configuration (size, mark at the start, filler bytes),
+nothing is sent, except with --force.
+--backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
+the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
+backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
+and compares it with the data sent. Without these switches the settings
+BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **).
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
+Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
+jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.
+Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
+        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast]
+Reads the configuration from the unit and compares it with FILE, without writing:
+every differing parameter with both values, then differing bytes outside the parameters.
+Exit status 0 when equal, 1 on differences or when the read failed.</translation>
+    </message>
+    <message>
+        <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
+        <translation>read expects a file and optionally --port PORT, --trace FILE and --fast</translation>
+    </message>
+    <message>
+        <source>write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, --backup[=ORDNER], --no-backup, --verify und --no-verify</source>
+        <translation>write expects a file and optionally --port PORT, --trace FILE, --fast, --force, --backup[=FOLDER], --no-backup, --verify and --no-verify</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts gesendet; mit --force trotzdem schreiben.</source>
+        <translation>Nothing was sent; write anyway with --force.</translation>
+    </message>
+    <message>
+        <source>Sicherung: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
+        <translation>verify expects a file and optionally --port PORT, --trace FILE and --fast</translation>
+    </message>
+    <message>
+        <source>eine neue Konfigurationsdatei anlegen</source>
+        <translation>create a new configuration file</translation>
+    </message>
+    <message>
+        <source>alle Parameter einer Datei auflisten</source>
+        <translation>list all parameters of a file</translation>
+    </message>
+    <message>
+        <source>einen Parameter lesen</source>
+        <translation>read one parameter</translation>
+    </message>
+    <message>
+        <source>Parameter ändern und die Datei speichern</source>
+        <translation>change parameters and save the file</translation>
+    </message>
+    <message>
+        <source>zwei Dateien vergleichen</source>
+        <translation>compare two files</translation>
+    </message>
+    <message>
+        <source>eine Datei als lesbaren Text ausgeben</source>
+        <translation>print a file as readable text</translation>
+    </message>
+    <message>
+        <source>einen Text auf eine Datei anwenden und speichern</source>
+        <translation>apply a text to a file and save</translation>
+    </message>
+    <message>
+        <source>den Ausdruck einer Datei als PDF schreiben</source>
+        <translation>write the printout of a file as PDF</translation>
+    </message>
+    <message>
+        <source>die Konfiguration aus dem Gerät lesen</source>
+        <translation>read the configuration from the unit</translation>
+    </message>
+    <message>
+        <source>eine Konfiguration in das Gerät schreiben</source>
+        <translation>write a configuration to the unit</translation>
+    </message>
+    <message>
+        <source>die Konfiguration im Gerät mit einer Datei vergleichen</source>
+        <translation>compare the configuration in the unit with a file</translation>
+    </message>
+    <message>
+        <source>die seriellen Schnittstellen auflisten</source>
+        <translation>list the serial ports</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)</source>
+        <translation>Usage: tolvarin-cli COMMAND [ARGUMENTS]   (tolvarin-cli COMMAND --help for details)</translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
+        <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--pdf braucht einen Dateinamen</source>
+        <translation>--pdf needs a file name</translation>
+    </message>
+    <message>
+        <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
+        <translation>--margins expects four whole numbers L,R,T,B (mm, 0 to 1000)</translation>
+    </message>
+    <message>
+        <source>--paper erwartet A4 oder Letter</source>
+        <translation>--paper expects A4 or Letter</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>DATEI und --pdf AUSGABE.pdf werden gebraucht</source>
+        <translation>FILE and --pdf OUTPUT.pdf are needed</translation>
+    </message>
+    <message>
+        <source>%1: %2 Seiten</source>
+        <translation>%1: %2 pages</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]
+Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:
+ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wert als \xHH.
+--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,
+durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
+--format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.
+raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
+Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).</source>
+        <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
+Lists every parameter as the printout does, one line per parameter:
+ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters in the value as \xHH.
+--format tsv: a header line, then id, offset, description, kind, raw, value per line,
+separated by tabs; in the fields the backslash as \\, control characters as \xHH.
+--format json: a list with one object per parameter and the same fields.
+raw is the stored value: a number, for texts and phone numbers the bytes as
+hex digits. The PIN appears only as *****, its raw stays empty (JSON: null).</translation>
+    </message>
+    <message>
+        <source> oder einen dieser Texte: </source>
+        <translation> or one of these texts: </translation>
+    </message>
+    <message>
+        <source>--format erwartet text, tsv oder json</source>
+        <translation>--format expects text, tsv or json</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>  -h, --help     diese Übersicht ausgeben</source>
+        <translation>  -h, --help     print this overview</translation>
+    </message>
+    <message>
+        <source>  -v, --version  die Version ausgeben</source>
+        <translation>  -v, --version  print the version</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]
+Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,
+bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .
+Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau
+1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).</source>
+        <translation>Usage: tolvarin-cli set FILE ID=VALUE [ID=VALUE ...] [--force]
+Changes parameters and saves the file. Numbers and bit fields: decimal or 0x hex,
+for fields with value texts also the text as show prints it (German), regardless of spaces
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
+hex parameters: hex digits; phone numbers: digits; texts: a-z A-Z 0-9 space : / .
+If an assignment is invalid, the file stays unchanged. A file that is not exactly
+1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
+Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
+abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,
+2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).</source>
+        <translation>Usage: tolvarin-cli diff FILE1 FILE2
+Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
+differing bytes outside the parameters. Exit status 0: equal, 1: different,
+2: a file is missing or cannot be read (or the call is wrong).</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>tolvarin-cli: The output could not be written completely.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigReport</name>
     <message>
         <source>Tolvarin Konfiguration  </source>
@@ -1165,10 +1566,6 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Fehler beim Öffnen des Dokuments.</source>
         <translation>Error while opening the document.</translation>
-    </message>
-    <message>
-        <source>Systemmeldung: %1.</source>
-        <translation>System message: %1.</translation>
     </message>
     <message>
         <source>%1 liegt auf einem schreibgeschützten Datenträger.</source>
@@ -1429,26 +1826,6 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Die Suche wurde abgebrochen.</source>
         <translation>The search was cancelled.</translation>
-    </message>
-    <message>
-        <source>frei</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <source>belegt</source>
-        <translation>busy</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung</source>
-        <translation>no permission</translation>
-    </message>
-    <message>
-        <source>nicht vorhanden</source>
-        <translation>missing</translation>
-    </message>
-    <message>
-        <source>nicht nutzbar</source>
-        <translation>unusable</translation>
     </message>
     <message>
         <source>Nr. %1</source>

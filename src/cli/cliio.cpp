@@ -1,16 +1,28 @@
 #include "cliio.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "configfile.h"
 #include "configimage.h"
 #include "safefile.h"
 
+namespace {
+
+int g_outputError = 0;  // errno of the first write to stdout that failed
+
+}  // namespace
+
+void OutBytes(const char* data, std::size_t size)
+{
+    if (std::fwrite(data, 1, size, stdout) != size && g_outputError == 0)
+        g_outputError = errno;
+}
+
 void Out(const QString& line)
 {
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    const QByteArray bytes = line.toUtf8() + '\n';
+    OutBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString Printable(const QString& value)
@@ -27,6 +39,26 @@ QString Printable(const QString& value)
     return shown;
 }
 
+QString TsvField(const QString& value)
+{
+    return Printable(QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
+}
+
+QString JsonString(const QString& value)
+{
+    QString json = QStringLiteral("\"");
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\\')
+            json += QLatin1Char('\\') + c;
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            json += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
+        else
+            json += c;
+    }
+    return json + QLatin1Char('"');
+}
+
 void Err(const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
@@ -34,10 +66,23 @@ void Err(const QString& line)
     std::fputc('\n', stderr);
 }
 
+int FinishOutput(int status)
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    const int error = g_outputError != 0 ? g_outputError : flushed ? 0 : errno;
+    QString message = QCoreApplication::translate("Cli", "tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
+    if (error != 0)
+        message += QLatin1Char(' ') + SystemReason(error);
+    Err(message);
+    return status == EXIT_OK ? EXIT_FAILED : status;
+}
+
 int UsageError(const QString& message, const char* usage)
 {
     Err(QStringLiteral("tolvarin-cli: ") + message);
-    Err(QString::fromUtf8(usage));
+    Err(CliText(usage));
     return EXIT_USAGE;
 }
 
@@ -62,7 +107,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     // An empty file would leave the defaults: for the tool that is no configuration.
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Regular && status.size == 0) {
-        Err(QStringLiteral("%1: Unerwartetes Dateiformat.").arg(path));
+        Err(QCoreApplication::translate("Cli", "%1: Unerwartetes Dateiformat.").arg(path));
         return nullptr;
     }
     const FileResult result = LoadConfigFile(path, *image);
@@ -79,4 +124,22 @@ bool SaveOrReport(const QString& path, const CConfigImage& image)
     if (!result.ok)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
+}
+
+bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    value = args.at(at + 1);
+    given = true;
+    args.remove(at, 2);
+    return true;
+}
+
+bool TakeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
 }

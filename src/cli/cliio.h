@@ -1,26 +1,49 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class CConfigImage;
 
+#include <cstddef>
+
 // Exit codes of tolvarin-cli.
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
 inline constexpr int EXIT_USAGE = 2;
+inline constexpr int EXIT_TROUBLE = 2;  // diff: a file could not be read, so 1 means only "they differ"
 
-void Out(const QString& line);
+// A message, usage or help text in the user's language. What the commands
+// write as data (values, columns, the text form) stays German.
+inline QString CliText(const char* text) { return QCoreApplication::translate("Cli", text); }
+
+void Out(const QString& line);  // one line to stdout, UTF-8
+void OutBytes(const char* data, std::size_t size);  // to stdout as they are
+void Err(const QString& line);  // one line to stderr, UTF-8
 // A value for the terminal: control characters (C0, DEL and C1) as \xHH, so
 // that a value can neither steer the terminal nor break a line into several.
-QString Printable(const QString& value);  // one line to stdout, UTF-8
-void Err(const QString& line);  // one line to stderr, UTF-8
+QString Printable(const QString& value);
+// A field of a tab-separated line that can be read back exactly: the
+// backslash as \\, control characters as \xHH as in Printable.
+QString TsvField(const QString& value);
+// A JSON string literal, quotes included; control characters (DEL and C1 too) as \u00HH.
+QString JsonString(const QString& value);
+
+// The command's status once stdout has been flushed: output that did not
+// arrive (a full disk) is reported and does not pass for success.
+int FinishOutput(int status);
 
 // A usage error: prints the message and the command's usage to stderr.
 int UsageError(const QString& message, const char* usage);
 
 bool WantsHelp(const QStringList& args);
+
+// Takes "NAME VALUE" out of args; false when NAME is last.
+bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given);
+// Takes every NAME out of args; true when there was one.
+bool TakeFlag(QStringList& args, const QString& name);
 
 // Parses a decimal or 0x-prefixed hexadecimal whole number.
 bool ParseNumber(const QString& text, qint64& value);

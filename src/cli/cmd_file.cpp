@@ -5,31 +5,41 @@
 #include "cliio.h"
 #include "commands.h"
 #include "configfile.h"
+#include "configtext.h"
 #include "imagediff.h"
 #include "paraminput.h"
 #include "settings.h"
 #include "valuetext.h"
 
 const char* const UsageNew =
-    "Aufruf: tolvarin-cli new DATEI [--force]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli new DATEI [--force]\n"
     "Schreibt eine neue Konfiguration mit den Vorgabewerten nach DATEI.\n"
-    "Eine vorhandene Datei wird nur mit --force ersetzt.";
+    "Eine vorhandene Datei wird nur mit --force ersetzt.");
 const char* const UsageShow =
-    "Aufruf: tolvarin-cli show DATEI\n"
-    "Listet jeden Parameter wie der Ausdruck: ADRESSE<TAB>BESCHREIBUNG<TAB>WERT.";
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]\n"
+    "Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:\n"
+    "ID<TAB>ADRESSE<TAB>BESCHREIBUNG<TAB>WERT; Steuerzeichen im Wert als \\xHH.\n"
+    "--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,\n"
+    "durch Tabulatoren getrennt; in den Feldern der Backslash als \\\\, Steuerzeichen als \\xHH.\n"
+    "--format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.\n"
+    "raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als\n"
+    "Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).");
 const char* const UsageGet =
-    "Aufruf: tolvarin-cli get DATEI ID\n"
-    "Gibt den Wert eines Parameters als Text aus.";
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli get DATEI ID\n"
+    "Gibt den Wert eines Parameters als Text aus.");
 const char* const UsageSet =
-    "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
-    "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex;\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
+    "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,\n"
+    "bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen\n"
+    "(2=ja, 12=\"ext. Kamera2\", 19=stumm);\n"
     "Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .\n"
     "Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau\n"
-    "1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).";
+    "1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).");
 const char* const UsageDiff =
-    "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
-    "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden.";
+    "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,\n"
+    "2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).");
 
 namespace {
 
@@ -57,7 +67,7 @@ const PARAMDEF* UserParam(const QString& idText)
 
 QString Describe(const PARAMDEF& row)
 {
-    return QStringLiteral("Parameter %1 (%2)").arg(row.id).arg(Utf8(row.description));
+    return QCoreApplication::translate("Cli", "Parameter %1 (%2)").arg(row.id).arg(Utf8(row.description));
 }
 
 // Checks one value against what the parameter accepts and stores it; returns
@@ -71,21 +81,80 @@ std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QS
         const std::string text = entry.toStdString();
         if (!IsValidParamInput(row.id, text) || (row.kind == PT_HEX && text.empty())) {
             if (row.kind == PT_TEXT)
-                return QStringLiteral("erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
+                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
             if (row.kind == PT_DIGITS)
-                return QStringLiteral("erwartet bis zu %1 Ziffern").arg(row.size);
-            return QStringLiteral("erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
+            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
         }
         image.SetValueText(row.id, text);
         return std::nullopt;
     }
     const int bits = IsBitKind(row.kind) ? row.size : 8 * row.size;
     const qint64 max = (qint64{1} << bits) - 1;
-    qint64 number = 0;
-    if (!ParseNumber(value, number) || number < 0 || number > max)
-        return QStringLiteral("erwartet eine ganze Zahl von 0 bis %1").arg(max);
+    qint64 number = -1;
+    if (!ParseNumber(value, number)) {
+        const auto choice = MatchConfigTextChoice(row.id, value.toStdString());
+        number = choice ? qint64{*choice} : -1;
+    }
+    if (number < 0 || number > max) {
+        QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(max);
+        QStringList names;
+        for (const ConfigTextChoice& choice : ConfigTextChoices(row.id))
+            names.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(choice.text)));
+        if (!names.isEmpty())
+            reason += QCoreApplication::translate("Cli", " oder einen dieser Texte: ") + names.join(QStringLiteral(", "));
+        return reason;
+    }
     image.SetValue(row.id, static_cast<std::int32_t>(number));
     return std::nullopt;
+}
+
+QString KindName(std::int32_t kind)
+{
+    switch (kind) {
+    case PT_TEXT: return QStringLiteral("text");
+    case PT_DECIMAL: return QStringLiteral("decimal");
+    case PT_HEX: return QStringLiteral("hex");
+    case PT_DIGITS: return QStringLiteral("digits");
+    default: return QStringLiteral("bit%1").arg(kind - PT_BIT0);
+    }
+}
+
+struct RawValue {
+    QString text;  // empty for the PIN, which show never reveals
+    bool number = false;
+};
+
+// The stored value: numbers as such, texts and call numbers as their bytes,
+// which hold more than the value text (bytes after a NUL, fillers).
+RawValue Raw(const CConfigImage& image, const PARAMDEF& row)
+{
+    if (row.id == PinParamId)
+        return {};
+    if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
+        const auto* bytes = reinterpret_cast<const char*>(image.data.data() + row.offset);
+        return {QString::fromLatin1(QByteArray(bytes, row.size).toHex()), false};
+    }
+    std::int32_t value = 0;
+    image.GetValue(row.id, value);
+    return {QString::number(static_cast<std::uint32_t>(value)), true};
+}
+
+QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)
+{
+    const QString value = QString::fromStdString(ReportValueText(image, row.id));
+    if (format == QLatin1String("text"))
+        return QStringLiteral("%1\t%2\t%3\t%4").arg(row.id).arg(row.offset).arg(Utf8(row.description), Printable(value));
+    const RawValue raw = Raw(image, row);
+    if (format == QLatin1String("tsv"))
+        return QStringList{QString::number(row.id), QString::number(row.offset), TsvField(Utf8(row.description)),
+                           KindName(row.kind), raw.text, TsvField(value)}
+            .join(QLatin1Char('\t'));
+    const QString rawJson = raw.text.isEmpty() ? QStringLiteral("null") : raw.number ? raw.text : JsonString(raw.text);
+    return QStringLiteral("  {\"id\": %1, \"offset\": %2, \"description\": %3, \"kind\": \"%4\", \"raw\": %5, \"value\": %6}")
+        .arg(row.id)
+        .arg(row.offset)
+        .arg(JsonString(Utf8(row.description)), KindName(row.kind), rawJson, JsonString(value));
 }
 
 }  // namespace
@@ -96,7 +165,7 @@ int RunNew(const QStringList& args)
     QStringList files = args;
     files.removeAll(QStringLiteral("--force"));
     if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
-        return UsageError(QStringLiteral("new erwartet genau eine Datei"), UsageNew);
+        return UsageError(QCoreApplication::translate("Cli", "new erwartet genau eine Datei"), UsageNew);
     const QString path = files.first();
     const FileKind kind = StatFile(path).kind;
     if (kind != FileKind::Missing && kind != FileKind::Regular) {
@@ -104,40 +173,52 @@ int RunNew(const QStringList& args)
         return EXIT_FAILED;
     }
     if (kind != FileKind::Missing && !force) {
-        Err(QStringLiteral("%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
         return EXIT_FAILED;
     }
     if (InstallationDefaultPin().empty())
-        Err(QStringLiteral("Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.")
+        Err(QCoreApplication::translate("Cli", "Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.")
                 .arg(QString::fromLatin1(DEFAULTPIN)));
     const CConfigImage image;
     return SaveOrReport(path, image) ? EXIT_OK : EXIT_FAILED;
 }
 
-int RunShow(const QStringList& args)
+int RunShow(const QStringList& given)
 {
-    if (args.size() != 1)
-        return UsageError(QStringLiteral("show erwartet genau eine Datei"), UsageShow);
+    QStringList args = given;
+    QString format = QStringLiteral("text");
+    bool formatGiven = false;
+    if (!TakeOption(args, QStringLiteral("--format"), format, formatGiven) ||
+        !QStringList{QStringLiteral("text"), QStringLiteral("tsv"), QStringLiteral("json")}.contains(format))
+        return UsageError(QCoreApplication::translate("Cli", "--format erwartet text, tsv oder json"), UsageShow);
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
+        return UsageError(QCoreApplication::translate("Cli", "show erwartet genau eine Datei"), UsageShow);
     const auto image = LoadOrReport(args.first());
     if (!image)
         return EXIT_FAILED;
+    QStringList lines;
     for (const PARAMDEF& row : ParamTable) {
-        if (!IsReportedParam(row))
-            continue;
-        Out(QStringLiteral("%1\t%2\t%3")
-                .arg(row.offset)
-                .arg(Utf8(row.description), Printable(QString::fromStdString(ReportValueText(*image, row.id)))));
+        if (IsReportedParam(row))
+            lines.append(ShowLine(*image, row, format));
     }
+    if (format == QLatin1String("json")) {
+        Out(QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n]"));
+        return EXIT_OK;
+    }
+    if (format == QLatin1String("tsv"))
+        Out(QStringLiteral("id\toffset\tdescription\tkind\traw\tvalue"));
+    for (const QString& line : lines)
+        Out(line);
     return EXIT_OK;
 }
 
 int RunGet(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("get erwartet eine Datei und eine ID"), UsageGet);
+        return UsageError(QCoreApplication::translate("Cli", "get erwartet eine Datei und eine ID"), UsageGet);
     const PARAMDEF* row = UserParam(args.at(1));
     if (!row) {
-        Err(QStringLiteral("tolvarin-cli: \"%1\" ist keine Parameter-ID").arg(args.at(1)));
+        Err(QCoreApplication::translate("Cli", "tolvarin-cli: \"%1\" ist keine Parameter-ID").arg(args.at(1)));
         return EXIT_FAILED;
     }
     const auto image = LoadOrReport(args.first());
@@ -152,12 +233,12 @@ int RunSet(const QStringList& args)
     QStringList rest = args;
     const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
     if (rest.size() < 2)
-        return UsageError(QStringLiteral("set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
+        return UsageError(QCoreApplication::translate("Cli", "set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
     const QString path = rest.first();
     // Saving writes exactly one image: whatever else the file holds would go.
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Regular && status.size > ConfigImageSize && !force) {
-        Err(QStringLiteral("%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die "
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die "
                            "Bytes dahinter verloren; mit --force wird sie trotzdem geändert.")
                 .arg(path)
                 .arg(status.size)
@@ -170,15 +251,15 @@ int RunSet(const QStringList& args)
     for (const QString& assignment : rest.mid(1)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return UsageError(QStringLiteral("\"%1\" ist keine Zuweisung ID=WERT").arg(assignment), UsageSet);
+            return UsageError(QCoreApplication::translate("Cli", "\"%1\" ist keine Zuweisung ID=WERT").arg(assignment), UsageSet);
         const QString idText = assignment.left(eq);
         const PARAMDEF* row = UserParam(idText);
         if (!row) {
-            Err(QStringLiteral("tolvarin-cli: \"%1\" ist keine änderbare Parameter-ID; die Datei bleibt unverändert.").arg(idText));
+            Err(QCoreApplication::translate("Cli", "tolvarin-cli: \"%1\" ist keine änderbare Parameter-ID; die Datei bleibt unverändert.").arg(idText));
             return EXIT_FAILED;
         }
         if (const auto refusal = Assign(*image, *row, assignment.mid(eq + 1))) {
-            Err(QStringLiteral("tolvarin-cli: %1: %2; die Datei bleibt unverändert.").arg(Describe(*row), *refusal));
+            Err(QCoreApplication::translate("Cli", "tolvarin-cli: %1: %2; die Datei bleibt unverändert.").arg(Describe(*row), *refusal));
             return EXIT_FAILED;
         }
     }
@@ -188,13 +269,12 @@ int RunSet(const QStringList& args)
 int RunDiff(const QStringList& args)
 {
     if (args.size() != 2)
-        return UsageError(QStringLiteral("diff erwartet zwei Dateien"), UsageDiff);
+        return UsageError(QCoreApplication::translate("Cli", "diff erwartet zwei Dateien"), UsageDiff);
+    // Both files are checked, so that one run names every file at fault.
     const auto a = LoadOrReport(args.at(0));
-    if (!a)
-        return EXIT_FAILED;
     const auto b = LoadOrReport(args.at(1));
-    if (!b)
-        return EXIT_FAILED;
+    if (!a || !b)
+        return EXIT_TROUBLE;
     const ImageDifferences differences = DiffImages(*a, *b);
     for (const ParamDifference& d : differences.params)
         Out(QStringLiteral("%1 %2 %3: %4 -> %5")

@@ -3,11 +3,11 @@
 #include "portsearch.h"
 
 const char* const UsagePorts =
-    "Aufruf: tolvarin-cli ports\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli ports\n"
     "Listet die seriellen Schnittstellen, die das System meldet, eine je Zeile, durch Tabulatoren\n"
     "getrennt: Gerät, Beschreibung, Hersteller, Seriennummer und ob dieser Benutzer sie jetzt\n"
     "öffnen kann (frei, belegt, keine Berechtigung). Jede wird dazu kurz geöffnet; gesendet wird\n"
-    "nichts. Exit-Status 0, auch wenn es keine gibt.";
+    "nichts. Exit-Status 0, auch wenn es keine gibt.");
 
 namespace {
 
@@ -26,7 +26,7 @@ QString Field(QString text)
 int RunPorts(const QStringList& args)
 {
     if (!args.isEmpty())
-        return UsageError(QStringLiteral("ports erwartet keine Argumente"), UsagePorts);
+        return UsageError(QCoreApplication::translate("Cli", "ports erwartet keine Argumente"), UsagePorts);
     for (const PORTINFO& port : SystemPorts()) {
         const QStringList fields{Field(port.device), Field(port.description), Field(port.manufacturer),
                                  Field(port.serialNumber), PortAccessText(CheckPortAccess(port.device))};

@@ -13,10 +13,10 @@
 #include "reportmodule.h"
 
 const char* const UsageReport =
-    "Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]\n"
     "Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.\n"
     "--margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).\n"
-    "--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.";
+    "--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.");
 
 bool CommandNeedsGui(const char* name) { return name && std::strcmp(name, "report") == 0; }
 
@@ -87,7 +87,7 @@ int RunReport(const QStringList& args)
 {
     const ReportModule& module = LoadedModule();
     if (!module.run) {
-        Err(QStringLiteral("tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).")
+        Err(QCoreApplication::translate("Cli", "tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).")
                 .arg(QString::fromStdString(module.error)));
         return EXIT_FAILED;
     }

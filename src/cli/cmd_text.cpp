@@ -8,38 +8,20 @@
 #include "configfile.h"
 #include "commands.h"
 #include "configtext.h"
+#include "modeltranslation.h"
 
 const char* const UsageExport =
-    "Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]\n"
     "Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT\n"
-    "oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.";
+    "oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.");
 const char* const UsageImport =
-    "Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]\n"
     "Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf\n"
     "eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT \"-\" liest die\n"
     "Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE\n"
-    "wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.";
+    "wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.");
 
 namespace {
-
-// Takes "NAME VALUE" out of args; false when NAME is last.
-bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    value = args.at(at + 1);
-    given = true;
-    args.remove(at, 2);
-    return true;
-}
-
-bool TakeFlag(QStringList& args, const QString& name)
-{
-    return args.removeAll(name) > 0;
-}
 
 bool SameFile(const QString& a, const QString& b)
 {
@@ -53,7 +35,7 @@ bool ReadText(const QString& path, QByteArray& text)
     const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        Err(QStringLiteral("%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
         return false;
     }
     text = file.readAll();
@@ -68,17 +50,17 @@ int RunExport(const QStringList& given)
     QString out;
     bool toFile = false;
     if (!TakeOption(args, QStringLiteral("-o"), out, toFile))
-        return UsageError(QStringLiteral("-o erwartet eine Datei"), UsageExport);
+        return UsageError(QCoreApplication::translate("Cli", "-o erwartet eine Datei"), UsageExport);
     const bool withPin = TakeFlag(args, QStringLiteral("--with-pin"));
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
-        return UsageError(QStringLiteral("export erwartet genau eine Datei"), UsageExport);
+        return UsageError(QCoreApplication::translate("Cli", "export erwartet genau eine Datei"), UsageExport);
     const auto image = LoadOrReport(args.first());
     if (!image)
         return EXIT_FAILED;
     const std::string text = ExportConfigText(*image, withPin);
     if (!toFile) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FAILED;
+        OutBytes(text.data(), text.size());
+        return EXIT_OK;  // whether it arrived is checked with every command's output
     }
     if (const FileResult saved = SaveTextFile(out, text); !saved.ok) {
         Err(QStringLiteral("%1: %2").arg(out, saved.message));
@@ -93,14 +75,14 @@ int RunImport(const QStringList& given)
     QString base, out;
     bool hasBase = false, hasOut = false;
     if (!TakeOption(args, QStringLiteral("--base"), base, hasBase) || !TakeOption(args, QStringLiteral("-o"), out, hasOut))
-        return UsageError(QStringLiteral("--base und -o erwarten eine Datei"), UsageImport);
+        return UsageError(QCoreApplication::translate("Cli", "--base und -o erwarten eine Datei"), UsageImport);
     const bool force = TakeFlag(args, QStringLiteral("--force"));
     if (!hasOut)
-        return UsageError(QStringLiteral("import erwartet -o AUSGABE"), UsageImport);
+        return UsageError(QCoreApplication::translate("Cli", "import erwartet -o AUSGABE"), UsageImport);
     if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
-        return UsageError(QStringLiteral("import erwartet genau eine Textdatei"), UsageImport);
+        return UsageError(QCoreApplication::translate("Cli", "import erwartet genau eine Textdatei"), UsageImport);
     if (QFileInfo::exists(out) && !force && !(hasBase && SameFile(out, base))) {
-        Err(QStringLiteral("%1: Die Datei existiert bereits (mit --force ersetzen).").arg(out));
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(out));
         return EXIT_FAILED;
     }
     std::unique_ptr<CConfigImage> image = hasBase ? LoadOrReport(base) : std::make_unique<CConfigImage>();
@@ -112,8 +94,8 @@ int RunImport(const QStringList& given)
     const ConfigTextImport result =
         ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
     if (!result.ok()) {
-        Err(QStringLiteral("%1: %2; nichts geschrieben.")
-                .arg(args.first(), QString::fromStdString(FormatConfigTextError(*result.error))));
+        Err(QCoreApplication::translate("Cli", "%1: %2; nichts geschrieben.")
+                .arg(args.first(), ConfigTextErrorText(*result.error)));
         return EXIT_FAILED;
     }
     image->data = result.data;

@@ -19,16 +19,16 @@
 #include "unittransfer.h"
 
 const char* const UsageRead =
-    "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert).\n"
     "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.";
+    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
 const char* const UsageWrite =
-    "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]\n"
     "                              [--no-backup] [--verify] [--no-verify]\n"
     "Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit\n"
     "in den Parametern 42 und 43; DATEI selbst bleibt unverändert.\n"
@@ -43,12 +43,12 @@ const char* const UsageWrite =
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.";
+    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
-    "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
     "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
     "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.\n"
-    "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.";
+    "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.");
 
 namespace {
 
@@ -203,7 +203,7 @@ int RunRead(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageRead);
+        return UsageError(QCoreApplication::translate("Cli", "read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageRead);
     // The transfer takes half a minute: find out first whether its result could be kept.
     if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
         Err(QStringLiteral("%1: %2").arg(file, writable.message));
@@ -227,7 +227,7 @@ int RunWrite(const QStringList& args)
     QStringList rest = args;
     const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
     if (!ParseTransferArgs(rest, file, options, &safe))
-        return UsageError(QStringLiteral("write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, "
+        return UsageError(QCoreApplication::translate("Cli", "write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, "
                                          "--backup[=ORDNER], --no-backup, --verify und --no-verify"),
                           UsageWrite);
     const auto image = LoadOrReport(file);
@@ -239,7 +239,7 @@ int RunWrite(const QStringList& args)
         Err(QStringLiteral("%1: %2").arg(file, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
         for (const ModelText& doubt : doubts)
             Err(QStringLiteral("  ") + TranslatedText(doubt));
-        Err(QStringLiteral("Es wurde nichts gesendet; mit --force trotzdem schreiben."));
+        Err(QCoreApplication::translate("Cli", "Es wurde nichts gesendet; mit --force trotzdem schreiben."));
         return EXIT_FAILED;
     }
     CConsoleObserver observer;
@@ -248,7 +248,7 @@ int RunWrite(const QStringList& args)
         return EXIT_FAILED;
     const SAFEWRITERESULT result = WriteToUnitSafely(*image, observer, options, safe);
     if (!result.backupPath.isEmpty())
-        Err(QStringLiteral("Sicherung: %1").arg(result.backupPath));
+        Err(QCoreApplication::translate("Cli", "Sicherung: %1").arg(result.backupPath));
     return result.success ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -257,7 +257,7 @@ int RunVerify(const QStringList& args)
     QString file;
     TRANSFEROPTIONS options;
     if (!ParseTransferArgs(args, file, options))
-        return UsageError(QStringLiteral("verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageVerify);
+        return UsageError(QCoreApplication::translate("Cli", "verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageVerify);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;

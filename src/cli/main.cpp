@@ -8,31 +8,37 @@
 #include "language.h"
 #include "safefile.h"
 #include "settings.h"
+#include "tolvarinversion.h"
 
 namespace {
 
 const CliCommand Commands[] = {
-    {"new", "eine neue Konfigurationsdatei anlegen", UsageNew, RunNew},
-    {"show", "alle Parameter einer Datei auflisten", UsageShow, RunShow},
-    {"get", "einen Parameter lesen", UsageGet, RunGet},
-    {"set", "Parameter ändern und die Datei speichern", UsageSet, RunSet},
-    {"diff", "zwei Dateien vergleichen", UsageDiff, RunDiff},
-    {"export", "eine Datei als lesbaren Text ausgeben", UsageExport, RunExport},
-    {"import", "einen Text auf eine Datei anwenden und speichern", UsageImport, RunImport},
-    {"report", "den Ausdruck einer Datei als PDF schreiben", UsageReport, RunReport},
-    {"read", "die Konfiguration aus dem Gerät lesen", UsageRead, RunRead},
-    {"write", "eine Konfiguration in das Gerät schreiben", UsageWrite, RunWrite},
-    {"verify", "die Konfiguration im Gerät mit einer Datei vergleichen", UsageVerify, RunVerify},
-    {"ports", "die seriellen Schnittstellen auflisten", UsagePorts, RunPorts},
+    {"new", QT_TRANSLATE_NOOP("Cli", "eine neue Konfigurationsdatei anlegen"), UsageNew, RunNew},
+    {"show", QT_TRANSLATE_NOOP("Cli", "alle Parameter einer Datei auflisten"), UsageShow, RunShow},
+    {"get", QT_TRANSLATE_NOOP("Cli", "einen Parameter lesen"), UsageGet, RunGet},
+    {"set", QT_TRANSLATE_NOOP("Cli", "Parameter ändern und die Datei speichern"), UsageSet, RunSet},
+    {"diff", QT_TRANSLATE_NOOP("Cli", "zwei Dateien vergleichen"), UsageDiff, RunDiff},
+    {"export", QT_TRANSLATE_NOOP("Cli", "eine Datei als lesbaren Text ausgeben"), UsageExport, RunExport},
+    {"import", QT_TRANSLATE_NOOP("Cli", "einen Text auf eine Datei anwenden und speichern"), UsageImport, RunImport},
+    {"report", QT_TRANSLATE_NOOP("Cli", "den Ausdruck einer Datei als PDF schreiben"), UsageReport, RunReport},
+    {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, RunRead},
+    {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, RunWrite},
+    {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, RunVerify},
+    {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
 };
 
-void PrintOverview()
+// To stdout when asked for, to stderr after a usage error.
+void PrintOverview(void (*print)(const QString&))
 {
-    Out(QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
-    Out(QString());
-    Out(QStringLiteral("Befehle:"));
+    print(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    print(QString());
+    print(QCoreApplication::translate("Cli", "Befehle:"));
     for (const CliCommand& c : Commands)
-        Out(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(QString::fromUtf8(c.summary)));
+        print(QStringLiteral("  %1  %2").arg(QString::fromLatin1(c.name), -8).arg(CliText(c.summary)));
+    print(QString());
+    print(QCoreApplication::translate("Cli", "Optionen:"));
+    print(QCoreApplication::translate("Cli", "  -h, --help     diese Übersicht ausgeben"));
+    print(QCoreApplication::translate("Cli", "  -v, --version  die Version ausgeben"));
 }
 
 }  // namespace
@@ -53,21 +59,29 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(PathFromNative(QByteArray(argv[i])));
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
-        PrintOverview();
-        return args.isEmpty() ? EXIT_USAGE : EXIT_OK;
+        if (args.isEmpty()) {
+            PrintOverview(Err);
+            return EXIT_USAGE;
+        }
+        PrintOverview(Out);
+        return FinishOutput(EXIT_OK);
+    }
+    if (args.first() == QStringLiteral("--version") || args.first() == QStringLiteral("-v")) {
+        Out(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(TOLVARIN_VERSION)));
+        return FinishOutput(EXIT_OK);
     }
     const QString name = args.takeFirst();
     for (const CliCommand& c : Commands) {
         if (name != QLatin1String(c.name))
             continue;
         if (WantsHelp(args)) {
-            Out(QString::fromUtf8(c.usage));
-            return EXIT_OK;
+            Out(CliText(c.usage));
+            return FinishOutput(EXIT_OK);
         }
         ApplyInstallationDefaultPin();
-        return c.run(args);
+        return FinishOutput(c.run(args));
     }
-    Err(QStringLiteral("tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
-    PrintOverview();
+    Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
+    PrintOverview(Err);
     return EXIT_USAGE;
 }

@@ -39,11 +39,11 @@ int RunReportPdf(const QStringList& args, const char* usage)
         const bool hasValue = i + 1 < args.size();
         if (a == QStringLiteral("--pdf")) {
             if (!hasValue)
-                return UsageError(QStringLiteral("--pdf braucht einen Dateinamen"), usage);
+                return UsageError(QCoreApplication::translate("Cli", "--pdf braucht einen Dateinamen"), usage);
             output = args[++i];
         } else if (a == QStringLiteral("--margins")) {
             if (!hasValue || !ParseMargins(args[i + 1], margins))
-                return UsageError(QStringLiteral("--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"),
+                return UsageError(QCoreApplication::translate("Cli", "--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"),
                                   usage);
             ++i;
         } else if (a == QStringLiteral("--paper")) {
@@ -53,15 +53,15 @@ int RunReportPdf(const QStringList& args, const char* usage)
             else if (name == QStringLiteral("letter"))
                 paper = QPageSize(QPageSize::Letter);
             else
-                return UsageError(QStringLiteral("--paper erwartet A4 oder Letter"), usage);
+                return UsageError(QCoreApplication::translate("Cli", "--paper erwartet A4 oder Letter"), usage);
         } else if (a.startsWith(QStringLiteral("--")) || !input.isEmpty()) {
-            return UsageError(QStringLiteral("unerwartetes Argument \"%1\"").arg(a), usage);
+            return UsageError(QCoreApplication::translate("Cli", "unerwartetes Argument \"%1\"").arg(a), usage);
         } else {
             input = a;
         }
     }
     if (input.isEmpty() || output.isEmpty())
-        return UsageError(QStringLiteral("DATEI und --pdf AUSGABE.pdf werden gebraucht"), usage);
+        return UsageError(QCoreApplication::translate("Cli", "DATEI und --pdf AUSGABE.pdf werden gebraucht"), usage);
 
     const auto image = LoadOrReport(input);
     if (!image)
@@ -71,7 +71,7 @@ int RunReportPdf(const QStringList& args, const char* usage)
         Err(QStringLiteral("%1: %2").arg(output, result.message));
         return EXIT_FAILED;
     }
-    Out(QStringLiteral("%1: %2 Seiten").arg(output).arg(result.pages));
+    Out(QCoreApplication::translate("Cli", "%1: %2 Seiten").arg(output).arg(result.pages));
     return EXIT_OK;
 }
 }  // namespace
@@ -87,7 +87,8 @@ REPORT_MODULE_EXPORT QCoreApplication* TolvarinReportCreateApplication(int* argc
 
 REPORT_MODULE_EXPORT int TolvarinReportRun(const QStringList* args, const char* usage)
 {
-    return RunReportPdf(*args, usage);
+    // The module keeps its own record of failed output: check it here.
+    return FinishOutput(RunReportPdf(*args, usage));
 }
 
 }  // extern "C"

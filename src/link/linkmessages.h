@@ -71,9 +71,10 @@ inline constexpr const char* MSG_NOT_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "
 inline constexpr const char* MSG_NO_CANDIDATES = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.");
 inline constexpr const char* MSG_SEARCH_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Suche wurde abgebrochen.");
 
-// Whether a port can be opened now, as tolvarin-cli ports lists it.
-inline constexpr const char* ACCESS_FREE = QT_TRANSLATE_NOOP("LinkMessages", "frei");
-inline constexpr const char* ACCESS_BUSY = QT_TRANSLATE_NOOP("LinkMessages", "belegt");
-inline constexpr const char* ACCESS_FORBIDDEN = QT_TRANSLATE_NOOP("LinkMessages", "keine Berechtigung");
-inline constexpr const char* ACCESS_MISSING = QT_TRANSLATE_NOOP("LinkMessages", "nicht vorhanden");
-inline constexpr const char* ACCESS_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "nicht nutzbar");
+// Whether a port can be opened now, as tolvarin-cli ports lists it: a column
+// of its output, German in every language like the other commands' data.
+inline constexpr const char* ACCESS_FREE = "frei";
+inline constexpr const char* ACCESS_BUSY = "belegt";
+inline constexpr const char* ACCESS_FORBIDDEN = "keine Berechtigung";
+inline constexpr const char* ACCESS_MISSING = "nicht vorhanden";
+inline constexpr const char* ACCESS_UNUSABLE = "nicht nutzbar";

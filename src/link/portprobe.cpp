@@ -35,17 +35,17 @@ QString PortAccessText(PortAccess access)
 {
     switch (access) {
     case PortAccess::Free:
-        return LinkText(ACCESS_FREE);
+        return QString::fromUtf8(ACCESS_FREE);
     case PortAccess::Busy:
-        return LinkText(ACCESS_BUSY);
+        return QString::fromUtf8(ACCESS_BUSY);
     case PortAccess::Forbidden:
-        return LinkText(ACCESS_FORBIDDEN);
+        return QString::fromUtf8(ACCESS_FORBIDDEN);
     case PortAccess::Missing:
-        return LinkText(ACCESS_MISSING);
+        return QString::fromUtf8(ACCESS_MISSING);
     case PortAccess::Unusable:
         break;
     }
-    return LinkText(ACCESS_UNUSABLE);
+    return QString::fromUtf8(ACCESS_UNUSABLE);
 }
 
 PROBERESULT ProbeGreeting(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop)

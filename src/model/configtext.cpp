@@ -305,27 +305,33 @@ std::optional<LineFault> ParseTextValue(std::string_view value, std::string& byt
     return std::nullopt;
 }
 
+// Names of values in the order a text is matched against them: choice
+// items, legend texts, then "ja"/"nein".
+std::vector<ConfigTextChoice> Choices(const PARAMDEF& row)
+{
+    std::vector<ConfigTextChoice> choices;
+    const std::vector<std::string>& items = ChoiceItems(row.id);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        choices.push_back({static_cast<std::uint32_t>(i), items[i]});
+    if (row.legend) {
+        const std::uint64_t max = MaxValue(row);
+        for (std::uint64_t v = 0; v <= max && v <= 0xffff; ++v)
+            if (auto legend = FindLegendText(row.legend, static_cast<std::int32_t>(v)))
+                choices.push_back({static_cast<std::uint32_t>(v), std::move(*legend)});
+    }
+    if (HasYesNo(row)) {
+        choices.push_back({1, "ja"});
+        choices.push_back({0, "nein"});
+    }
+    return choices;
+}
+
 std::optional<std::uint32_t> MatchChoice(const PARAMDEF& row, std::string_view value)
 {
     const std::string wanted = WithoutBlanks(value);
-    const std::vector<std::string>& items = ChoiceItems(row.id);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (WithoutBlanks(items[i]) == wanted)
-            return static_cast<std::uint32_t>(i);
-    if (row.legend) {
-        const std::uint64_t max = MaxValue(row);
-        for (std::uint64_t v = 0; v <= max && v <= 0xffff; ++v) {
-            const auto legend = FindLegendText(row.legend, static_cast<std::int32_t>(v));
-            if (legend && WithoutBlanks(*legend) == wanted)
-                return static_cast<std::uint32_t>(v);
-        }
-    }
-    if (HasYesNo(row)) {
-        if (wanted == "ja")
-            return 1;
-        if (wanted == "nein")
-            return 0;
-    }
+    for (const ConfigTextChoice& choice : Choices(row))
+        if (WithoutBlanks(choice.text) == wanted)
+            return choice.value;
     return std::nullopt;
 }
 
@@ -534,6 +540,39 @@ ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::
     std::copy(importer.Data().begin(), importer.Data().begin() + static_cast<std::ptrdiff_t>(std::min(base.size(), importer.Data().size())),
               result.data.begin());
     return result;
+}
+
+namespace {
+
+// A number or bit field of the text form, the parameters values can be named for.
+const PARAMDEF* NumberParam(std::int32_t id)
+{
+    const PARAMDEF* row = TextParam(id);
+    return row && row->kind != PT_TEXT && row->kind != PT_DIGITS && row->kind != PT_HEX ? row : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_view text)
+{
+    const PARAMDEF* row = NumberParam(id);
+    return row ? MatchChoice(*row, text) : std::nullopt;
+}
+
+std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id)
+{
+    const PARAMDEF* row = NumberParam(id);
+    if (!row)
+        return {};
+    // A name that differs from an earlier one only in blanks means the same.
+    std::vector<ConfigTextChoice> distinct;
+    for (ConfigTextChoice& choice : Choices(*row)) {
+        const std::string key = WithoutBlanks(choice.text);
+        if (std::none_of(distinct.begin(), distinct.end(),
+                         [&](const ConfigTextChoice& seen) { return WithoutBlanks(seen.text) == key; }))
+            distinct.push_back(std::move(choice));
+    }
+    return distinct;
 }
 
 ModelText ConfigTextErrorMessage(const ConfigTextError& error)

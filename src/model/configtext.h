@@ -48,4 +48,19 @@ std::string FormatConfigTextError(const ConfigTextError& error);
 // text, number, quoted text, digits or hex).
 std::string ConfigTextValue(const CConfigImage& image, std::int32_t id);
 
+// A text that names a value of a number or bit field: a choice item of the
+// pages, a legend text or the "ja"/"nein" of a one-bit field.
+struct ConfigTextChoice {
+    std::uint32_t value;
+    std::string text;  // UTF-8
+};
+
+// The value a text names for a number or bit-field parameter, as the text form
+// reads it (blanks do not count); nothing for other texts and parameters.
+std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_view text);
+
+// The texts MatchConfigTextChoice takes for a parameter, one per meaning, in
+// the order it tries them; empty where a parameter has none.
+std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id);
+
 inline constexpr const char* RESERVED_SECTION = "[reserviert]";

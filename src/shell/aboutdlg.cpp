@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tolvarinversion.h"
 #include "versionrecord.h"
 
 QIcon ProgramIcon()
@@ -22,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
-    auto* product = new QLabel(tr("Tolvarin, Version 1.0"));
+    auto* product = new QLabel(tr("Tolvarin, Version %1").arg(QLatin1String(TOLVARIN_SHORT_VERSION)));
     auto* version = new QLabel(GetVersionText());
     version->setTextFormat(Qt::PlainText);
     auto* copyright = new QLabel(GetCopyrightText());

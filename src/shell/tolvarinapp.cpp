@@ -1,6 +1,7 @@
 #include "tolvarinapp.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QPrinterInfo>
 
@@ -9,6 +10,7 @@
 #include "mainframe.h"
 #include "settings.h"
 #include "tolvarindoc.h"
+#include "tolvarinversion.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
 
@@ -20,31 +22,69 @@ bool IsUnregisterSwitch(const QString& name)
            name.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0;
 }
 
+// The framework's switch forms in the form the parser takes: "/" only before
+// a known switch name (it also starts every absolute path), the unregister
+// switches in any case.
+QString ParserForm(const QString& argument)
+{
+    if (argument.size() < 2 || !(argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-'))))
+        return argument;
+    const QString name = argument.mid(1);
+    if (name == QLatin1String("p") || name == QLatin1String("pt"))
+        return QLatin1Char('-') + name;
+    if (IsUnregisterSwitch(name))
+        return QStringLiteral("-Unregister");
+    return argument;
+}
+
+// What --help lists, in its order; the parser takes the same names.
+struct OPTIONDEF {
+    QStringList names;
+    const char* synopsis;
+    const char* description;
+};
+
+const QList<OPTIONDEF>& Options()
+{
+    static const QList<OPTIONDEF> options = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, "-h, --help", "diese Hilfe ausgeben"},
+        {{QStringLiteral("v"), QStringLiteral("version")}, "-v, --version", "die Version ausgeben"},
+        {{QStringLiteral("p")}, "/p DATEI", "DATEI ohne Druckdialog auf dem Standarddrucker drucken, dann beenden"},
+        {{QStringLiteral("pt")}, "/pt DATEI DRUCKER [TREIBER ANSCHLUSS]",
+         "DATEI auf DRUCKER drucken, dann beenden; TREIBER und ANSCHLUSS werden nicht gebraucht"},
+        {{QStringLiteral("Unregister"), QStringLiteral("Unregserver")}, "/Unregister, /Unregserver",
+         "die Einstellungen des Programms löschen, dann beenden"},
+    };
+    return options;
+}
+
 }  // namespace
 
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OPTIONDEF& option : Options())
+        parser.addOption(QCommandLineOption(option.names));
+    QStringList forms{QStringLiteral("tolvarin")};
+    for (const QString& argument : arguments)
+        forms.append(ParserForm(argument));
+    // Other switches are ignored, as the framework ignores those it does not know.
+    parser.parse(forms);
+
     COMMANDLINEINFO info;
-    QStringList parameters;
-    for (const QString& argument : arguments) {
-        const QString name = argument.mid(1);
-        const bool known = name == QLatin1String("p") || name == QLatin1String("pt") || IsUnregisterSwitch(name);
-        // "/" also starts every absolute path here: only the known switches
-        // count with it, "-" starts a switch of any name.
-        const bool isSwitch = argument.size() > 1 && (argument.startsWith(QLatin1Char('-')) ||
-                                                      (argument.startsWith(QLatin1Char('/')) && known));
-        if (!isSwitch) {
-            parameters.append(argument);
-            continue;
-        }
-        if (name == QLatin1String("p"))
-            info.action = COMMANDLINEINFO::FilePrint;
-        else if (name == QLatin1String("pt"))
-            info.action = COMMANDLINEINFO::FilePrintTo;
-        else if (IsUnregisterSwitch(name))
-            info.action = COMMANDLINEINFO::AppUnregister;
-    }
+    if (parser.isSet(QStringLiteral("help")))
+        info.action = COMMANDLINEINFO::AppHelp;
+    else if (parser.isSet(QStringLiteral("version")))
+        info.action = COMMANDLINEINFO::AppVersion;
+    else if (parser.isSet(QStringLiteral("Unregister")))
+        info.action = COMMANDLINEINFO::AppUnregister;
+    else if (parser.isSet(QStringLiteral("pt")))
+        info.action = COMMANDLINEINFO::FilePrintTo;
+    else if (parser.isSet(QStringLiteral("p")))
+        info.action = COMMANDLINEINFO::FilePrint;
     // The first parameter is the file; "pt" takes printer, driver and port after it.
+    const QStringList parameters = parser.positionalArguments();
     if (!parameters.isEmpty()) {
         info.fileName = parameters.value(0);
         if (info.action == COMMANDLINEINFO::FileNew)
@@ -54,6 +94,28 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
         info.portName = parameters.value(3);
     }
     return info;
+}
+
+QString CommandLineInformation(const COMMANDLINEINFO& info)
+{
+    if (info.action == COMMANDLINEINFO::AppVersion)
+        return QStringLiteral("tolvarin %1\n").arg(QLatin1String(TOLVARIN_VERSION));
+    if (info.action != COMMANDLINEINFO::AppHelp)
+        return {};
+    QString text = QStringLiteral(
+        "Aufruf: tolvarin [OPTION] [DATEI]\n"
+        "Konfigurationseditor für die Tolvarin-Sprechanlage: öffnet DATEI (.tvc) oder eine neue Konfiguration.\n"
+        "\n"
+        "Optionen:\n");
+    for (const OPTIONDEF& option : Options()) {
+        const QString synopsis = QString::fromUtf8(option.synopsis);
+        const QString description = QString::fromUtf8(option.description);
+        text += synopsis.size() <= 26 ? QStringLiteral("  %1  %2\n").arg(synopsis, -26).arg(description)
+                                      : QStringLiteral("  %1\n  %2  %3\n").arg(synopsis, QString(26, QLatin1Char(' ')), description);
+    }
+    text += QStringLiteral("\nDie Schalter mit \"/\" gelten auch mit \"-\", /Unregister und /Unregserver in jeder "
+                           "Schreibweise.\n");
+    return text;
 }
 
 CTolvarinApp::CTolvarinApp(PageFactory pages) : m_pages(std::move(pages)) {}
@@ -77,6 +139,9 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
     ApplyInstallationDefaultPin();
 
     const COMMANDLINEINFO info = ParseCommandLine(arguments);
+    // main() answers these before a window system is needed.
+    if (info.action == COMMANDLINEINFO::AppHelp || info.action == COMMANDLINEINFO::AppVersion)
+        return false;
     if (info.action == COMMANDLINEINFO::AppUnregister) {
         Unregister();
         return false;

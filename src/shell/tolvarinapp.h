@@ -12,7 +12,7 @@ class CTolvarinDoc;
 
 // What the command line asks for.
 struct COMMANDLINEINFO {
-    enum Action { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister };
+    enum Action { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister, AppHelp, AppVersion };
     Action action = FileNew;
     QString fileName;
     QString printerName;  // "pt": printer, then driver and port (unused here)
@@ -21,9 +21,13 @@ struct COMMANDLINEINFO {
 };
 
 // Switches: "p" and "pt" exactly, "Unregister" and "Unregserver" in any
-// case, after "/" or "-". Any other argument is the file name, also an
-// absolute path; other switches after "-" are ignored.
+// case, after "/" or "-"; "-h"/"--help" and "-v"/"--version". Any other
+// argument is the file name, also an absolute path; other switches after "-"
+// are ignored, and everything after "--" is a parameter.
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments);
+
+// What "--help" and "--version" print; empty for every other request.
+QString CommandLineInformation(const COMMANDLINEINFO& info);
 
 // Start-up of the program on an existing QApplication.
 class CTolvarinApp {

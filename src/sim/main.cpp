@@ -8,6 +8,7 @@
 #include "configfile.h"
 #include "settings.h"
 #include "simchannel.h"
+#include "tolvarinversion.h"
 
 namespace {
 
@@ -24,6 +25,53 @@ void Log(const std::string& line)
     std::fprintf(stderr, "tolvarin-sim: %s\n", line.c_str());
 }
 
+// Qt's own usage texts are English; these are the program's.
+QString HelpText(const QList<QCommandLineOption>& options)
+{
+    QString text = QStringLiteral(
+        "Aufruf: tolvarin-sim [OPTIONEN]\n"
+        "Simuliert das Tolvarin-Gerät an einem Pseudo-Terminal (der Pfad steht in der ersten Ausgabezeile)\n"
+        "oder an einer seriellen Schnittstelle. Byte-Positionen zählen ab 0.\n"
+        "\n"
+        "Optionen:\n");
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        QString synopsis = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            synopsis += QLatin1Char(' ') + option.valueName();
+        text += QStringLiteral("  %1  %2\n").arg(synopsis, -30).arg(option.description());
+    }
+    return text;
+}
+
+QString ParseError(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                   const QStringList& arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("unbekannte Option \"%1\"").arg(parser.unknownOptionNames().first());
+    // The parser's other complaints: an option that needs a value stands
+    // last without one, or one that takes none was given a value.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        for (const QCommandLineOption& option : options) {
+            if (!option.names().contains(name))
+                continue;
+            if (!option.valueName().isEmpty() && !argument.contains(QLatin1Char('=')) && i + 1 == arguments.size())
+                return QStringLiteral("nach \"%1\" fehlt der Wert").arg(argument);
+            if (option.valueName().isEmpty() && argument.contains(QLatin1Char('=')))
+                return QStringLiteral("\"%1\" nimmt keinen Wert").arg(argument.section(QLatin1Char('='), 0, 0));
+        }
+    }
+    return QStringLiteral("falscher Aufruf");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -31,10 +79,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-sim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simuliert das Tolvarin-Gerät an einem Pseudo-Terminal (der Pfad steht in der ersten Ausgabezeile)\n"
-        "oder an einer seriellen Schnittstelle. Byte-Positionen zählen ab 0."));
-    parser.addHelpOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("diese Hilfe ausgeben"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("die Version ausgeben"));
     const auto number = QStringLiteral("N");
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("serielle Schnittstelle statt Pseudo-Terminal"), QStringLiteral("GERÄT"));
     const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QStringLiteral("DATEI"));
@@ -54,9 +100,22 @@ int main(int argc, char** argv)
     const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
     const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
     const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QStringLiteral("Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
-    parser.addOptions({port, image, save, paced, noGreeting, commandSyntax, syntaxAt, wrongEchoAt, openTimeoutAt, noCr,
-                       storeWrongAt, restartSilence, verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf});
-    parser.process(app);
+    const QList<QCommandLineOption> options{help, version, port, image, save, paced, noGreeting, commandSyntax,
+                                            syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
+                                            verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf};
+    parser.addOptions(options);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "tolvarin-sim: %s\nMehr mit: tolvarin-sim --help\n", qPrintable(ParseError(parser, options, QCoreApplication::arguments())));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(HelpText(options).toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("tolvarin-sim %s\n", TOLVARIN_VERSION);
+        return 0;
+    }
 
     auto intOption = [&](const QCommandLineOption& option, int& target) {
         if (!parser.isSet(option))

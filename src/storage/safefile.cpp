@@ -50,8 +50,6 @@ qsizetype Utf8SequenceLength(const unsigned char* s, qsizetype available)
     return length;
 }
 
-QString SystemReason(int error) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(qt_error_string(error)); }
-
 FileKind KindOf(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -125,6 +123,8 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, struct sta
 #endif
 
 }  // namespace
+
+QString SystemReason(int error) { return QStringLiteral("Systemmeldung: %1.").arg(qt_error_string(error)); }
 
 QString PathFromNative(const QByteArray& name)
 {

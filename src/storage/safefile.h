@@ -15,6 +15,9 @@ struct FileResult {
 QString PathFromNative(const QByteArray& name);
 QByteArray NativeFromPath(const QString& path);
 
+// "Systemmeldung: TEXT." for an errno value.
+QString SystemReason(int error);
+
 enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inaccessible };
 
 struct FileStatus {

@@ -45,12 +45,12 @@ TEST_F(CliTest, NewWritesTheDefaultImageAndShowListsItsRows)
     ASSERT_EQ(r.exitCode, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 155);
-    EXPECT_EQ(lines.first(), QStringLiteral("16\tautomatische Rufannahme\tnein"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("21\tVideokanal bei ankommendem Ruf\tint. Kamera")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("40\tMikrofon Empfindlichkeit\t+  6 dB")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("22\tPIN\t*****")));
+    EXPECT_EQ(lines.first(), QStringLiteral("2\t16\tautomatische Rufannahme\tnein"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("16\t21\tVideokanal bei ankommendem Ruf\tint. Kamera")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("19\t40\tMikrofon Empfindlichkeit\t+  6 dB")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("17\t22\tPIN\t*****")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("12345")));
-    EXPECT_EQ(lines.last(), QStringLiteral("1251\tTaster 2 Infoline 2\t                        "));
+    EXPECT_EQ(lines.last(), QStringLiteral("158\t1251\tTaster 2 Infoline 2\t                        "));
 
     r = Run({QStringLiteral("new"), file});
     EXPECT_EQ(r.exitCode, 1) << "an existing file is not replaced without --force";

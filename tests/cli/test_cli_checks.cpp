@@ -122,7 +122,7 @@ TEST_F(CliChecksTest, ControlCharactersInValuesAreEscaped)
     const CliResult show = RunCli({QStringLiteral("show"), file});
     EXPECT_EQ(show.exitCode, 0);
     EXPECT_EQ(show.out.count(QLatin1Char('\n')), RunCli({QStringLiteral("show"), plain}).out.count(QLatin1Char('\n')));
-    EXPECT_TRUE(show.out.contains(QStringLiteral("\n%1\tStationsname\t%2\n").arg(offset).arg(shown)))
+    EXPECT_TRUE(show.out.contains(QStringLiteral("\n29\t%1\tStationsname\t%2\n").arg(offset).arg(shown)))
         << show.out.toStdString();
 
     const CliResult get = RunCli({QStringLiteral("get"), file, QStringLiteral("29")});

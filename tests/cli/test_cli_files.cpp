@@ -125,7 +125,7 @@ TEST_F(CliFilesTest, SpecialFilesAreRefusedAtOnce)
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
         const CliResult r = RunCli(command, 10000);  // a blocked open would run into the timeout
-        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.exitCode, command.first() == QStringLiteral("diff") ? 2 : 1);
         EXPECT_TRUE(r.err.contains(QStringLiteral("ist keine gewöhnliche Datei, sondern"))) << r.err.toStdString();
     }
     EXPECT_EQ(QFileInfo(QStringLiteral("/dev/null")).isFile(), false);

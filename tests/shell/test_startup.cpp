@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "aboutdlg.h"
 #include "mainframe.h"
 #include "subpropertysheet.h"
 #include "settings.h"
@@ -136,6 +137,12 @@ TEST(VersionTexts, FromTheVersionRecord)
     EXPECT_EQ(GetVersionText(), QStringLiteral("Tolvarin Konfiguration, 1, 0, 0, 1"));
     EXPECT_EQ(GetBuildText(), QString());
     EXPECT_TRUE(GetCopyrightText().endsWith(QStringLiteral(", Arvenic")));
+    // The about box takes its version from the project, as the record does.
+    CAboutDlg about;
+    QStringList texts;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Tolvarin, Version 1.0"))) << texts.join('|').toStdString();
 }
 
 TEST(ProgramIcon, ShippedInEverySize)
@@ -163,6 +170,11 @@ TEST(CommandLine, SwitchesAndFiles)
         {{"/p", "/tmp/a.tvc"}, COMMANDLINEINFO::FilePrint, "/tmp/a.tvc", {}},
         {{"/unregister"}, COMMANDLINEINFO::AppUnregister, {}, {}},
         {{"-UNREGSERVER"}, COMMANDLINEINFO::AppUnregister, {}, {}},
+        {{"--help", "a.tvc"}, COMMANDLINEINFO::AppHelp, "a.tvc", {}},
+        {{"/p", "a.tvc", "-h"}, COMMANDLINEINFO::AppHelp, "a.tvc", {}},
+        {{"-v"}, COMMANDLINEINFO::AppVersion, {}, {}},
+        {{"--", "-p"}, COMMANDLINEINFO::FileOpen, "-p", {}},  // after "--" only parameters
+        {{"-", "x"}, COMMANDLINEINFO::FileOpen, "-", "x"},
     };
     for (const Case& c : cases) {
         const COMMANDLINEINFO info = ParseCommandLine(c.args);

@@ -243,15 +243,16 @@ TEST_F(EnglishTest, MessagesFollowTheInstalledLanguage)
         {[] { return SearchResultText(SEARCHRESULT{}); },
          {QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."),
           QStringLiteral("No unit found: no serial port is known.")}},
-        {[] { return PortAccessText(PortAccess::Busy); }, {QStringLiteral("belegt"), QStringLiteral("busy")}},
+        // A column of tolvarin-cli ports: data, German in every language.
+        {[] { return PortAccessText(PortAccess::Busy); }, {QStringLiteral("belegt"), QStringLiteral("belegt")}},
         {[] { return LinkText(MSG_WRITE_OK); },
          {QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu."),
           QStringLiteral("The data was written successfully!\n\nTolvarin restarts with the current settings.")}},
         {[] { return CMainFrame::tr("&Datei"); }, {QStringLiteral("&Datei"), QStringLiteral("&File")}},
     };
     for (const auto& [message, expected] : cases)
-        EXPECT_EQ(message(), expected.first);
+        EXPECT_EQ(message().toStdString(), expected.first.toStdString());
     InstallEnglish();
     for (const auto& [message, expected] : cases)
-        EXPECT_EQ(message(), expected.second);
+        EXPECT_EQ(message().toStdString(), expected.second.toStdString());
 }

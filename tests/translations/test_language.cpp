@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -7,6 +8,7 @@
 
 #include "language.h"
 #include "settings.h"
+#include "setupdlg.h"
 
 namespace {
 
@@ -99,4 +101,30 @@ TEST(Language, SettingChoosesOverTheDesktop)
     EXPECT_EQ(ChosenLanguage(), UiLanguage::English);
     ClearSettings();
     EXPECT_EQ(ChosenLanguage(), UiLanguage::German);
+}
+
+TEST(Language, SettingsDialogStoresOnlyAChangedChoice)
+{
+    ClearSettings();
+    {
+        CSetupDlg untouched;
+        EXPECT_EQ(untouched.LanguageList()->currentText(), QStringLiteral("Automatisch"));
+        untouched.accept();
+    }
+    EXPECT_FALSE(ReadTextSetting(LANGUAGE_SETTING).has_value());
+    {
+        CSetupDlg dialog;
+        dialog.LanguageList()->setCurrentText(QStringLiteral("English"));
+        dialog.accept();
+    }
+    EXPECT_EQ(ReadTextSetting(LANGUAGE_SETTING), QStringLiteral("en"));
+    {
+        CSetupDlg dialog;
+        EXPECT_EQ(dialog.LanguageList()->currentText(), QStringLiteral("English"));
+        dialog.LanguageList()->setCurrentText(QStringLiteral("Automatisch"));
+        dialog.accept();
+    }
+    EXPECT_EQ(ReadTextSetting(LANGUAGE_SETTING), QStringLiteral("automatic"));
+    EXPECT_EQ(ReadLanguageChoice(), LanguageChoice::Automatic);
+    ClearSettings();
 }

@@ -1,0 +1,159 @@
+# bash completion for tolvarin-cli                           -*- shell-script -*-
+# Commands, each command's options, .tvc files, serial ports and parameter ids.
+# Works without the bash-completion package's helpers.
+
+# Files matching a glob pattern (or every file without one) and folders, for $1.
+_tolvarin_cli_files()
+{
+    local cur=$1 pattern=${2-} line
+    compopt -o filenames 2>/dev/null
+    while IFS= read -r line; do
+        COMPREPLY+=("$line")
+    done < <(compgen -d -- "$cur")
+    while IFS= read -r line; do
+        [[ -d $line ]] || COMPREPLY+=("$line")
+    done < <(compgen -f -X "!${pattern:-*}" -- "$cur")
+}
+
+# The words among $2... that start with $1. No compgen -W: it would expand
+# what a port name or the like holds.
+_tolvarin_cli_add()
+{
+    local cur=$1 word
+    shift
+    for word; do
+        [[ $word == "$cur"* ]] && COMPREPLY+=("$word")
+    done
+}
+
+# A word as typed without its quotes and backslashes, ~ as the home folder.
+_tolvarin_cli_dequote()
+{
+    local w=$1
+    if [[ $w == \'*\' || $w == \"*\" ]]; then
+        w=${w:1:${#w}-2}
+    else
+        w=${w//\\/}
+    fi
+    printf '%s' "${w/#\~/$HOME}"
+}
+
+_tolvarin_cli()
+{
+    COMPREPLY=()
+    local tvc='*.[tT][vV][cC]'
+    # "=" breaks words for readline: glue "ID=WERT" and "--backup=ORDNER" together again.
+    local -a words=()
+    local cword=0 i glue=0 w
+    for ((i = 0; i < ${#COMP_WORDS[@]}; i++)); do
+        w=${COMP_WORDS[i]}
+        if ((${#words[@]} > 0)) && [[ $w == "=" || $glue == 1 ]]; then
+            words[${#words[@]} - 1]+=$w
+            [[ $w == "=" ]] && glue=1 || glue=0
+        else
+            words+=("$w")
+            glue=0
+        fi
+        ((i == COMP_CWORD)) && cword=$((${#words[@]} - 1))
+    done
+    local cur=${words[cword]} prev=${words[cword - 1]-}
+    local prog
+    prog=$(_tolvarin_cli_dequote "${COMP_WORDS[0]}")
+
+    if ((cword == 1)); then
+        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify ports --help --version
+        return 0
+    fi
+    local command=${words[1]}
+
+    case $prev in
+        --format) _tolvarin_cli_add "$cur" text tsv json; return 0 ;;
+        --paper) _tolvarin_cli_add "$cur" A4 Letter; return 0 ;;
+        --margins) return 0 ;;
+        --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
+        --trace) _tolvarin_cli_files "$cur"; return 0 ;;
+        --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
+        -o)
+            if [[ $command == export ]]; then
+                _tolvarin_cli_files "$cur"
+            else
+                _tolvarin_cli_files "$cur" "$tvc"
+            fi
+            return 0
+            ;;
+        --port)
+            local device rest
+            local -a ports=(auto COM1 COM2 COM3 COM4 COM5 COM6)
+            while IFS=$'\t' read -r device rest; do
+                ports+=("$device")
+            done < <("$prog" ports 2>/dev/null)
+            _tolvarin_cli_add "$cur" "${ports[@]}"
+            return 0
+            ;;
+    esac
+    if [[ $cur == --backup=* ]]; then
+        # Only the part after "=" is replaced.
+        compopt -o filenames 2>/dev/null
+        local line
+        while IFS= read -r line; do
+            COMPREPLY+=("$line")
+        done < <(compgen -d -- "${cur#--backup=}")
+        return 0
+    fi
+
+    local -a options
+    case $command in
+        new | set) options=(--force) ;;
+        show) options=(--format) ;;
+        get | diff | ports) options=() ;;
+        export) options=(-o --with-pin) ;;
+        import) options=(--base -o --force) ;;
+        report) options=(--pdf --margins --paper) ;;
+        read | verify) options=(--port --trace --fast) ;;
+        write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
+        *) return 0 ;;
+    esac
+    if [[ $cur == -* ]]; then
+        _tolvarin_cli_add "$cur" "${options[@]}" --help
+        ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
+        return 0
+    fi
+
+    # Arguments so far that are neither options nor an option's value.
+    local -a given=()
+    for ((i = 2; i < cword; i++)); do
+        case ${words[i]} in
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port) ((i++)) ;;
+            -*) ;;
+            *) given+=("${words[i]}") ;;
+        esac
+    done
+    case $command in
+        ports) ;;
+        import) ((${#given[@]} == 0)) && _tolvarin_cli_files "$cur" ;;
+        get | set)
+            if ((${#given[@]} == 0)); then
+                _tolvarin_cli_files "$cur" "$tvc"
+            elif [[ $command == set || ${#given[@]} == 1 ]] && [[ $cur != *=* ]]; then
+                # The ids as the file lists them; set takes ID=WERT.
+                local id rest
+                local -a ids=()
+                while IFS=$'\t' read -r id rest; do
+                    ids+=("$id")
+                done < <("$prog" show "$(_tolvarin_cli_dequote "${given[0]}")" 2>/dev/null)
+                _tolvarin_cli_add "$cur" "${ids[@]}"
+                if [[ $command == set ]]; then
+                    for i in "${!COMPREPLY[@]}"; do
+                        COMPREPLY[i]+="="
+                    done
+                    compopt -o nospace 2>/dev/null
+                fi
+            fi
+            ;;
+        diff) ((${#given[@]} < 2)) && _tolvarin_cli_files "$cur" "$tvc" ;;
+        *) ((${#given[@]} == 0)) && _tolvarin_cli_files "$cur" "$tvc" ;;
+    esac
+    return 0
+}
+
+complete -F _tolvarin_cli tolvarin-cli

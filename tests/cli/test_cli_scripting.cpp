@@ -1,0 +1,274 @@
+// What scripts rely on: where usage goes, exit codes, machine-readable listings
+// and choice texts in assignments.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "clirunner.h"
+#include "configimage.h"
+
+namespace {
+
+class CliScriptingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetInstallationPin(QStringLiteral("12345"));
+        file = dir.filePath(QStringLiteral("konfig.tvc"));
+        ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    }
+    void TearDown() override { SetInstallationPin(QString()); }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        WriteWholeFile(path, bytes);
+        return path;
+    }
+
+    std::int32_t StoredValue(std::int32_t id)
+    {
+        CConfigImage image;
+        const QByteArray bytes = ReadWholeFile(file);
+        std::copy(bytes.begin(), bytes.end(), image.data.begin());
+        std::int32_t value = -1;
+        image.GetValue(id, value);
+        return value;
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+QJsonArray ParseJson(const CliResult& r)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_TRUE(doc.isArray());
+    return doc.array();
+}
+
+QJsonObject JsonParam(const QJsonArray& params, int id)
+{
+    for (const QJsonValue& v : params)
+        if (v.toObject().value(QStringLiteral("id")).toInt() == id)
+            return v.toObject();
+    ADD_FAILURE() << "no parameter " << id;
+    return {};
+}
+
+}  // namespace
+
+TEST_F(CliScriptingTest, UsageGoesToStderrAndHelpToStdout)
+{
+    const QStringList usageErrors[] = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("show")},
+        {QStringLiteral("show"), file, QStringLiteral("--format")},
+        {QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("xml")},
+        {QStringLiteral("set"), file},
+        {QStringLiteral("diff"), file},
+        {QStringLiteral("ports"), QStringLiteral("x")},
+        {QStringLiteral("report"), file},
+    };
+    for (const QStringList& args : usageErrors) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Aufruf: tolvarin-cli "))) << r.err.toStdString();
+    }
+    for (const QStringList& args : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("show"), QStringLiteral("--help")}}) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Aufruf: tolvarin-cli "))) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+}
+
+// 1 means only that the files differ; a file that cannot be compared is 2.
+TEST_F(CliScriptingTest, DiffExitStatusTellsDifferenceFromTrouble)
+{
+    QByteArray changed = ReadWholeFile(file);
+    changed[131] = 'X';
+    const QString other = Write(QStringLiteral("anders.tvc"), changed);
+    const QString missing = dir.filePath(QStringLiteral("fehlt.tvc"));
+    const QString shortFile = Write(QStringLiteral("kurz.tvc"), QByteArray(100, 'x'));
+    struct Case {
+        QString a, b;
+        int exitCode;
+        QStringList named;  // files stderr must name
+    };
+    const Case cases[] = {
+        {file, file, 0, {}},
+        {file, other, 1, {}},
+        {missing, file, 2, {missing}},
+        {file, missing, 2, {missing}},
+        {missing, shortFile, 2, {missing, shortFile}},
+        {file, dir.path(), 2, {dir.path()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.a + QLatin1Char(' ') + c.b).toStdString());
+        const CliResult r = RunCli({QStringLiteral("diff"), c.a, c.b});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        EXPECT_EQ(r.out.isEmpty(), c.exitCode != 1) << r.out.toStdString();
+        for (const QString& name : c.named)
+            EXPECT_TRUE(r.err.contains(name + QLatin1Char(':'))) << r.err.toStdString();
+    }
+}
+
+TEST_F(CliScriptingTest, ShowFormatsCarryEveryByteOfATextExactly)
+{
+    const int offset = 131;  // "Stationsname", 11 bytes
+    QByteArray image = ReadWholeFile(file);
+    image.replace(offset, 11, QByteArray("a\\b\t\"\n\x9b\xe4\x7f  ", 11));
+    const QString tricky = Write(QStringLiteral("steuer.tvc"), image);
+
+    const CliResult text = RunCli({QStringLiteral("show"), tricky});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 155);
+    EXPECT_EQ(lines.first(), QStringLiteral("2\t16\tautomatische Rufannahme\tnein"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("29\t131\tStationsname\ta\\b\\x09\"\\x0a\\x9b\u00e4\\x7f  ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("17\t22\tPIN\t*****")));
+
+    const CliResult tsv = RunCli({QStringLiteral("show"), tricky, QStringLiteral("--format"), QStringLiteral("tsv")});
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.err.toStdString();
+    const QStringList rows = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 156);
+    EXPECT_EQ(rows.at(0), QStringLiteral("id\toffset\tdescription\tkind\traw\tvalue"));
+    EXPECT_EQ(rows.at(1), QStringLiteral("2\t16\tautomatische Rufannahme\tbit0\t0\tnein"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("29\t131\tStationsname\ttext\t615c6209220a9be47f2020\t"
+                                             "a\\\\b\\x09\"\\x0a\\x9b\u00e4\\x7f  ")))
+        << tsv.out.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("17\t22\tPIN\tdigits\t\t*****")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("136\t32\tDSP REG 3 high\thex\t80\t50")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("19\t40\tMikrofon Empfindlichkeit\tdecimal\t8\t+  6 dB")));
+    for (const QString& row : rows)
+        EXPECT_EQ(row.count(QLatin1Char('\t')), 5) << row.toStdString();
+
+    const CliResult json = RunCli({QStringLiteral("show"), tricky, QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonArray params = ParseJson(json);
+    ASSERT_EQ(params.size(), 155);
+    const QJsonObject name = JsonParam(params, 29);
+    EXPECT_EQ(name.value(QStringLiteral("offset")).toInt(), 131);
+    EXPECT_EQ(name.value(QStringLiteral("description")).toString(), QStringLiteral("Stationsname"));
+    EXPECT_EQ(name.value(QStringLiteral("kind")).toString(), QStringLiteral("text"));
+    EXPECT_EQ(name.value(QStringLiteral("raw")).toString(), QStringLiteral("615c6209220a9be47f2020"));
+    EXPECT_EQ(name.value(QStringLiteral("value")).toString(), QString::fromLatin1(image.mid(offset, 11)));
+    const QJsonObject pin = JsonParam(params, 17);
+    EXPECT_TRUE(pin.value(QStringLiteral("raw")).isNull());
+    EXPECT_EQ(pin.value(QStringLiteral("value")).toString(), QStringLiteral("*****"));
+    EXPECT_FALSE(json.out.contains(QStringLiteral("12345")));
+    const QJsonObject level = JsonParam(params, 19);
+    EXPECT_EQ(level.value(QStringLiteral("raw")).toInt(), 8);
+    EXPECT_EQ(JsonParam(params, 12).value(QStringLiteral("kind")).toString(), QStringLiteral("bit6"));
+}
+
+// Whatever the bytes, the listing stays valid JSON and one row per parameter.
+TEST_F(CliScriptingTest, ShowListsRandomImagesInEveryFormat)
+{
+    QRandomGenerator random(13);
+    for (int round = 0; round < 4; ++round) {
+        QByteArray bytes(1277, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random.bounded(256));
+        const QString path = Write(QStringLiteral("zufall%1.tvc").arg(round), bytes);
+        SCOPED_TRACE(round);
+        const CliResult json = RunCli({QStringLiteral("show"), path, QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_EQ(json.exitCode, 0);
+        const QJsonArray params = ParseJson(json);
+        ASSERT_EQ(params.size(), 155);
+        for (const QJsonValue& v : params)
+            EXPECT_EQ(v.toObject().keys().size(), 6);
+        const CliResult tsv = RunCli({QStringLiteral("show"), path, QStringLiteral("--format"), QStringLiteral("tsv")});
+        const QStringList rows = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(rows.size(), 156);
+        for (const QString& row : rows)
+            EXPECT_EQ(row.count(QLatin1Char('\t')), 5) << row.toStdString();
+        const CliResult text = RunCli({QStringLiteral("show"), path});
+        EXPECT_EQ(text.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 155);
+    }
+}
+
+TEST_F(CliScriptingTest, SetTakesChoiceTextsBesideNumbers)
+{
+    struct Case {
+        const char* assignment;
+        std::int32_t id;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"2=ja", 2, 1},
+        {"2=nein", 2, 0},
+        {"12=ext. Kamera2", 12, 2},
+        {"12=ext.Kamera 3", 12, 3},  // the legend's spelling; blanks do not count
+        {"12=0x1", 12, 1},
+        {"16=Kanal nicht ändern", 16, 0},
+        {"19=stumm", 19, 31},
+        {"19=+9dB", 19, 7},
+        {"19=0 dB", 19, 10},
+        {"11=AUS", 11, 1},
+        {"126=ja", 126, 194},
+        {"145=normaler Raum", 145, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const CliResult r = RunCli({QStringLiteral("set"), file, QString::fromUtf8(c.assignment)});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(StoredValue(c.id), c.value);
+    }
+
+    struct Refused {
+        const char* assignment;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"12=ext. Kamera4", "erwartet eine ganze Zahl von 0 bis 3 oder einen dieser Texte: \"int. Kamera\", "
+                            "\"ext. Kamera1\", \"ext. Kamera2\", \"ext. Kamera3\"; die Datei"},
+        {"2=vielleicht", "erwartet eine ganze Zahl von 0 bis 1 oder einen dieser Texte: \"ja\", \"nein\";"},
+        {"15=ja", "erwartet eine ganze Zahl von 0 bis 255;"},
+        {"12=", "oder einen dieser Texte"},
+        {"19=+30", "\"+30 dB\", \"+27 dB\""},
+    };
+    const QByteArray before = ReadWholeFile(file);
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.assignment);
+        const CliResult r = RunCli({QStringLiteral("set"), file, QString::fromUtf8(c.assignment)});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.reason))) << r.err.toStdString();
+        EXPECT_EQ(ReadWholeFile(file), before);
+    }
+}
+
+// A full disk on stdout is a failure with its reason, whether the output
+// filled the buffer or waited for the flush at the end.
+TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
+{
+    const QStringList commands[] = {
+        {QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("get"), file, QStringLiteral("29")},
+        {QStringLiteral("export"), file},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                        .startsWith(QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. "
+                                                   "Systemmeldung: ")));
+    }
+}

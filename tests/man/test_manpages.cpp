@@ -1,0 +1,176 @@
+// The manual pages' sources against what the programs themselves say: the
+// options (and the commands of tolvarin-cli) that --help lists are exactly
+// those the page describes, and --version prints the project's version.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "tolvarinversion.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Without a window system: --help and --version must not need one.
+ProgramRun RunProgram(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    ProgramRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// "-h", "--help", "/pt": a switch at the start of a word.
+QSet<QString> SwitchNames(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("(?:^|[\\s,\\[|`])((?:--?|/)[A-Za-z?][\\w-]*)"));
+    QSet<QString> names;
+    for (auto it = name.globalMatch(text); it.hasNext();)
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+// The item lines ("`term` ...") of one section ("# HEADING") of a page source.
+QStringList ItemsOfSection(const QString& page, const QString& heading)
+{
+    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/res/man/%1.1.md").arg(page));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    QStringList items;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("# ")))
+            inside = line.mid(2) == heading;
+        else if (inside && line.startsWith(QLatin1Char('`')))
+            items.append(line);
+    }
+    return items;
+}
+
+QSet<QString> ManOptions(const QString& page)
+{
+    return SwitchNames(ItemsOfSection(page, QStringLiteral("OPTIONEN")).join(QLatin1Char('\n')));
+}
+
+// The help's option lines: indented, starting with a switch; only the
+// part before the description counts.
+QSet<QString> HelpOptions(const QString& help)
+{
+    static const QRegularExpression line(QStringLiteral("^ +([-/]\\S.*?)(?: {2,}|$)"),
+                                         QRegularExpression::MultilineOption);
+    QStringList synopses;
+    for (auto it = line.globalMatch(help); it.hasNext();)
+        synopses.append(it.next().captured(1));
+    return SwitchNames(synopses.join(QLatin1Char('\n')));
+}
+
+QStringList Sorted(const QSet<QString>& set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list;
+}
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+const Program Programs[] = {
+    {"tolvarin", TOLVARIN_PATH},
+    {"tolvarin-cli", TOLVARIN_CLI_PATH},
+    {"tolvarin-sim", TOLVARIN_SIM_PATH},
+};
+
+}  // namespace
+
+TEST(ManPages, ListTheOptionsThatHelpLists)
+{
+    for (const Program& p : Programs) {
+        SCOPED_TRACE(p.name);
+        const ProgramRun help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")});
+        ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
+        EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+        const QSet<QString> options = HelpOptions(help.out);
+        EXPECT_TRUE(options.contains(QStringLiteral("--help")) && options.contains(QStringLiteral("--version")))
+            << help.out.toStdString();
+        EXPECT_EQ(Sorted(options), Sorted(ManOptions(QString::fromLatin1(p.name))));
+        // German throughout: none of Qt's own English usage texts.
+        for (const char* english : {"Usage", "Options:", "Displays", "Arguments:"})
+            EXPECT_FALSE(help.out.contains(QLatin1String(english))) << english;
+    }
+}
+
+TEST(ManPages, ListTheCommandsOfTheCli)
+{
+    const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")});
+    ASSERT_EQ(help.exitCode, 0);
+    // "Befehle:" and its indented lines "  name  summary", up to the first empty line.
+    QStringList fromHelp;
+    bool inside = false;
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("Befehle:"))
+            inside = true;
+        else if (inside && line.trimmed().isEmpty())
+            break;
+        else if (inside)
+            fromHelp.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
+    }
+    QStringList fromMan;
+    for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("BEFEHLE")))
+        fromMan.append(item.section(QLatin1Char('`'), 1, 1));
+    EXPECT_FALSE(fromHelp.isEmpty()) << help.out.toStdString();
+    EXPECT_EQ(fromHelp, fromMan);
+}
+
+TEST(Version, EveryProgramPrintsTheProjectVersion)
+{
+    for (const Program& p : Programs) {
+        for (const char* option : {"--version", "-v"}) {
+            SCOPED_TRACE(std::string(p.name) + " " + option);
+            const ProgramRun run = RunProgram(QString::fromLatin1(p.path), {QString::fromLatin1(option)});
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out, QStringLiteral("%1 %2\n").arg(QLatin1String(p.name), QLatin1String(TOLVARIN_VERSION)));
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        }
+    }
+}
+
+TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
+{
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--bogus")}, "unbekannte Option \"bogus\""},
+        {{QStringLiteral("--image")}, "nach \"--image\" fehlt der Wert"},
+        {{QStringLiteral("--paced=1")}, "\"--paced\" nimmt keinen Wert"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
