@@ -8,6 +8,7 @@
 #include "configfile.h"
 #include "commands.h"
 #include "configtext.h"
+#include "modeltranslation.h"
 
 const char* const UsageExport =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]\n"
@@ -94,7 +95,7 @@ int RunImport(const QStringList& given)
         ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
     if (!result.ok()) {
         Err(QCoreApplication::translate("Cli", "%1: %2; nichts geschrieben.")
-                .arg(args.first(), QString::fromStdString(FormatConfigTextError(*result.error))));
+                .arg(args.first(), ConfigTextErrorText(*result.error)));
         return EXIT_FAILED;
     }
     image->data = result.data;

@@ -13,6 +13,7 @@
 #include "configimage.h"
 #include "imagecheck.h"
 #include "linkmessages.h"
+#include "modeltranslation.h"
 #include "portsearch.h"
 #include "safewrite.h"
 #include "unittransfer.h"
@@ -233,11 +234,11 @@ int RunWrite(const QStringList& args)
     if (!image)
         return EXIT_FAILED;
     // Whatever reaches the unit becomes its configuration: refuse before the port opens.
-    const std::vector<std::string> doubts = ConfigurationDoubts(*image, QFileInfo(file).size());
+    const std::vector<ModelText> doubts = ConfigurationDoubtTexts(*image, QFileInfo(file).size());
     if (!doubts.empty() && !force) {
-        Err(QStringLiteral("%1: %2").arg(file, LinkText(MSG_NOT_A_CONFIGURATION)));
-        for (const std::string& doubt : doubts)
-            Err(QStringLiteral("  ") + QString::fromStdString(doubt));
+        Err(QStringLiteral("%1: %2").arg(file, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
+        for (const ModelText& doubt : doubts)
+            Err(QStringLiteral("  ") + TranslatedText(doubt));
         Err(QCoreApplication::translate("Cli", "Es wurde nichts gesendet; mit --force trotzdem schreiben."));
         return EXIT_FAILED;
     }

@@ -4,11 +4,10 @@
 
 #include "backupstore.h"
 #include "linkmessages.h"
+#include "modeltranslation.h"
 #include "settings.h"
 
 namespace {
-
-QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 // One phase of the sequence: forwards progress to the whole sequence's
 // observer under the phase's name and keeps the transfer's verdict, since
@@ -63,7 +62,7 @@ QString DifferencesText(const ImageDifferences& differences)
     QStringList lines;
     for (const ParamDifference& d : differences.params)
         lines << QCoreApplication::translate("LinkMessages", "%1: erwartet \"%2\", im Gerät \"%3\"")
-                     .arg(Utf8(d.row->description), QString::fromStdString(d.before), QString::fromStdString(d.after));
+                     .arg(ParamDescriptionText(*d.row), ValueTextOf(*d.row, d.before), ValueTextOf(*d.row, d.after));
     for (const ByteDifference& d : differences.bytes)
         lines << QCoreApplication::translate("LinkMessages", "Byte 0x%1: erwartet 0x%2, im Gerät 0x%3")
                      .arg(d.offset, 3, 16, QLatin1Char('0'))

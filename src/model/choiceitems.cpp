@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "trnoop.h"
+
 namespace {
 
 using Items = std::vector<std::string>;
@@ -13,38 +15,56 @@ const Items& LevelItems()
                              "+  9 dB",  "+  6 dB",  "+  3 dB",  "    0 dB", "-   3 dB", "-   6 dB", "-   9 dB",
                              "- 12 dB",  "- 15 dB",  "- 18 dB",  "- 21 dB",  "- 24 dB",  "- 27 dB", "- 30 dB",
                              "- 33 dB",  "- 36 dB",  "- 39 dB",  "- 42 dB",  "- 45 dB",  "- 48 dB", "- 51 dB",
-                             "- 54 dB",  "- 57 dB",  "- 60 dB",  "stumm"};
+                             "- 54 dB",  "- 57 dB",  "- 60 dB",  QT_TRANSLATE_NOOP("ValueText", "stumm")};
     return items;
 }
 
 const Items& ChannelItems()
 {
-    static const Items items{"Kanal nicht ändern", "int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
+    static const Items items{QT_TRANSLATE_NOOP("ValueText", "Kanal nicht ändern"),
+                             QT_TRANSLATE_NOOP("ValueText", "int. Kamera"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera1"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera2"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera3")};
     return items;
 }
 
 // The button pages' list without a connection, spelt as the unit has it.
 const Items& ButtonNoConnectionItems()
 {
-    static const Items items{"Kanl nicht ändern", "int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
+    static const Items items{QT_TRANSLATE_NOOP("ValueText", "Kanl nicht ändern"),
+                             QT_TRANSLATE_NOOP("ValueText", "int. Kamera"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera1"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera2"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera3")};
     return items;
 }
 
 const Items& CameraItems()
 {
-    static const Items items{"keine Zuordnung", "int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
+    static const Items items{QT_TRANSLATE_NOOP("ValueText", "keine Zuordnung"),
+                             QT_TRANSLATE_NOOP("ValueText", "int. Kamera"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera1"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera2"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera3")};
     return items;
 }
 
 const Items& PowerOnChannelItems()
 {
-    static const Items items{"int. Kamera", "ext. Kamera1", "ext. Kamera2", "ext. Kamera3"};
+    static const Items items{QT_TRANSLATE_NOOP("ValueText", "int. Kamera"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera1"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera2"),
+                             QT_TRANSLATE_NOOP("ValueText", "ext. Kamera3")};
     return items;
 }
 
 const Items& RoomItems()
 {
-    static const Items items{"kein Ausgleich", "Fahrzeug", "normaler Raum", "Halle"};
+    static const Items items{QT_TRANSLATE_NOOP("ValueText", "kein Ausgleich"),
+                             QT_TRANSLATE_NOOP("ValueText", "Fahrzeug"),
+                             QT_TRANSLATE_NOOP("ValueText", "normaler Raum"),
+                             QT_TRANSLATE_NOOP("ValueText", "Halle")};
     return items;
 }
 

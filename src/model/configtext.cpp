@@ -6,6 +6,7 @@
 
 #include "choiceitems.h"
 #include "imagediff.h"
+#include "trnoop.h"
 #include "valuetext.h"
 
 namespace {
@@ -215,8 +216,14 @@ std::string ExportConfigText(const CConfigImage& image, bool withPin)
 namespace {
 
 struct LineFault {
-    std::string reason;
+    ModelText reason;
 };
+
+// The format is marked by the caller, where the translation tools find it.
+LineFault Fault(const char* format, std::vector<std::string> args = {})
+{
+    return LineFault{{ConfigTextScope, format, std::move(args)}};
+}
 
 // Next character of UTF-8 text, or nothing if the bytes are no valid UTF-8.
 std::optional<char32_t> NextChar(std::string_view s, std::size_t& pos)
@@ -270,7 +277,7 @@ std::optional<LineFault> ParseTextValue(std::string_view value, std::string& byt
         }
         if (quoted && ch == '\\') {
             if (pos + 1 >= value.size())
-                return LineFault{"unvollständige Escape-Folge"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "unvollständige Escape-Folge"));
             const char e = value[pos + 1];
             if (e == '"' || e == '\\') {
                 bytes.push_back(e);
@@ -283,17 +290,18 @@ std::optional<LineFault> ParseTextValue(std::string_view value, std::string& byt
                 pos += 4;
                 continue;
             }
-            return LineFault{"ungültige Escape-Folge (erlaubt: \\\" \\\\ \\xHH)"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "ungültige Escape-Folge (erlaubt: \\\" \\\\ \\xHH)"));
         }
         const std::optional<char32_t> c = NextChar(value, pos);
         if (!c || *c > 0xff)
-            return LineFault{"Zeichen außerhalb des Zeichensatzes des Geräts (Latin-1); als \\xHH schreiben"};
+            return Fault(
+                QT_TRANSLATE_NOOP("ConfigText", "Zeichen außerhalb des Zeichensatzes des Geräts (Latin-1); als \\xHH schreiben"));
         bytes.push_back(static_cast<char>(*c));
     }
     if (!closed)
-        return LineFault{"das schließende \" fehlt"};
+        return Fault(QT_TRANSLATE_NOOP("ConfigText", "das schließende \" fehlt"));
     if (pos != value.size())
-        return LineFault{"Zeichen nach dem schließenden \""};
+        return Fault(QT_TRANSLATE_NOOP("ConfigText", "Zeichen nach dem schließenden \""));
     return std::nullopt;
 }
 
@@ -343,14 +351,14 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
         if (auto fault = ParseTextValue(value, bytes))
             return fault;
         if (static_cast<int>(bytes.size()) > row.size)
-            return LineFault{"Text zu lang (höchstens " + std::to_string(row.size) + " Zeichen)"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "Text zu lang (höchstens %1 Zeichen)"), {std::to_string(row.size)});
         image.SetValueText(row.id, bytes);
         return std::nullopt;
     }
     case PT_DIGITS: {
         if (AllDigits(value)) {
             if (static_cast<int>(value.size()) > row.size)
-                return LineFault{"zu viele Ziffern (höchstens " + std::to_string(row.size) + ")"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "zu viele Ziffern (höchstens %1)"), {std::to_string(row.size)});
             image.SetValueText(row.id, std::string(value));
             return std::nullopt;
         }
@@ -367,8 +375,8 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
                 return std::nullopt;
             }
         }
-        return LineFault{"erwartet bis zu " + std::to_string(row.size) + " Ziffern oder 0x mit " +
-                         std::to_string(2 * row.size) + " Hexziffern"};
+        return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet bis zu %1 Ziffern oder 0x mit %2 Hexziffern"),
+                     {std::to_string(row.size), std::to_string(2 * row.size)});
     }
     case PT_HEX: {
         std::string_view digits = value;
@@ -378,7 +386,7 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
         for (char c : digits)
             hex = hex && HexDigit(c) >= 0;
         if (!hex)
-            return LineFault{"erwartet höchstens " + std::to_string(2 * row.size) + " Hexziffern"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet höchstens %1 Hexziffern"), {std::to_string(2 * row.size)});
         image.SetValue(row.id, ParseHex(std::string(digits)));
         return std::nullopt;
     }
@@ -388,10 +396,10 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
             if (const auto choice = MatchChoice(row, value))
                 number = *choice;
             else
-                return LineFault{"unbekannter Wert"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannter Wert"));
         }
         if (*number > MaxValue(row))
-            return LineFault{"Wert außerhalb des Bereichs 0 bis " + std::to_string(MaxValue(row))};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "Wert außerhalb des Bereichs 0 bis %1"), {std::to_string(MaxValue(row))});
         image.SetValue(row.id, static_cast<std::int32_t>(static_cast<std::uint32_t>(*number)));
         return std::nullopt;
     }
@@ -416,21 +424,21 @@ public:
     std::optional<LineFault> Line(int number, std::string_view line)
     {
         if (!IsValidUtf8(line))
-            return LineFault{"kein gültiges UTF-8"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "kein gültiges UTF-8"));
         const std::string_view content = Trim(line);
         if (content.empty() || content.front() == '#')
             return std::nullopt;
         if (content == RESERVED_SECTION) {
             if (m_inReserved)
-                return LineFault{"der Abschnitt " + std::string(RESERVED_SECTION) + " steht schon weiter oben"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "der Abschnitt %1 steht schon weiter oben"), {RESERVED_SECTION});
             m_inReserved = true;
             return std::nullopt;
         }
         if (content.front() == '[')
-            return LineFault{"unbekannter Abschnitt (erlaubt: " + std::string(RESERVED_SECTION) + ")"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannter Abschnitt (erlaubt: %1)"), {RESERVED_SECTION});
         const std::size_t eq = content.find('=');
         if (eq == std::string_view::npos)
-            return LineFault{"erwartet \"ID BESCHREIBUNG = WERT\""};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet \"ID BESCHREIBUNG = WERT\""));
         const std::string_view key = Trim(content.substr(0, eq));
         const std::string_view value = Trim(content.substr(eq + 1));
         return m_inReserved ? ReservedLine(number, key, value) : ParamLine(number, key, value);
@@ -445,20 +453,20 @@ private:
         while (idEnd < key.size() && key[idEnd] >= '0' && key[idEnd] <= '9')
             ++idEnd;
         if (idEnd == 0 || (idEnd < key.size() && !IsBlank(key[idEnd])))
-            return LineFault{"erwartet \"ID BESCHREIBUNG = WERT\""};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet \"ID BESCHREIBUNG = WERT\""));
         const std::optional<std::uint64_t> id = ParseDecimal(key.substr(0, idEnd));
         const PARAMDEF* row = id && *id <= 0x7fffffff ? TextParam(static_cast<std::int32_t>(*id)) : nullptr;
         if (!row)
-            return LineFault{"unbekannte ID " + std::string(key.substr(0, idEnd))};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannte ID %1"), {std::string(key.substr(0, idEnd))});
         // The description may be left out; if it is given it must be the right one.
         const std::string_view name = Trim(key.substr(idEnd));
         if (!name.empty() && WithoutBlanks(name) != WithoutBlanks(row->description ? row->description : ""))
-            return LineFault{"unbekannte Beschreibung für ID " + std::to_string(row->id) + " (erwartet \"" +
-                             (row->description ? row->description : "") + "\")"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannte Beschreibung für ID %1 (erwartet \"%2\")"),
+                         {std::to_string(row->id), row->description ? row->description : ""});
         const auto [seen, fresh] = m_paramLines.emplace(row->id, number);
         if (!fresh)
-            return LineFault{"ID " + std::to_string(row->id) + " doppelt (schon in Zeile " +
-                             std::to_string(seen->second) + ")"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "ID %1 doppelt (schon in Zeile %2)"),
+                         {std::to_string(row->id), std::to_string(seen->second)});
         return ApplyValue(m_image, *row, value);
     }
 
@@ -471,7 +479,7 @@ private:
             offset = offset * 16 + std::max(HexDigit(key[i]), 0);
         }
         if (!hex)
-            return LineFault{"erwartet \"ADRESSE = BYTES\" mit Hex-Adresse"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet \"ADRESSE = BYTES\" mit Hex-Adresse"));
         std::vector<std::uint8_t> bytes;
         for (std::size_t pos = 0; pos < value.size();) {
             if (IsBlank(value[pos])) {
@@ -480,26 +488,26 @@ private:
             }
             if (pos + 1 >= value.size() || HexDigit(value[pos]) < 0 || HexDigit(value[pos + 1]) < 0 ||
                 (pos + 2 < value.size() && !IsBlank(value[pos + 2])))
-                return LineFault{"erwartet Bytes als zwei Hexziffern, durch Leerzeichen getrennt"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet Bytes als zwei Hexziffern, durch Leerzeichen getrennt"));
             bytes.push_back(static_cast<std::uint8_t>(HexDigit(value[pos]) * 16 + HexDigit(value[pos + 1])));
             pos += 2;
         }
         if (bytes.empty())
-            return LineFault{"keine Bytes"};
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "keine Bytes"));
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const int at = offset + static_cast<int>(i);
             if (at >= ConfigImageSize || at >= m_image.size)
-                return LineFault{"Adresse " + AddressText(at) + " liegt hinter der Konfiguration"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "Adresse %1 liegt hinter der Konfiguration"), {AddressText(at)});
             const std::uint8_t mask = m_mask[static_cast<std::size_t>(at)];
             if (mask == 0xff)
-                return LineFault{"Adresse " + AddressText(at) + " hat keine reservierten Bits"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "Adresse %1 hat keine reservierten Bits"), {AddressText(at)});
             if ((bytes[i] & mask) != 0)
-                return LineFault{"Adresse " + AddressText(at) + ": die Bits " + Hex2(bytes[i] & mask) +
-                                 " gehören zu Parametern"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "Adresse %1: die Bits %2 gehören zu Parametern"),
+                             {AddressText(at), Hex2(bytes[i] & mask)});
             const auto [seen, fresh] = m_reservedLines.emplace(at, number);
             if (!fresh)
-                return LineFault{"Adresse " + AddressText(at) + " doppelt (schon in Zeile " +
-                                 std::to_string(seen->second) + ")"};
+                return Fault(QT_TRANSLATE_NOOP("ConfigText", "Adresse %1 doppelt (schon in Zeile %2)"),
+                             {AddressText(at), std::to_string(seen->second)});
             std::uint8_t& byte = m_image.data[static_cast<std::size_t>(at)];
             byte = static_cast<std::uint8_t>((byte & mask) | bytes[i]);
         }
@@ -574,7 +582,7 @@ std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id)
     return distinct;
 }
 
-std::string FormatConfigTextError(const ConfigTextError& error)
+ModelText ConfigTextErrorMessage(const ConfigTextError& error)
 {
     std::string shown = error.lineText;
     if (shown.size() > MaxQuotedLineBytes) {
@@ -583,5 +591,8 @@ std::string FormatConfigTextError(const ConfigTextError& error)
             --cut;
         shown = shown.substr(0, cut) + "...";
     }
-    return "Zeile " + std::to_string(error.line) + " (" + shown + "): " + error.reason;
+    return {ConfigTextScope, QT_TRANSLATE_NOOP("ConfigText", "Zeile %1 (%2): %3"),
+            {std::to_string(error.line), shown, error.reason.German()}};
 }
+
+std::string FormatConfigTextError(const ConfigTextError& error) { return ConfigTextErrorMessage(error).German(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "configimage.h"
+#include "modeltext.h"
 
 // The text form of a configuration: UTF-8, one "ID BESCHREIBUNG = WERT" line
 // per parameter in table order, '#' starts a comment line, and a trailing
@@ -20,7 +21,7 @@ std::string ExportConfigText(const CConfigImage& image, bool withPin);
 struct ConfigTextError {
     int line = 0;          // 1-based
     std::string lineText;  // as written (UTF-8)
-    std::string reason;    // German
+    ModelText reason;      // in the scope ConfigTextScope
 };
 
 struct ConfigTextImport {
@@ -35,7 +36,12 @@ struct ConfigTextImport {
 // text, the PIN included, keep the base's value; lines apply in their order.
 ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::uint8_t>& base);
 
-// "Zeile N (TEXT): GRUND" for the user.
+// The scope the text form's messages are marked with.
+inline constexpr const char* ConfigTextScope = "ConfigText";
+
+// "Zeile N (TEXT): GRUND" for the user, the line shortened; the last argument
+// is the German reason.
+ModelText ConfigTextErrorMessage(const ConfigTextError& error);
 std::string FormatConfigTextError(const ConfigTextError& error);
 
 // The value of one parameter as the text form writes it (choice item, legend

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "trnoop.h"
+
 std::vector<LegendEntry> LegendEntries(const char* legend)
 {
     std::vector<LegendEntry> entries;
@@ -32,6 +34,18 @@ std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
         if (entry.value == v)
             return std::move(entry.text);
     return std::nullopt;
+}
+
+const std::vector<std::string>& LegendWords()
+{
+    static const std::vector<std::string> words{QT_TRANSLATE_NOOP("ValueText", "EIN"),
+                                                QT_TRANSLATE_NOOP("ValueText", "AUS"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ja"),
+                                                QT_TRANSLATE_NOOP("ValueText", "nein"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 1"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 2"),
+                                                QT_TRANSLATE_NOOP("ValueText", "ext. Kamera 3")};
+    return words;
 }
 
 std::string Latin1ToUtf8(const std::string& latin1)

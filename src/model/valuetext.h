@@ -17,6 +17,11 @@ std::vector<LegendEntry> LegendEntries(const char* legend);
 // The text of the legend entry for value v, or nothing when no entry names it.
 std::optional<std::string> FindLegendText(const char* legend, std::int32_t v);
 
+// The words that legends and one-bit fields give as a value ("EIN", "ja"),
+// marked for the translation tools in the scope "ValueText", like the choice
+// items. Every legend entry that is no choice item or level is one of them.
+const std::vector<std::string>& LegendWords();
+
 // Single-byte (Latin-1) characters of the image as UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
 

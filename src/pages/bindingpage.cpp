@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "choiceitems.h"
 #include "configimage.h"
 #include "paramedit.h"
 
@@ -132,9 +131,9 @@ CParamEdit* CBindingPage::NewParamEdit(std::int32_t id, const char* objectName)
     return edit;
 }
 
-QCheckBox* CBindingPage::NewCheckBox(const char* objectName, const char* text)
+QCheckBox* CBindingPage::NewCheckBox(const char* objectName, const QString& text)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(text), this);
+    auto* box = new QCheckBox(text, this);
     box->setObjectName(QString::fromLatin1(objectName));
     return box;
 }
@@ -148,20 +147,12 @@ QComboBox* CBindingPage::NewComboBox(const char* objectName, const QStringList& 
     return box;
 }
 
-QLabel* CBindingPage::NewLabel(const char* text) { return new QLabel(QString::fromUtf8(text), this); }
+QLabel* CBindingPage::NewLabel(const QString& text) { return new QLabel(text, this); }
 
 QPushButton* CBindingPage::NewDefaultButton(std::vector<std::int32_t> defaultIds)
 {
     m_defaultIds = defaultIds;
     return CreateDefaultButton(std::move(defaultIds));
-}
-
-QStringList ChoiceItemList(std::int32_t id)
-{
-    QStringList items;
-    for (const std::string& item : ChoiceItems(id))
-        items.append(QString::fromStdString(item));
-    return items;
 }
 
 void FitWidthToChars(QLineEdit* edit, int chars)

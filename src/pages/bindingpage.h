@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modeltranslation.h"
 #include "subpropertysheet.h"
 
 class CParamEdit;
@@ -59,9 +60,9 @@ protected:
 
     // Controls in template order; object names say what they edit.
     CParamEdit* NewParamEdit(std::int32_t id, const char* objectName);
-    QCheckBox* NewCheckBox(const char* objectName, const char* text);
+    QCheckBox* NewCheckBox(const char* objectName, const QString& text);
     QComboBox* NewComboBox(const char* objectName, const QStringList& items);
-    QLabel* NewLabel(const char* text);
+    QLabel* NewLabel(const QString& text);
     QPushButton* NewDefaultButton(std::vector<std::int32_t> defaultIds);
 
 private:
@@ -76,9 +77,6 @@ private:
     std::vector<PARAMBINDING> m_bindings;
     std::vector<std::int32_t> m_defaultIds;
 };
-
-// The item texts of a parameter's choice field, index = value.
-QStringList ChoiceItemList(std::int32_t id);
 
 // Fixes an edit field's width to about the given number of characters.
 void FitWidthToChars(QLineEdit* edit, int chars);

@@ -2,9 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <limits>
+
+QString EnterIntegerMessage() { return QCoreApplication::translate("CDataExchange", MSG_ENTER_INTEGER); }
+
+QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high)
+{
+    return QCoreApplication::translate("CDataExchange", MSG_ENTER_INTEGER_BETWEEN).arg(low).arg(high);
+}
 
 bool CDataExchange::Fail(QWidget* control, const QString& message)
 {
@@ -88,7 +96,7 @@ bool StoreNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t& value)
 {
     const auto number = ParseWholeNumber(edit->text());
     if (!number)
-        return dx.Fail(edit, QString::fromUtf8(MSG_ENTER_INTEGER));
+        return dx.Fail(edit, EnterIntegerMessage());
     value = *number;
     return true;
 }
@@ -100,7 +108,7 @@ bool StoreNumberFieldInRange(CDataExchange& dx, QLineEdit* edit, std::int32_t lo
     if (!StoreNumberField(dx, edit, number))
         return false;
     if (number < low || number > high)
-        return dx.Fail(edit, QString::fromUtf8(MSG_ENTER_INTEGER_BETWEEN).arg(low).arg(high));
+        return dx.Fail(edit, EnterIntegerBetweenMessage(low, high));
     value = number;
     return true;
 }

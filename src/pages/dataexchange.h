@@ -11,8 +11,13 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-inline constexpr const char* MSG_ENTER_INTEGER = "Geben Sie bitte eine ganze Zahl ein.";
-inline constexpr const char* MSG_ENTER_INTEGER_BETWEEN = "Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.";
+inline constexpr const char* MSG_ENTER_INTEGER = QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl ein.");
+inline constexpr const char* MSG_ENTER_INTEGER_BETWEEN =
+    QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.");
+
+// The two messages in the user's language, the range filled in.
+QString EnterIntegerMessage();
+QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high);
 
 // One page's exchange between its controls and the image, in one direction.
 // A refusing store records the offending control and the message; the page

@@ -16,7 +16,7 @@ constexpr std::int32_t DivisorHigh = 255;
 }  // namespace
 
 CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("A/D Wandler"), parent)
+    : CBindingPage(image, tr("A/D Wandler"), parent)
 {
     auto* input1Name = NewParamEdit(27, "input1ShortNameEdit");
     auto* input1Divisor = NewParamEdit(13, "input1DivisorEdit");
@@ -28,18 +28,18 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
     m_input2DivisorSpin->setObjectName(QStringLiteral("input2DivisorSpin"));
     auto* defaultButton = NewDefaultButton({13, 14, 27, 28});
 
-    auto makeGroup = [this](const char* title, CParamEdit* name, CParamEdit* divisor, CSpinButton* spin) {
+    auto makeGroup = [this](const QString& title, CParamEdit* name, CParamEdit* divisor, CSpinButton* spin) {
         name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
         divisor->setFixedWidth(divisor->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         divisor->setAlignment(Qt::AlignRight);
         spin->SetBuddy(divisor);
         spin->SetRange(DivisorLow, DivisorHigh);
-        auto* group = new QGroupBox(QString::fromUtf8(title), this);
+        auto* group = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(group);
-        row->addWidget(NewLabel("Kurzbezeichnung:"));
+        row->addWidget(NewLabel(tr("Kurzbezeichnung:")));
         row->addWidget(name);
         row->addSpacing(24);
-        row->addWidget(NewLabel("Teilerfaktor:"));
+        row->addWidget(NewLabel(tr("Teilerfaktor:")));
         row->addWidget(divisor);
         row->addSpacing(-row->spacing());
         row->addWidget(spin);
@@ -47,8 +47,8 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
         return group;
     };
     auto* top = new QGridLayout;
-    top->addWidget(makeGroup("Eingang 1", input1Name, input1Divisor, m_input1DivisorSpin), 0, 0);
-    top->addWidget(makeGroup("Eingang 2", input2Name, input2Divisor, m_input2DivisorSpin), 1, 0);
+    top->addWidget(makeGroup(tr("Eingang 1"), input1Name, input1Divisor, m_input1DivisorSpin), 0, 0);
+    top->addWidget(makeGroup(tr("Eingang 2"), input2Name, input2Divisor, m_input2DivisorSpin), 1, 0);
     top->addWidget(defaultButton, 0, 2, Qt::AlignRight | Qt::AlignTop);
     top->setColumnStretch(1, 1);
     auto* page = new QVBoxLayout(this);

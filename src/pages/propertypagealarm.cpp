@@ -39,24 +39,24 @@ constexpr int IndentWidth = 20;
 }  // namespace
 
 CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWidget* parent)
-    : CCallTargetSubPage(index, image, QStringLiteral("Alarm %1").arg(index + 1), parent)
+    : CCallTargetSubPage(index, image, tr("Alarm %1").arg(index + 1), parent)
 {
     const ALARMPARAMS& p = AlarmParams[index];
     auto* alarmText = NewParamEdit(p.alarmText, "alarmTextEdit");
     auto* otherText = NewParamEdit(p.otherText, "otherTextEdit");
     auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
-    m_dialNumberCheck = NewCheckBox("dialNumberCheck", "Rufnummer wählen");
+    m_dialNumberCheck = NewCheckBox("dialNumberCheck", tr("Rufnummer wählen"));
     auto* number = NewParamEdit(p.number, "numberEdit");
     auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
-    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
-    auto* cameraPicture = NewCheckBox("cameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
-    auto* loudspeaker = NewCheckBox("loudspeakerCheck", "Lautsprecher ein");
-    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", "alternative Rufnummer wählen");
+    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* cameraPicture = NewCheckBox("cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* loudspeaker = NewCheckBox("loudspeakerCheck", tr("Lautsprecher ein"));
+    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", tr("alternative Rufnummer wählen"));
     auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
     auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
-    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
-    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
-    auto* altLoudspeaker = NewCheckBox("alternativeLoudspeakerCheck", "Lautsprecher ein");
+    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* altLoudspeaker = NewCheckBox("alternativeLoudspeakerCheck", tr("Lautsprecher ein"));
     auto* defaultButton = NewDefaultButton(AlarmDefaultIds(p));
 
     for (QLineEdit* field : {alarmText, otherText, number, altNumber})
@@ -67,17 +67,17 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, IndentWidth);
     grid->setColumnStretch(4, 1);
-    grid->addWidget(NewLabel("Text bei Alarm:"), 0, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Text bei Alarm:")), 0, 0, 1, 2);
     grid->addWidget(alarmText, 0, 2);
     grid->addWidget(defaultButton, 0, 3);
-    grid->addWidget(NewLabel("Text sonst:"), 1, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Text sonst:")), 1, 0, 1, 2);
     grid->addWidget(otherText, 1, 2);
-    grid->addWidget(NewLabel("Videokanal während Verbindung:"), 2, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:")), 2, 0, 1, 2);
     grid->addWidget(channel, 2, 2);
     grid->setRowMinimumHeight(3, 6);
     grid->addWidget(m_dialNumberCheck, 4, 0, 1, 2);
     grid->addWidget(number, 4, 2);
-    grid->addWidget(NewLabel("ohne Verbindung:"), 5, 1);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 5, 1);
     grid->addWidget(noConnectionChannel, 5, 2);
     grid->addWidget(telephoneOnly, 6, 1, 1, 2);
     grid->addWidget(cameraPicture, 7, 1, 1, 2);
@@ -85,7 +85,7 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     grid->setRowMinimumHeight(9, 6);
     grid->addWidget(m_dialAlternativeCheck, 10, 0, 1, 2);
     grid->addWidget(altNumber, 10, 2);
-    grid->addWidget(NewLabel("ohne Verbindung:"), 11, 1);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 11, 1);
     grid->addWidget(altNoConnectionChannel, 11, 2);
     grid->addWidget(altTelephoneOnly, 12, 1, 1, 2);
     grid->addWidget(altCameraPicture, 13, 1, 1, 2);
@@ -125,7 +125,7 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
 }
 
 CPropertyPageAlarm::CPropertyPageAlarm(CConfigImage* image, QWidget* parent)
-    : CNestedSheetPage(image, QStringLiteral("Alarm"), QStringLiteral("alarmSheet"), parent)
+    : CNestedSheetPage(image, tr("Alarm"), QStringLiteral("alarmSheet"), parent)
 {
     for (int index = 0; index < 3; ++index) {
         m_pSubPages[index] = new CPropertySubPageAlarm(index, image);

@@ -31,16 +31,16 @@ void SetByte(QLineEdit* edit, std::int32_t value)
 QStringList CPropertyPageAudio::LevelItems() { return ChoiceItemList(19); }
 
 CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("Audio"), parent)
+    : CBindingPage(image, tr("Audio"), parent)
 {
-    auto* speakerOff = NewCheckBox("speakerOffOnIncomingCallCheck", "Lautsprecher AUS bei ankommenden Anrufen");
+    auto* speakerOff = NewCheckBox("speakerOffOnIncomingCallCheck", tr("Lautsprecher AUS bei ankommenden Anrufen"));
     auto* microphone = NewComboBox("microphoneSensitivityCombo", LevelItems());
     auto* speaker = NewComboBox("speakerVolumeCombo", LevelItems());
-    m_rxSuppressionCheck = NewCheckBox("rxSuppressionCheck", "RX Unterdrückung");
-    m_txSuppressionCheck = NewCheckBox("txSuppressionCheck", "TX Unterdrückung");
+    m_rxSuppressionCheck = NewCheckBox("rxSuppressionCheck", tr("RX Unterdrückung"));
+    m_txSuppressionCheck = NewCheckBox("txSuppressionCheck", tr("TX Unterdrückung"));
     m_roomAcousticsCombo =
         NewComboBox("roomAcousticsCombo", ChoiceItemList(145));
-    m_fullDuplexCheck = NewCheckBox("fullDuplexCheck", "vollduplex");
+    m_fullDuplexCheck = NewCheckBox("fullDuplexCheck", tr("vollduplex"));
     m_dspReg0HighEdit = NewParamEdit(140, "dspReg0HighEdit");
     auto* reg0Low = NewParamEdit(141, "dspReg0LowEdit");
     m_dspReg1HighEdit = NewParamEdit(138, "dspReg1HighEdit");
@@ -54,31 +54,31 @@ CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
     auto* top = new QGridLayout;
     top->addWidget(speakerOff, 0, 0, 1, 3);
     top->addWidget(defaultButton, 0, 4, Qt::AlignRight);
-    top->addWidget(NewLabel("Mikrofon Empfindlichkeit:"), 1, 0);
+    top->addWidget(NewLabel(tr("Mikrofon Empfindlichkeit:")), 1, 0);
     top->addWidget(microphone, 1, 1, Qt::AlignLeft);
-    top->addWidget(NewLabel("Lautsprecher Lautstärke:"), 2, 0);
+    top->addWidget(NewLabel(tr("Lautsprecher Lautstärke:")), 2, 0);
     top->addWidget(speaker, 2, 1, Qt::AlignLeft);
     top->addWidget(m_rxSuppressionCheck, 3, 0, 1, 2);
     top->addWidget(m_txSuppressionCheck, 4, 0, 1, 2);
-    top->addWidget(NewLabel("Raumakustik:"), 5, 0);
+    top->addWidget(NewLabel(tr("Raumakustik:")), 5, 0);
     top->addWidget(m_roomAcousticsCombo, 5, 1, 1, 2, Qt::AlignLeft);
     top->addWidget(m_fullDuplexCheck, 6, 0, 1, 2);
     top->setColumnStretch(3, 1);
 
-    auto* expert = new QGroupBox(QStringLiteral("Expertenmodus"), this);
+    auto* expert = new QGroupBox(tr("Expertenmodus"), this);
     auto* grid = new QGridLayout(expert);
-    grid->addWidget(NewLabel("DSP Initsequenz"), 0, 0, 1, 3);
+    grid->addWidget(NewLabel(tr("DSP Initsequenz")), 0, 0, 1, 3);
     const struct {
         const char* label;
         QLineEdit* high;
         QLineEdit* low;
-    } rows[] = {{"DSP REG0:", m_dspReg0HighEdit, reg0Low},
-                {"DSP REG1:", m_dspReg1HighEdit, reg1Low},
-                {"DSP REG2:", reg2High, reg2Low},
-                {"DSP REG3:", reg3High, reg3Low}};
+    } rows[] = {{QT_TR_NOOP("DSP REG0:"), m_dspReg0HighEdit, reg0Low},
+                {QT_TR_NOOP("DSP REG1:"), m_dspReg1HighEdit, reg1Low},
+                {QT_TR_NOOP("DSP REG2:"), reg2High, reg2Low},
+                {QT_TR_NOOP("DSP REG3:"), reg3High, reg3Low}};
     int r = 1;
     for (const auto& row : rows) {
-        grid->addWidget(NewLabel(row.label), r, 0);
+        grid->addWidget(NewLabel(tr(row.label)), r, 0);
         for (QLineEdit* edit : {row.high, row.low})
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
         grid->addWidget(row.high, r, 1);

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 CPropertyPagePTZ::CPropertyPagePTZ(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("PTZ"), parent)
+    : CBindingPage(image, tr("PTZ"), parent)
 {
     auto* visca1 = NewComboBox("visca1CameraCombo", ChoiceItemList(22));
     auto* visca2 = NewComboBox("visca2CameraCombo", ChoiceItemList(23));
@@ -17,18 +17,18 @@ CPropertyPagePTZ::CPropertyPagePTZ(CConfigImage* image, QWidget* parent)
     auto* defaultButton = NewDefaultButton({26, 22, 23, 24, 25});
 
     auto* grid = new QGridLayout;
-    grid->addWidget(NewLabel("VISCA Systembus"), 0, 0);
+    grid->addWidget(NewLabel(tr("VISCA Systembus")), 0, 0);
     grid->addWidget(defaultButton, 0, 3, Qt::AlignRight);
-    grid->addWidget(NewLabel("1. VISCA Gerät verknüpfen mit:"), 1, 0);
+    grid->addWidget(NewLabel(tr("1. VISCA Gerät verknüpfen mit:")), 1, 0);
     grid->addWidget(visca1, 1, 1);
-    grid->addWidget(NewLabel("2. VISCA Gerät verknüpfen mit:"), 2, 0);
+    grid->addWidget(NewLabel(tr("2. VISCA Gerät verknüpfen mit:")), 2, 0);
     grid->addWidget(visca2, 2, 1);
-    grid->addWidget(NewLabel("3. VISCA Gerät verknüpfen mit:"), 3, 0);
+    grid->addWidget(NewLabel(tr("3. VISCA Gerät verknüpfen mit:")), 3, 0);
     grid->addWidget(visca3, 3, 1);
-    grid->addWidget(NewLabel("4. VISCA Gerät verknüpfen mit:"), 4, 0);
+    grid->addWidget(NewLabel(tr("4. VISCA Gerät verknüpfen mit:")), 4, 0);
     grid->addWidget(visca4, 4, 1);
     grid->setRowMinimumHeight(5, 12);
-    grid->addWidget(NewLabel("Schwenkneigekopf verknüpfen mit:"), 6, 0);
+    grid->addWidget(NewLabel(tr("Schwenkneigekopf verknüpfen mit:")), 6, 0);
     grid->addWidget(panTilt, 6, 1);
     grid->setColumnStretch(2, 1);
 

@@ -18,16 +18,16 @@ constexpr std::int32_t TimerHigh = 255;
 }  // namespace
 
 CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("Relais"), parent)
+    : CBindingPage(image, tr("Relais"), parent)
 {
     // The timer is a plain field: its kind has neither filter nor limit.
     auto* timer = new QLineEdit(this);
     timer->setObjectName(QStringLiteral("relayTimerEdit"));
     m_timerSpin = new CSpinButton(this);
     m_timerSpin->setObjectName(QStringLiteral("relayTimerSpin"));
-    auto* relay1On = NewCheckBox("relay1PowerOnCheck", "Relais 1 EIN");
-    auto* relay2On = NewCheckBox("relay2PowerOnCheck", "Relais 2 EIN");
-    auto* relay3On = NewCheckBox("relay3PowerOnCheck", "Relais 3 EIN");
+    auto* relay1On = NewCheckBox("relay1PowerOnCheck", tr("Relais 1 EIN"));
+    auto* relay2On = NewCheckBox("relay2PowerOnCheck", tr("Relais 2 EIN"));
+    auto* relay3On = NewCheckBox("relay3PowerOnCheck", tr("Relais 3 EIN"));
     auto* relay1OnText = NewParamEdit(36, "relay1OnTextEdit");
     auto* relay1OffText = NewParamEdit(37, "relay1OffTextEdit");
     auto* relay2OnText = NewParamEdit(38, "relay2OnTextEdit");
@@ -44,32 +44,32 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
         FitWidthToChars(text, 12);
 
     auto* timerRow = new QHBoxLayout;
-    timerRow->addWidget(NewLabel("Relais Timer:"));
+    timerRow->addWidget(NewLabel(tr("Relais Timer:")));
     timerRow->addWidget(timer);
     timerRow->addSpacing(-timerRow->spacing());
     timerRow->addWidget(m_timerSpin);
     timerRow->addSpacing(8);
-    timerRow->addWidget(NewLabel("in 100 ms"));
+    timerRow->addWidget(NewLabel(tr("in 100 ms")));
     timerRow->addStretch();
     timerRow->addWidget(defaultButton);
 
-    auto* states = new QGroupBox(QStringLiteral("Einschaltzustand"), this);
+    auto* states = new QGroupBox(tr("Einschaltzustand"), this);
     auto* statesLayout = new QVBoxLayout(states);
     statesLayout->addWidget(relay1On);
     statesLayout->addWidget(relay2On);
     statesLayout->addWidget(relay3On);
 
-    auto* texts = new QGroupBox(QStringLiteral("Relaistexte"), this);
+    auto* texts = new QGroupBox(tr("Relaistexte"), this);
     auto* grid = new QGridLayout(texts);
-    grid->addWidget(NewLabel("EIN"), 0, 1);
-    grid->addWidget(NewLabel("AUS"), 0, 2);
-    grid->addWidget(NewLabel("Relais 1"), 1, 0);
+    grid->addWidget(NewLabel(tr("EIN")), 0, 1);
+    grid->addWidget(NewLabel(tr("AUS")), 0, 2);
+    grid->addWidget(NewLabel(tr("Relais 1")), 1, 0);
     grid->addWidget(relay1OnText, 1, 1);
     grid->addWidget(relay1OffText, 1, 2);
-    grid->addWidget(NewLabel("Relais 2"), 2, 0);
+    grid->addWidget(NewLabel(tr("Relais 2")), 2, 0);
     grid->addWidget(relay2OnText, 2, 1);
     grid->addWidget(relay2OffText, 2, 2);
-    grid->addWidget(NewLabel("Relais 3"), 3, 0);
+    grid->addWidget(NewLabel(tr("Relais 3")), 3, 0);
     grid->addWidget(relay3OnText, 3, 1);
     grid->addWidget(relay3OffText, 3, 2);
     grid->setColumnMinimumWidth(0, 100);

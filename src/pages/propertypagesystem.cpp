@@ -12,23 +12,24 @@
 #include "paramedit.h"
 
 namespace {
-constexpr const char* MSG_PIN_MISMATCH =
+constexpr const char* MSG_PIN_MISMATCH = QT_TRANSLATE_NOOP(
+    "CPropertyPageSystem",
     "Das Paßwort und die Paßwortbestätigung stimmen nicht überein!\n"
-    "Bitte geben Sie das Paßwort und die Bestätigung erneut ein.";
+    "Bitte geben Sie das Paßwort und die Bestätigung erneut ein.");
 }
 
 CPropertyPageSystem::CPropertyPageSystem(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("System"), parent)
+    : CBindingPage(image, tr("System"), parent)
 {
     // Controls in the order of the dialog template.
     auto* stationName = NewParamEdit(29, "stationNameEdit");
-    auto* autoAnswer = NewCheckBox("autoAnswerCheck", "automatische Rufannahme");
-    auto* videoCallsOnly = NewCheckBox("videoCallsOnlyCheck", "nur Videoanrufe beantworten");
+    auto* autoAnswer = NewCheckBox("autoAnswerCheck", tr("automatische Rufannahme"));
+    auto* videoCallsOnly = NewCheckBox("videoCallsOnlyCheck", tr("nur Videoanrufe beantworten"));
     auto* channel = NewComboBox("incomingCallChannelCombo", ChoiceItemList(16));
-    m_usePinCheck = NewCheckBox("usePinCheck", "Pin verwenden");
+    m_usePinCheck = NewCheckBox("usePinCheck", tr("Pin verwenden"));
     m_pinEdit = NewParamEdit(17, "pinEdit");
     m_pinConfirmEdit = NewParamEdit(17, "pinConfirmEdit");
-    auto* limitConnection = NewCheckBox("limitConnectionCheck", "Verbindungen auf 10 Minuten begrenzen");
+    auto* limitConnection = NewCheckBox("limitConnectionCheck", tr("Verbindungen auf 10 Minuten begrenzen"));
     auto* osdClear = NewParamEdit(146, "osdClearEdit");
     auto* osdDisplayControl = NewParamEdit(147, "osdDisplayControlEdit");
     auto* osdVideoSignalMethod = NewParamEdit(148, "osdVideoSignalMethodEdit");
@@ -50,45 +51,45 @@ CPropertyPageSystem::CPropertyPageSystem(CConfigImage* image, QWidget* parent)
     stationName->setFixedWidth(stationName->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 9);
 
     auto* top = new QGridLayout;
-    top->addWidget(NewLabel("Stationsname:"), 0, 0);
+    top->addWidget(NewLabel(tr("Stationsname:")), 0, 0);
     top->addWidget(stationName, 0, 1, Qt::AlignLeft);
     top->addWidget(defaultButton, 0, 3, Qt::AlignRight);
     top->addWidget(autoAnswer, 1, 0, 1, 2);
     top->addWidget(videoCallsOnly, 2, 0, 1, 2);
-    top->addWidget(NewLabel("Videokanal bei ankommendem Ruf:"), 3, 0, 1, 2);
+    top->addWidget(NewLabel(tr("Videokanal bei ankommendem Ruf:")), 3, 0, 1, 2);
     top->addWidget(channel, 3, 2, Qt::AlignLeft);
     top->addWidget(m_usePinCheck, 4, 0, 1, 2);
     auto* pinRow = new QHBoxLayout;
     pinRow->addSpacing(20);
-    pinRow->addWidget(NewLabel("Pin:"));
+    pinRow->addWidget(NewLabel(tr("Pin:")));
     pinRow->addWidget(m_pinEdit);
     pinRow->addSpacing(12);
-    pinRow->addWidget(NewLabel("Bestätigung:"));
+    pinRow->addWidget(NewLabel(tr("Bestätigung:")));
     pinRow->addWidget(m_pinConfirmEdit);
     pinRow->addStretch();
     top->addLayout(pinRow, 5, 0, 1, 3);
     top->addWidget(limitConnection, 6, 0, 1, 3);
     top->setColumnStretch(3, 1);
 
-    auto* expert = new QGroupBox(QStringLiteral("Expertenmodus"), this);
+    auto* expert = new QGroupBox(tr("Expertenmodus"), this);
     auto* expertLayout = new QGridLayout(expert);
-    expertLayout->addWidget(NewLabel("OSD-Initsequenz"), 0, 0, 1, 3);
-    expertLayout->addWidget(NewLabel("Clear:"), 1, 0);
+    expertLayout->addWidget(NewLabel(tr("OSD-Initsequenz")), 0, 0, 1, 3);
+    expertLayout->addWidget(NewLabel(tr("Clear:")), 1, 0);
     expertLayout->addWidget(osdClear, 1, 1);
-    expertLayout->addWidget(NewLabel("Display Control:"), 2, 0);
+    expertLayout->addWidget(NewLabel(tr("Display Control:")), 2, 0);
     expertLayout->addWidget(osdDisplayControl, 2, 1);
-    expertLayout->addWidget(NewLabel("Video Signal Method:"), 3, 0);
+    expertLayout->addWidget(NewLabel(tr("Video Signal Method:")), 3, 0);
     expertLayout->addWidget(osdVideoSignalMethod, 3, 1);
-    expertLayout->addWidget(NewLabel("Display Position Control:"), 4, 0);
+    expertLayout->addWidget(NewLabel(tr("Display Position Control:")), 4, 0);
     expertLayout->addWidget(osdPositionHigh, 4, 1);
     expertLayout->addWidget(osdPositionLow, 4, 2);
     expertLayout->setColumnMinimumWidth(3, 20);
-    expertLayout->addWidget(NewLabel("Level Control:"), 1, 4);
+    expertLayout->addWidget(NewLabel(tr("Level Control:")), 1, 4);
     expertLayout->addWidget(osdLevelHigh, 1, 5);
     expertLayout->addWidget(osdLevelLow, 1, 6);
-    expertLayout->addWidget(NewLabel("OSC-Method:"), 2, 4);
+    expertLayout->addWidget(NewLabel(tr("OSC-Method:")), 2, 4);
     expertLayout->addWidget(osdOscMethod, 2, 5);
-    expertLayout->addWidget(NewLabel("Internal Video Signal Col. Control:"), 3, 4);
+    expertLayout->addWidget(NewLabel(tr("Internal Video Signal Col. Control:")), 3, 4);
     expertLayout->addWidget(osdColourControl, 3, 5);
     expertLayout->setColumnStretch(7, 1);
 
@@ -126,7 +127,7 @@ CPropertyPageSystem::CPropertyPageSystem(CConfigImage* image, QWidget* parent)
 bool CPropertyPageSystem::ValidateStore(CDataExchange& dx)
 {
     if (m_pinEdit->text() != m_pinConfirmEdit->text())
-        return dx.Fail(m_pinEdit, QString::fromUtf8(MSG_PIN_MISMATCH));
+        return dx.Fail(m_pinEdit, tr(MSG_PIN_MISMATCH));
     return true;
 }
 

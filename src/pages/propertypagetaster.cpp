@@ -42,24 +42,24 @@ constexpr int IndentWidth = 20;
 }  // namespace
 
 CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, QWidget* parent)
-    : CCallTargetSubPage(index, image, QStringLiteral("Taster %1").arg(index + 1), parent)
+    : CCallTargetSubPage(index, image, tr("Taster %1").arg(index + 1), parent)
 {
     const TASTERPARAMS& p = TasterParams[index];
-    auto* ledOn = NewCheckBox("ledOnCheck", "LED EIN");
+    auto* ledOn = NewCheckBox("ledOnCheck", tr("LED EIN"));
     auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
-    m_dialNumberCheck = NewCheckBox("dialNumberCheck", "Rufnummer wählen:");
+    m_dialNumberCheck = NewCheckBox("dialNumberCheck", tr("Rufnummer wählen:"));
     auto* number = NewParamEdit(p.number, "numberEdit");
     auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
-    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
-    auto* cameraPicture = NewCheckBox("cameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
-    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", "alternative Rufnummer:");
+    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* cameraPicture = NewCheckBox("cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", tr("alternative Rufnummer:"));
     auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
     auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
-    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", "nur Telefon (kein Bildtelefon)");
-    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", "Kamerabild bei Verbindungsaufbau");
-    auto* infoLine1Flashing = NewCheckBox("infoLine1FlashingCheck", "blinken");
+    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* infoLine1Flashing = NewCheckBox("infoLine1FlashingCheck", tr("blinken"));
     auto* infoLine1 = NewParamEdit(p.infoLine1, "infoLine1Edit");
-    auto* infoLine2Flashing = NewCheckBox("infoLine2FlashingCheck", "blinken");
+    auto* infoLine2Flashing = NewCheckBox("infoLine2FlashingCheck", tr("blinken"));
     auto* infoLine2Row1 = NewParamEdit(p.infoLine2Row1, "infoLine2Row1Edit");
     auto* infoLine2Row2 = NewParamEdit(p.infoLine2Row2, "infoLine2Row2Edit");
     auto* infoLine2Row3 = NewParamEdit(p.infoLine2Row3, "infoLine2Row3Edit");
@@ -75,35 +75,35 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     grid->setColumnStretch(5, 1);
     grid->addWidget(ledOn, 0, 0, 1, 3);
     grid->addWidget(defaultButton, 0, 4);
-    grid->addWidget(NewLabel("Videokanal während Verbindung:"), 1, 0, 1, 3);
+    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:")), 1, 0, 1, 3);
     grid->addWidget(channel, 1, 3);
     grid->setRowMinimumHeight(2, 6);
     grid->addWidget(m_dialNumberCheck, 3, 0, 1, 3);
     grid->addWidget(number, 3, 3);
-    grid->addWidget(NewLabel("ohne Verbindung:"), 4, 1, 1, 2);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 4, 1, 1, 2);
     grid->addWidget(noConnectionChannel, 4, 3);
     grid->addWidget(telephoneOnly, 5, 1, 1, 3);
     grid->addWidget(cameraPicture, 6, 1, 1, 3);
     grid->setRowMinimumHeight(7, 6);
     grid->addWidget(m_dialAlternativeCheck, 8, 0, 1, 3);
     grid->addWidget(altNumber, 8, 3);
-    grid->addWidget(NewLabel("ohne Verbindung:"), 9, 1, 1, 2);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 9, 1, 1, 2);
     grid->addWidget(altNoConnectionChannel, 9, 3);
     grid->addWidget(altTelephoneOnly, 10, 1, 1, 3);
     grid->addWidget(altCameraPicture, 11, 1, 1, 3);
     grid->setRowMinimumHeight(12, 6);
-    grid->addWidget(NewLabel("Infoline 1:"), 13, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Infoline 1:")), 13, 0, 1, 2);
     grid->addWidget(infoLine1Flashing, 13, 2);
     grid->addWidget(infoLine1, 13, 3);
-    grid->addWidget(NewLabel("Max. 12 Zeichen"), 13, 4);
-    grid->addWidget(NewLabel("Infoline 2:"), 14, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Max. 12 Zeichen")), 13, 4);
+    grid->addWidget(NewLabel(tr("Infoline 2:")), 14, 0, 1, 2);
     grid->addWidget(infoLine2Flashing, 14, 2);
     grid->addWidget(infoLine2Row1, 14, 3);
-    grid->addWidget(NewLabel("Max. 24 Zeichen"), 14, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 14, 4);
     grid->addWidget(infoLine2Row2, 15, 3);
-    grid->addWidget(NewLabel("Max. 24 Zeichen"), 15, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 15, 4);
     grid->addWidget(infoLine2Row3, 16, 3);
-    grid->addWidget(NewLabel("Max. 24 Zeichen"), 16, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 16, 4);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(grid);
@@ -145,7 +145,7 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
 }
 
 CPropertyPageTaster::CPropertyPageTaster(CConfigImage* image, QWidget* parent)
-    : CNestedSheetPage(image, QStringLiteral("Taster"), QStringLiteral("tasterSheet"), parent)
+    : CNestedSheetPage(image, tr("Taster"), QStringLiteral("tasterSheet"), parent)
 {
     for (int index = 0; index < 2; ++index) {
         m_pSubPages[index] = new CPropertySubPageTaster(index, image);

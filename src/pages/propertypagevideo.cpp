@@ -12,46 +12,46 @@
 #include "paramedit.h"
 
 CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
-    : CBindingPage(image, QStringLiteral("Video"), parent)
+    : CBindingPage(image, tr("Video"), parent)
 {
     auto* channel = NewComboBox("powerOnVideoChannelCombo", ChoiceItemList(12));
     auto* intName = NewParamEdit(46, "internalCameraNameEdit");
-    auto* intAd1 = NewCheckBox("internalCameraShowInput1Check", "Eingang 1");
-    auto* intAd2 = NewCheckBox("internalCameraShowInput2Check", "Eingang 2");
+    auto* intAd1 = NewCheckBox("internalCameraShowInput1Check", tr("Eingang 1"));
+    auto* intAd2 = NewCheckBox("internalCameraShowInput2Check", tr("Eingang 2"));
     auto* ext1Name = NewParamEdit(49, "externalCamera1NameEdit");
-    auto* ext1Ad1 = NewCheckBox("externalCamera1ShowInput1Check", "Eingang 1");
-    auto* ext1Ad2 = NewCheckBox("externalCamera1ShowInput2Check", "Eingang 2");
+    auto* ext1Ad1 = NewCheckBox("externalCamera1ShowInput1Check", tr("Eingang 1"));
+    auto* ext1Ad2 = NewCheckBox("externalCamera1ShowInput2Check", tr("Eingang 2"));
     auto* ext2Name = NewParamEdit(52, "externalCamera2NameEdit");
-    auto* ext2Ad1 = NewCheckBox("externalCamera2ShowInput1Check", "Eingang 1");
-    auto* ext2Ad2 = NewCheckBox("externalCamera2ShowInput2Check", "Eingang 2");
+    auto* ext2Ad1 = NewCheckBox("externalCamera2ShowInput1Check", tr("Eingang 1"));
+    auto* ext2Ad2 = NewCheckBox("externalCamera2ShowInput2Check", tr("Eingang 2"));
     auto* ext3Name = NewParamEdit(55, "externalCamera3NameEdit");
-    auto* ext3Ad1 = NewCheckBox("externalCamera3ShowInput1Check", "Eingang 1");
-    auto* ext3Ad2 = NewCheckBox("externalCamera3ShowInput2Check", "Eingang 2");
+    auto* ext3Ad1 = NewCheckBox("externalCamera3ShowInput1Check", tr("Eingang 1"));
+    auto* ext3Ad2 = NewCheckBox("externalCamera3ShowInput2Check", tr("Eingang 2"));
     auto* defaultButton = NewDefaultButton({44, 45, 47, 48, 50, 51, 53, 54, 46, 49, 52, 55, 12});
 
     auto* top = new QHBoxLayout;
-    top->addWidget(NewLabel("Videokanal nach Einschalten:"));
+    top->addWidget(NewLabel(tr("Videokanal nach Einschalten:")));
     top->addWidget(channel);
     top->addStretch();
     top->addWidget(defaultButton);
 
-    auto* group = new QGroupBox(QStringLiteral("Kanalkonfiguration"), this);
+    auto* group = new QGroupBox(tr("Kanalkonfiguration"), this);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(NewLabel("Name"), 0, 1);
-    grid->addWidget(NewLabel("A/D Wandler einblenden"), 0, 2, 1, 2);
+    grid->addWidget(NewLabel(tr("Name")), 0, 1);
+    grid->addWidget(NewLabel(tr("A/D Wandler einblenden")), 0, 2, 1, 2);
     const struct {
         const char* label;
         CParamEdit* name;
         QCheckBox* input1;
         QCheckBox* input2;
-    } rows[] = {{"int. Kamera:", intName, intAd1, intAd2},
-                {"ext. Kamera1:", ext1Name, ext1Ad1, ext1Ad2},
-                {"ext. Kamera2:", ext2Name, ext2Ad1, ext2Ad2},
-                {"ext. Kamera3:", ext3Name, ext3Ad1, ext3Ad2}};
+    } rows[] = {{QT_TR_NOOP("int. Kamera:"), intName, intAd1, intAd2},
+                {QT_TR_NOOP("ext. Kamera1:"), ext1Name, ext1Ad1, ext1Ad2},
+                {QT_TR_NOOP("ext. Kamera2:"), ext2Name, ext2Ad1, ext2Ad2},
+                {QT_TR_NOOP("ext. Kamera3:"), ext3Name, ext3Ad1, ext3Ad2}};
     int r = 1;
     for (const auto& row : rows) {
         FitWidthToChars(row.name, 13);
-        grid->addWidget(NewLabel(row.label), r, 0);
+        grid->addWidget(NewLabel(tr(row.label)), r, 0);
         grid->addWidget(row.name, r, 1);
         grid->addWidget(row.input1, r, 2);
         grid->addWidget(row.input2, r, 3);

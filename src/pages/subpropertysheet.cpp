@@ -28,7 +28,7 @@ void CSubPropertyPage::LoadDefaults(const std::vector<std::int32_t>& defaultIds)
 
 QPushButton* CSubPropertyPage::CreateDefaultButton(std::vector<std::int32_t> defaultIds)
 {
-    auto* button = new QPushButton(QStringLiteral("Defa&ult"), this);
+    auto* button = new QPushButton(tr("Defa&ult"), this);
     button->setObjectName(QStringLiteral("defaultButton"));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, ids = std::move(defaultIds)] { LoadDefaults(ids); });

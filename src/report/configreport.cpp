@@ -12,6 +12,7 @@
 #include "paintersurface.h"
 #include "safefile.h"
 #include "table.h"
+#include "modeltranslation.h"
 #include "textelements.h"
 #include "valuetext.h"
 
@@ -97,8 +98,7 @@ void BuildParameterTable(CReport& report, const CConfigImage& image)
         if (!IsReportedParam(row))
             continue;
         AddTableRow(*table, MakeRef<CReportRow>(), MakeRef<CNumberText>("%d", row.offset),
-                    Text(row.description ? row.description : ""),
-                    MakeRef<CTextElement>(ReportValueText(image, row.id)));
+                    Text(ParamDescriptionText(row)), Text(ValueTextOf(row, ReportValueText(image, row.id))));
     }
     report.AddChild(table);
 }

@@ -8,16 +8,11 @@
 
 #include "configtext.h"
 #include "imagediff.h"
+#include "modeltranslation.h"
 
 namespace {
 
 constexpr int IdRole = Qt::UserRole;
-
-// Values as the text form writes them, the PIN masked as everywhere on screen.
-QString ShownValue(const CConfigImage& image, std::int32_t id)
-{
-    return QString::fromStdString(id == PinParamId ? DiffValueText(image, id) : ConfigTextValue(image, id));
-}
 
 QString ByteText(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')); }
 
@@ -48,8 +43,8 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
         }
     };
     for (const ParamDifference& d : differences.params)
-        addRow(d.row->id, d.row->offset, QString::fromUtf8(d.row->description ? d.row->description : ""),
-               ShownValue(mine, d.row->id), ShownValue(other, d.row->id));
+        addRow(d.row->id, d.row->offset, ParamDescriptionText(*d.row), ShownValueText(mine, d.row->id),
+               ShownValueText(other, d.row->id));
     for (const ByteDifference& d : differences.bytes)
         addRow(0, d.offset, tr("reservierte Bits"), ByteText(d.before), ByteText(d.after));
     m_table->resizeColumnsToContents();

@@ -23,6 +23,7 @@
 #include "filedialogs.h"
 #include "imagecheck.h"
 #include "lockindicators.h"
+#include "modeltranslation.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
@@ -423,7 +424,7 @@ void CMainFrame::OnWriteConfig()
     // (a foreign file opened by mistake) needs the user's word first.
     if (!ConfigurationDoubts(m_doc).empty() &&
         ShowUserMessage(this, MessageKind::Question,
-                        QString::fromUtf8(MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
+                        QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     WriteWithSafeguards(m_doc);
@@ -498,7 +499,7 @@ ConfigTextImport ImportOnto(const QByteArray& text, const std::vector<std::uint8
 QString ImportFailure(const QString& path, const ConfigTextError& error)
 {
     return CMainFrame::tr("%1 kann nicht übernommen werden:\n%2")
-        .arg(QFileInfo(path).fileName(), QString::fromStdString(FormatConfigTextError(error)));
+        .arg(QFileInfo(path).fileName(), ConfigTextErrorText(error));
 }
 
 }  // namespace

@@ -337,9 +337,9 @@ bool CSetupDlg::CheckMargin(QLineEdit* edit, std::int32_t& value)
     const std::optional<std::int32_t> number = ParseWholeNumber(edit->text());
     QString message;
     if (!number)
-        message = QString::fromUtf8(MSG_ENTER_INTEGER);
+        message = EnterIntegerMessage();
     else if (*number < MARGIN_MIN || *number > MARGIN_MAX)
-        message = QString::fromUtf8(MSG_ENTER_INTEGER_BETWEEN).arg(MARGIN_MIN).arg(MARGIN_MAX);
+        message = EnterIntegerBetweenMessage(MARGIN_MIN, MARGIN_MAX);
     if (!message.isEmpty()) {
         ShowUserMessage(this, MessageKind::Warning, message);
         edit->setFocus(Qt::OtherFocusReason);

@@ -157,7 +157,8 @@ TEST(ConfigText, EveryFaultNamesItsLineAndLeavesTheBaseAlone)
         const int number = 4 + static_cast<int>(std::count(c.line, c.line + std::strlen(c.line), '\n'));
         EXPECT_EQ(result.error->line, number) << c.line;
         EXPECT_EQ(result.error->lineText, line);
-        EXPECT_NE(result.error->reason.find(c.reason), std::string::npos) << c.line << " -> " << result.error->reason;
+        const std::string reason = result.error->reason.German();
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.line << " -> " << reason;
         EXPECT_EQ(FormatConfigTextError(*result.error).rfind("Zeile " + std::to_string(number) + " (", 0), 0u);
         EXPECT_EQ(result.data, base.data) << c.line;
     }
