@@ -40,10 +40,6 @@
 
 namespace {
 
-// The pages and the model's texts on them are translated separately; until
-// then the walk leaves the page container out.
-constexpr bool CheckPages = false;
-
 struct ShownText {
     QString where;
     QString text;
@@ -74,8 +70,6 @@ void AddActions(ShownTexts& out, const QString& where, const QList<QAction*>& ac
 // same window built in two languages gives the same list of places.
 void Collect(const QWidget* widget, const QString& where, ShownTexts& out)
 {
-    if (!CheckPages && widget->objectName() == QLatin1String("PageContainer"))
-        return;
     const QString here = where + QLatin1Char('/') + QString::fromLatin1(widget->metaObject()->className());
     if (widget->isWindow())
         Add(out, here + QStringLiteral(" title"), widget->windowTitle());
@@ -176,7 +170,7 @@ std::set<QString> KeptAsTheyAre()
 bool LanguageNeutral(const QString& text, const std::set<QString>& kept)
 {
     static const QRegularExpression neutral(QStringLiteral(
-        "^(\\P{L}*|OK|mm|tolvarin|Deutsch|English|COM \\d|\\(?/dev/.*|&\\d .*|.*\\[\\*\\] - tolvarin)$"));
+        "^(\\P{L}*|\\P{L}*dB|Alarm \\d|OK|mm|tolvarin|Deutsch|English|COM \\d|\\(?/dev/.*|&\\d .*|.*\\[\\*\\] - tolvarin)$"));
     return neutral.match(text).hasMatch() || kept.count(text) != 0 || text.startsWith(GetVersionText()) ||
            text == GetCopyrightText() ||
            text == QString::fromUtf8(ProgramVersionRecord().companyName);
