@@ -43,6 +43,8 @@ public:
         std::string error;
         m_channel = CFdChannel::OpenPseudoTerminal(error);
         FUZZ_CHECK(m_channel != nullptr);
+        // After the program has closed its end nobody drains the terminal.
+        m_channel->SetDropWhenFull();
         m_thread = std::thread([this] { Serve(); });
     }
 

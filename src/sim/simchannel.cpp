@@ -177,6 +177,13 @@ void CFdChannel::Write(const std::uint8_t* data, std::size_t length)
     }
 }
 
+void CFdChannel::SetDropWhenFull()
+{
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+}
+
 bool CFdChannel::Pause(int ms)
 {
     if (ms <= 0)

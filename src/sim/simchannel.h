@@ -23,6 +23,10 @@ public:
     const std::string& Path() const { return m_path; }
     // Each byte takes as long as at 4800 baud with 8N2 (11 bits) in both directions.
     void SetPaced(bool paced) { m_paced = paced; }
+    // Writes that would block are dropped: for a scripted unit that may talk
+    // on after the program stopped reading, where a full terminal buffer would
+    // otherwise hold it forever.
+    void SetDropWhenFull();
     void Stop();
 
     bool WaitForOpen() override;
