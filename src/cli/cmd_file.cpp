@@ -7,6 +7,7 @@
 #include "configfile.h"
 #include "configtext.h"
 #include "imagediff.h"
+#include "modeltranslation.h"
 #include "paraminput.h"
 #include "settings.h"
 #include "valuetext.h"
@@ -67,7 +68,7 @@ const PARAMDEF* UserParam(const QString& idText)
 
 QString Describe(const PARAMDEF& row)
 {
-    return QCoreApplication::translate("Cli", "Parameter %1 (%2)").arg(row.id).arg(Utf8(row.description));
+    return QCoreApplication::translate("Cli", "Parameter %1 (%2)").arg(row.id).arg(ParamDescriptionText(row));
 }
 
 // Checks one value against what the parameter accepts and stores it; returns
