@@ -195,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LINKTIMING timing;
     timing.readTotalTimeout = ReadTimeoutMs;
+    timing.burstEndTimeout = ReadTimeoutMs;
     timing.openPause = 1;
     CCheckingObserver observer{int(length)};
     // Exactly the image's size, so that ASan sees a write past its end.

@@ -28,6 +28,10 @@ int main(int argc, char** argv)
     // programs the tests start inherit it.
     unsetenv("LANGUAGE");
     setenv("LC_ALL", "C.UTF-8", 1);
+    // Units are simulated on this machine: the programs the tests start wait
+    // as long as such a unit needs (the one test at the unit's own timing
+    // clears it).
+    setenv("TOLVARIN_SIMULATED_TIMING", "1", 1);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdlib>
+#include <string_view>
+
 // One character on the line: 11 bits (start, 8 data, 2 stop) at 4800 baud.
 inline constexpr int CHAR_TIME_US = 11 * 1000000 / 4800;
 // Every wait of the serial link, in milliseconds. The defaults are the unit's
@@ -8,6 +11,10 @@ struct LINKTIMING {
     // One single-byte read attempt gives up after this long. A burst ends
     // after two such empty attempts once a byte has come, five before.
     int readTotalTimeout = 12;
+    // The attempts that end a burst once a byte has come. The unit's line
+    // needs as long as above; a unit simulated on this machine hands over
+    // each reply whole, so its bursts may end at once.
+    int burstEndTimeout = 12;
     // Gap between two bytes of one read call; single-byte reads never reach
     // it, kept so that every line setting of the unit is written down here.
     int readIntervalTimeout = 6;
@@ -29,6 +36,37 @@ struct LINKTIMING {
     // the unit notices the end of the connection and drops the unclosed write.
     int reopenPause = 500;
 };
+
+// The waits for a unit simulated on this machine, which answers at once and
+// hands over each reply whole: its bursts end quickly and its pauses are short,
+// while every wait for an answer keeps room for a busy machine. Tests use it,
+// and so do tolvarin-cli and tolvarin-sim when TOLVARIN_SIMULATED_TIMING=1.
+inline LINKTIMING SimulatedUnitTiming()
+{
+    LINKTIMING timing;
+    timing.readTotalTimeout = 20;
+    timing.burstEndTimeout = 1;
+    timing.openPause = 100;
+    timing.restartRetry = 100;
+    timing.restartWait = 5000;
+    timing.reopenPause = 50;
+    return timing;
+}
+
+// Set to 1 in the environment: the simulated unit's timing instead of the unit's own.
+inline constexpr char SIMULATED_TIMING_VARIABLE[] = "TOLVARIN_SIMULATED_TIMING";
+
+inline bool SimulatedTimingRequested()
+{
+    const char* value = std::getenv(SIMULATED_TIMING_VARIABLE);
+    return value && std::string_view(value) == "1";
+}
+
+// The timing a transfer of this process runs at.
+inline LINKTIMING LinkTimingOfProcess()
+{
+    return SimulatedTimingRequested() ? SimulatedUnitTiming() : LINKTIMING{};
+}
 
 // A pause that may be cut short (the port search) looks at its stop request this often.
 inline constexpr int PAUSE_SLICE_MS = 20;

@@ -177,11 +177,11 @@ bool CSerialLink::WriteBytes(const void* data, unsigned length)
     return Send(static_cast<const std::uint8_t*>(data), length);
 }
 
-bool CSerialLink::ReadOneByte(std::uint8_t& byte)
+bool CSerialLink::ReadOneByte(std::uint8_t& byte, int timeoutMs)
 {
     if (!IsOpen())
         return false;
-    if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_timing.readTotalTimeout))
+    if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(timeoutMs))
         return false;
     char c = 0;
     if (!m_port->getChar(&c))
@@ -196,7 +196,7 @@ unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigne
     int attempts = count > 0 ? BURST_ATTEMPTS_AFTER_BYTE - 1 : BURST_ATTEMPTS_IDLE;
     while (attempts > 0 && count < capacity) {
         std::uint8_t byte = 0;
-        if (ReadOneByte(byte)) {
+        if (ReadOneByte(byte, count > 0 ? m_timing.burstEndTimeout : m_timing.readTotalTimeout)) {
             attempts = BURST_ATTEMPTS_AFTER_BYTE;
             buffer[count++] = byte;
             if (count == capacity)

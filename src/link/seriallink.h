@@ -82,7 +82,7 @@ public:
 private:
     void Open(const std::function<bool()>& stop = {});
     bool Pause(const std::function<bool()>& stop);
-    bool ReadOneByte(std::uint8_t& byte);
+    bool ReadOneByte(std::uint8_t& byte, int timeoutMs);
     // count: bytes of this burst already in buffer.
     unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigned count = 0);
     // Up to count bytes, waiting at most timeoutMs for all of them together.

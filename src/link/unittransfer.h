@@ -10,7 +10,7 @@
 struct TRANSFEROPTIONS {
     QString port;       // "COM1" to "COM6" or a device path; empty: the COMPORT setting
     QString traceFile;  // appended traffic trace; empty: $TOLVARIN_TRACE, else none
-    LINKTIMING timing;
+    LINKTIMING timing = LinkTimingOfProcess();
     bool fast = false;  // fast mode (CSerialLink::SetFast)
 };
 

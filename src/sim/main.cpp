@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "configfile.h"
+#include "linktiming.h"
 #include "settings.h"
 #include "simchannel.h"
 #include "tolvarinversion.h"
@@ -166,7 +167,7 @@ int main(int argc, char** argv)
     std::printf("%s\n", channel->Path().c_str());
     std::fflush(stdout);
 
-    CSimUnit unit(config.data, faults);
+    CSimUnit unit(config.data, faults, SimulatedTimingRequested() ? ShortSimTiming() : SIMTIMING{});
     unit.onLog = Log;
     const QString savePath = parser.value(save);
     unit.onWriteClosed = [&](const std::vector<std::uint8_t>& received) {

@@ -57,6 +57,16 @@ struct SIMTIMING {
     int packetTimeoutGap = 40;  // quiet after "packet timeout\r": longer than the end of a burst, shorter than two
 };
 
+// The pauses that go with the link's SimulatedUnitTiming().
+inline SIMTIMING ShortSimTiming()
+{
+    SIMTIMING timing;
+    timing.greetingDelay = 5;
+    timing.activationStep = 5;
+    timing.packetTimeoutGap = 20;
+    return timing;
+}
+
 // What the unit did, for the tests and the simulator's log.
 struct SIMCOUNTERS {
     std::atomic<int> sessions{0};

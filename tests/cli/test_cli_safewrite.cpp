@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 
 #include "clirunner.h"
+#include "missingdevice.h"
 
 namespace {
 
-const QString Missing = QStringLiteral("/dev/tolvarin-none");
+const QString Missing = MissingDevice();
 
 class CliSafeWriteTest : public ::testing::Test {
 protected:
@@ -64,7 +65,7 @@ TEST_F(CliSafeWriteTest, VerifyWithoutAUnitFails)
     const CliResult run = RunCli({QStringLiteral("verify"), file, QStringLiteral("--port"), Missing});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle /dev/tolvarin-none ist nicht vorhanden.")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(Missing)));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ inline LINKTIMING CampaignLinkTiming()
 {
     LINKTIMING timing;
     timing.readTotalTimeout = 2;
+    timing.burstEndTimeout = 2;
     timing.openPause = 30;
     return timing;
 }

@@ -14,22 +14,8 @@
 #include "seriallink.h"
 #include "simchannel.h"
 
-inline LINKTIMING FastTiming()
-{
-    LINKTIMING timing;
-    timing.readTotalTimeout = 5;
-    timing.openPause = 100;
-    return timing;
-}
-
-inline SIMTIMING FastSimTiming()
-{
-    SIMTIMING timing;
-    timing.greetingDelay = 5;
-    timing.activationStep = 15;
-    timing.packetTimeoutGap = 20;
-    return timing;
-}
+inline LINKTIMING FastTiming() { return SimulatedUnitTiming(); }
+inline SIMTIMING FastSimTiming() { return ShortSimTiming(); }
 
 class CSimulatedUnit {
 public:

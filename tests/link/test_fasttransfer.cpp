@@ -92,8 +92,10 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
     const std::vector<std::uint8_t> before(image.size(), 0x55);
     CSimulatedUnit sim(c.direction == R ? image : before, c.faults, c.unitTiming ? SIMTIMING{} : FastSimTiming());
     LINKTIMING timing = FastTiming();
-    if (c.unitTiming)
+    if (c.unitTiming) {
         timing.readTotalTimeout = LINKTIMING{}.readTotalTimeout;
+        timing.burstEndTimeout = LINKTIMING{}.burstEndTimeout;
+    }
     // Generous, as on a busy machine a reply of the unpaced simulator can be late;
     // it costs time only where fast mode gives up.
     timing.fastReplyTimeout = 100;

@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "simfixture.h"
 #include "unittransfer.h"
+#include "missingdevice.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
     CSimulatedUnit later({1});
     const CSerialLink holder(busy.Port(), FastTiming());
     ASSERT_TRUE(holder.IsOpen());
-    const SERIALPORT missing{QStringLiteral("Com4"), QStringLiteral("/dev/tolvarin-no-such-port")};
+    const SERIALPORT missing{QStringLiteral("Com4"), MissingDevice()};
 
     CRecordingSearch observer;
     const SEARCHRESULT result =
@@ -57,7 +58,7 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
     EXPECT_EQ(result.failed[1].reason,
               QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(busy.Path()));
     EXPECT_EQ(result.failed[2].reason,
-              QStringLiteral("Die Schnittstelle Com4 (/dev/tolvarin-no-such-port) ist nicht vorhanden."));
+              QStringLiteral("Die Schnittstelle Com4 (%1) ist nicht vorhanden.").arg(missing.device));
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
     // The probe only listened: the unit saw one session and nothing written.
     EXPECT_EQ(unit.unit.counters.pairsReceived.load(), 0);
@@ -67,14 +68,14 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
 TEST(PortSearch, NothingFoundListsEveryPortTriedWithItsReason)
 {
     CSimulatedUnit silent({1}, Silent());
-    const SERIALPORT missing{QStringLiteral("/dev/tolvarin-gone"), QStringLiteral("/dev/tolvarin-gone")};
+    const SERIALPORT missing{MissingDevice(), MissingDevice()};
     CRecordingSearch observer;
     const SEARCHRESULT result = SearchUnit({missing, silent.Port()}, observer, FastTiming());
     EXPECT_FALSE(result.found);
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Kein Gerät gefunden. Versucht:\n"
-                                                       "Die Schnittstelle /dev/tolvarin-gone ist nicht vorhanden.\n"
-                                                       "An der Schnittstelle %1 meldet sich kein Gerät.")
-                                            .arg(silent.Path()));
+                                                       "Die Schnittstelle %1 ist nicht vorhanden.\n"
+                                                       "An der Schnittstelle %2 meldet sich kein Gerät.")
+                                            .arg(missing.device, silent.Path()));
     EXPECT_EQ(SearchResultText(SearchUnit({}, observer, FastTiming())),
               QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."));
 }
@@ -162,7 +163,7 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     const QString file = dir.filePath(QStringLiteral("plain"));
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_EQ(CheckPortPresence(unit.Path()), PortPresence::Present);
-    EXPECT_EQ(CheckPortPresence(QStringLiteral("/dev/tolvarin-no-such-port")), PortPresence::Missing);
+    EXPECT_EQ(CheckPortPresence(MissingDevice()), PortPresence::Missing);
     EXPECT_EQ(CheckPortPresence(file), PortPresence::NotSerial);
     EXPECT_EQ(CheckPortPresence(dir.path()), PortPresence::NotSerial);
     EXPECT_EQ(CheckPortPresence(QStringLiteral("/dev/null")), PortPresence::NotSerial);

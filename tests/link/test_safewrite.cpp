@@ -71,7 +71,7 @@ TEST(SafeWrite, BackupThenWriteThenVerifyAcrossARestart)
 {
     const auto before = Configuration("Haus 7");
     SIMFAULTS faults;
-    faults.restartSilenceMs = 5000;
+    faults.restartSilenceMs = 1000;
     CSimulatedUnit sim(before, faults);
     QTemporaryDir folder;
     CConfigImage image;
@@ -197,7 +197,7 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
     const CancelCase& c = GetParam();
     const auto before = Configuration("Haus 7");
     SIMFAULTS faults;
-    faults.restartSilenceMs = 3000;
+    faults.restartSilenceMs = 1000;
     CSimulatedUnit sim(before, faults);
     QTemporaryDir folder;
     CConfigImage image;

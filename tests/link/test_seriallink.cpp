@@ -5,6 +5,7 @@
 #include "portname.h"
 #include "settings.h"
 #include "simfixture.h"
+#include "missingdevice.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ TEST(Link, MissingDeviceGivesReasonAndFailsAtOnce)
 {
     QElapsedTimer timer;
     timer.start();
-    CSerialLink link(SERIALPORT{QStringLiteral("Com3"), QStringLiteral("/dev/tolvarin-no-such-port")}, FastTiming());
+    const QString missing = MissingDevice();
+    CSerialLink link(SERIALPORT{QStringLiteral("Com3"), missing}, FastTiming());
     EXPECT_FALSE(link.IsOpen());
-    EXPECT_EQ(link.OpenFailure(), QStringLiteral("Die Schnittstelle Com3 (/dev/tolvarin-no-such-port) ist nicht vorhanden."));
+    EXPECT_EQ(link.OpenFailure(), QStringLiteral("Die Schnittstelle Com3 (%1) ist nicht vorhanden.").arg(missing));
     std::uint8_t buffer[8] = {1, 1, 1};
     EXPECT_EQ(link.ReadBytes(buffer, sizeof buffer), 0u);
     EXPECT_EQ(buffer[0], 0);

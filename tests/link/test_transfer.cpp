@@ -7,6 +7,7 @@
 #include "linktrace.h"
 #include "simfixture.h"
 #include "unittransfer.h"
+#include "missingdevice.h"
 
 namespace {
 
@@ -215,14 +216,14 @@ TEST(Transfer, WriteToUnitStampsDateAndTimeWhateverTheOutcome)
 TEST(Transfer, PortThatCannotBeOpenedAddsTheReasonLine)
 {
     TRANSFEROPTIONS options;
-    options.port = QStringLiteral("/dev/tolvarin-no-such-port");
+    options.port = MissingDevice();
     options.timing = FastTiming();
     CConfigImage image;
     const std::vector<std::uint8_t> before = image.data;
     CRecordingObserver observer;
     EXPECT_FALSE(ReadFromUnit(image, observer, options));
     EXPECT_EQ(observer.message,
-              Msg(MSG_INCOMPLETE) + QStringLiteral("Die Schnittstelle /dev/tolvarin-no-such-port ist nicht vorhanden."));
+              Msg(MSG_INCOMPLETE) + QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(options.port));
     EXPECT_EQ(image.data, before);
 }
 
