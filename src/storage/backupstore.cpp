@@ -165,7 +165,7 @@ FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString&
         QString message = QCoreApplication::translate("FileMessages", SAVE_FAILED) + QLatin1Char(' ') + saved.message;
         if (saved.replaced && !QFile::remove(path))
             message += QLatin1Char(' ')
-                       + QCoreApplication::translate("FileMessages", "Die unvollständig gesicherte Datei %1 ist noch vorhanden.")
+                       + QCoreApplication::translate("FileMessages", "Die nicht bestätigte Sicherung %1 konnte nicht gelöscht werden und ist noch vorhanden.")
                              .arg(QDir::toNativeSeparators(path));
         path.clear();
         return {false, message};
