@@ -360,6 +360,10 @@ This replaces the configuration in the unit.</translation>
         <translation>%1 cannot be applied:
 %2</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde außerhalb des Programms geändert.</source>
+        <translation>The file %1 was changed outside the program.</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -931,6 +935,14 @@ Please enter the password and the confirmation again.</translation>
         <source>Dateityp Tolvar (*.tvc)</source>
         <translation>Tolvar file type (*.tvc)</translation>
     </message>
+    <message>
+        <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
+        <translation>The file was changed outside the program. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
 </context>
 <context>
     <name>CTolvarinView</name>
@@ -1170,16 +1182,6 @@ without --port the port chosen in the settings (PORT, else COMPORT).
 Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
-Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
-jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.
-Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
-        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast]
-Reads the configuration from the unit and compares it with FILE, without writing:
-every differing parameter with both values, then differing bytes outside the parameters.
-Exit status 0 when equal, 1 on differences or when the read failed.</translation>
-    </message>
-    <message>
         <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
         <translation>read expects a file and optionally --port PORT, --trace FILE and --fast</translation>
     </message>
@@ -1194,10 +1196,6 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
     <message>
         <source>Sicherung: %1</source>
         <translation>Backup: %1</translation>
-    </message>
-    <message>
-        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
-        <translation>verify expects a file and optionally --port PORT, --trace FILE and --fast</translation>
     </message>
     <message>
         <source>eine neue Konfigurationsdatei anlegen</source>
@@ -1350,6 +1348,26 @@ differing bytes outside the parameters. Exit status 0: equal, 1: different,
     <message>
         <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
         <translation>tolvarin-cli: The output could not be written completely.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact]
+Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
+jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;
+zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.
+Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,
+das jedes Byte vergleicht.
+Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
+        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast] [--exact]
+Reads the configuration from the unit and compares it with FILE, without writing:
+every differing parameter with both values, then differing bytes outside the parameters;
+last the date and time the unit stored from the write.
+Every write sets these two (parameters 42 and 43); they are compared only with --exact,
+which compares every byte.
+Exit status 0 when equal, 1 on differences or when the read failed.</translation>
+    </message>
+    <message>
+        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact</source>
+        <translation>verify expects a file and optionally --port PORT, --trace FILE, --fast and --exact</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1620,18 @@ differing bytes outside the parameters. Exit status 0: equal, 1: different,
     <message>
         <source>Systemmeldung: %1.</source>
         <translation>System message: %1.</translation>
+    </message>
+    <message>
+        <source>Die nicht bestätigte Sicherung %1 konnte nicht gelöscht werden und ist noch vorhanden.</source>
+        <translation>The unconfirmed backup %1 could not be deleted and is still there.</translation>
+    </message>
+    <message>
+        <source>Die neue Sicherung ist nicht mehr vorhanden.</source>
+        <translation>The new backup is no longer there.</translation>
+    </message>
+    <message>
+        <source>%1 enthält bereits den neuen Inhalt, aber das System konnte nicht bestätigen, dass er auf dem Datenträger gespeichert ist.</source>
+        <translation>%1 already holds the new content, but the system could not confirm that it is stored on the disk.</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1888,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Die Schnittstelle %1 kann nicht geöffnet werden (%2).</source>
         <translation>The port %1 cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Im Gerät gespeichert am %1 um %2</source>
+        <translation>Stored in the unit on %1 at %2</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,12 @@ const char* const UsageWrite =
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact]\n"
     "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
-    "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter.\n"
+    "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;\n"
+    "zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.\n"
+    "Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,\n"
+    "das jedes Byte vergleicht.\n"
     "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.");
 
 namespace {
@@ -248,7 +251,7 @@ int RunWrite(const QStringList& args)
         return EXIT_FAILED;
     const SAFEWRITERESULT result = WriteToUnitSafely(*image, observer, options, safe);
     if (!result.backupPath.isEmpty())
-        Err(QCoreApplication::translate("Cli", "Sicherung: %1").arg(result.backupPath));
+        Err(QCoreApplication::translate("Cli", "Sicherung: %1").arg(Printable(result.backupPath)));
     return result.success ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -256,8 +259,10 @@ int RunVerify(const QStringList& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    if (!ParseTransferArgs(args, file, options))
-        return UsageError(QCoreApplication::translate("Cli", "verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageVerify);
+    QStringList rest = args;
+    const bool exact = TakeFlag(rest, QStringLiteral("--exact"));
+    if (!ParseTransferArgs(rest, file, options))
+        return UsageError(QCoreApplication::translate("Cli", "verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact"), UsageVerify);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
@@ -265,5 +270,5 @@ int RunVerify(const QStringList& args)
     const CInterruptScope interrupt;
     if (!ResolveAutoPort(options))
         return EXIT_FAILED;
-    return VerifyUnit(*image, file, observer, options) ? EXIT_OK : EXIT_FAILED;
+    return VerifyUnit(*image, file, observer, options, exact) ? EXIT_OK : EXIT_FAILED;
 }

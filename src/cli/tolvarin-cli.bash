@@ -109,7 +109,8 @@ _tolvarin_cli()
         export) options=(-o --with-pin) ;;
         import) options=(--base -o --force) ;;
         report) options=(--pdf --margins --paper) ;;
-        read | verify) options=(--port --trace --fast) ;;
+        read) options=(--port --trace --fast) ;;
+        verify) options=(--port --trace --fast --exact) ;;
         write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
         *) return 0 ;;
     esac

@@ -63,6 +63,8 @@ inline constexpr const char* MSG_NOTHING_WRITTEN = QT_TRANSLATE_NOOP("LinkMessag
 // Argument: the file compared with.
 inline constexpr const char* MSG_UNIT_EQUAL = QT_TRANSLATE_NOOP("LinkMessages", "Die Konfiguration im Gerät stimmt mit %1 überein.");
 inline constexpr const char* MSG_UNIT_DIFFERENT = QT_TRANSLATE_NOOP("LinkMessages", "Die Konfiguration im Gerät weicht von %1 ab:");
+// Arguments: the date and the time the unit holds from the write that gave it its configuration.
+inline constexpr const char* MSG_UNIT_STAMPS = QT_TRANSLATE_NOOP("LinkMessages", "Im Gerät gespeichert am %1 um %2");
 // The port search; %1 is a port as PortDisplayName gives it.
 inline constexpr const char* MSG_NO_GREETING = QT_TRANSLATE_NOOP("LinkMessages", "An der Schnittstelle %1 meldet sich kein Gerät.");
 inline constexpr const char* STATUS_SEARCHING = QT_TRANSLATE_NOOP("LinkMessages", "Suche an %1 …");

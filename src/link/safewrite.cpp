@@ -6,6 +6,7 @@
 #include "linkmessages.h"
 #include "modeltranslation.h"
 #include "settings.h"
+#include "valuetext.h"
 
 namespace {
 
@@ -119,8 +120,18 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     return finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
 }
 
+QString UnitStampsText(const CConfigImage& unit)
+{
+    const auto text = [&](std::int32_t id) {
+        std::string value;
+        unit.GetValueText(id, value);
+        return QString::fromStdString(Latin1ToUtf8(value)).trimmed();
+    };
+    return LinkText(MSG_UNIT_STAMPS).arg(text(STAMP_DATE_PARAM), text(STAMP_TIME_PARAM));
+}
+
 bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
-                const TRANSFEROPTIONS& options)
+                const TRANSFEROPTIONS& options, bool exact)
 {
     CPhaseObserver reading(observer, STATUS_VERIFYING);
     CConfigImage stored;
@@ -128,11 +139,13 @@ bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTran
         observer.Finished(false, reading.message);
         return false;
     }
-    const ImageDifferences differences = DiffImages(expected, stored);
+    const ImageDifferences differences = exact ? DiffImages(expected, stored) : DiffImagesWithoutStamps(expected, stored);
+    const QString stamps = UnitStampsText(stored);
     if (differences.empty()) {
-        observer.Finished(true, LinkText(MSG_UNIT_EQUAL).arg(expectedName));
+        observer.Finished(true, LinkText(MSG_UNIT_EQUAL).arg(expectedName) + QLatin1Char('\n') + stamps);
         return true;
     }
-    observer.Finished(false, LinkText(MSG_UNIT_DIFFERENT).arg(expectedName) + QLatin1Char('\n') + DifferencesText(differences));
+    observer.Finished(false, LinkText(MSG_UNIT_DIFFERENT).arg(expectedName) + QLatin1Char('\n') + DifferencesText(differences)
+                                 + QStringLiteral("\n\n") + stamps);
     return false;
 }

@@ -36,9 +36,14 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
                                   const SAFEWRITEOPTIONS& safe);
 
 // Reads the unit (no write) and compares it with expected; Finished names the
-// differences. True when the read succeeded and nothing differs.
+// differences, then the unit's date and time stamps. The stamps are compared
+// only when exact, since every write sets them. True when the read succeeded
+// and nothing differs.
 bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
-                const TRANSFEROPTIONS& options = {});
+                const TRANSFEROPTIONS& options = {}, bool exact = false);
+
+// "Im Gerät gespeichert am 15.12.2026 um 14:03", from the unit's image.
+QString UnitStampsText(const CConfigImage& unit);
 
 // One line per difference: parameters with their description and both value
 // texts, then bytes outside every parameter by offset.

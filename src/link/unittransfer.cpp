@@ -7,15 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "imagediff.h"
 #include "linkmessages.h"
 #include "linktrace.h"
 #include "portname.h"
 #include "timetext.h"
 
 namespace {
-
-inline constexpr std::int32_t DATE_PARAM = 42;
-inline constexpr std::int32_t TIME_PARAM = 43;
 
 SERIALPORT ChosenPort(const TRANSFEROPTIONS& options)
 {
@@ -47,8 +45,8 @@ void StampTransferTime(CConfigImage& image)
 {
     // One instant for both, so that date and time agree around midnight.
     const std::time_t now = std::time(nullptr);
-    image.SetValueText(DATE_PARAM, FormatLocalTime(now, "%d.%m.%Y"));
-    image.SetValueText(TIME_PARAM, FormatLocalTime(now, "%H:%M"));
+    image.SetValueText(STAMP_DATE_PARAM, FormatLocalTime(now, "%d.%m.%Y"));
+    image.SetValueText(STAMP_TIME_PARAM, FormatLocalTime(now, "%H:%M"));
 }
 
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)

@@ -63,3 +63,10 @@ ImageDifferences DiffImages(const CConfigImage& before, const CConfigImage& afte
     }
     return result;
 }
+
+ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConfigImage& after)
+{
+    ImageDifferences result = DiffImages(before, after);
+    std::erase_if(result.params, [](const ParamDifference& d) { return d.row->id == STAMP_DATE_PARAM || d.row->id == STAMP_TIME_PARAM; });
+    return result;
+}

@@ -30,6 +30,14 @@ struct ImageDifferences {
 // bytes by the bits that no reported parameter describes.
 ImageDifferences DiffImages(const CConfigImage& before, const CConfigImage& after);
 
+// The date ("%d.%m.%Y") and time ("%H:%M") a write to the unit stamps into what it sends.
+inline constexpr std::int32_t STAMP_DATE_PARAM = 42;
+inline constexpr std::int32_t STAMP_TIME_PARAM = 43;
+
+// DiffImages less the two stamps: a unit written from a file differs from
+// that file in them alone.
+ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConfigImage& after);
+
 // Bits of each image byte that some reported parameter describes.
 std::vector<std::uint8_t> ParameterBitMask();
 

@@ -1,5 +1,6 @@
 #include "usermessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace {
@@ -25,13 +26,18 @@ QMessageBox::Icon IconOf(MessageKind kind)
 
 QMessageBox::StandardButton ShowUserMessage(QWidget* parent, MessageKind kind, const QString& text,
                                             QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton)
+                                            QMessageBox::StandardButton defaultButton,
+                                            const std::vector<std::pair<QMessageBox::StandardButton, QString>>& buttonTexts)
 {
     if (Handler())
         return Handler()(kind, text, buttons);
     QMessageBox box(IconOf(kind), QString::fromLatin1(APPLICATION_TITLE), text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    for (const auto& [button, buttonText] : buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(buttonText);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -11,9 +13,12 @@ class QWidget;
 // can answer message boxes without a screen.
 enum class MessageKind { Information, Warning, Error, Question };
 
+// buttonTexts names a standard button after what it does here ("Neu laden"); the
+// answer is still that standard button.
 QMessageBox::StandardButton ShowUserMessage(QWidget* parent, MessageKind kind, const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                            const std::vector<std::pair<QMessageBox::StandardButton, QString>>& buttonTexts = {});
 
 using UserMessageHandler =
     std::function<QMessageBox::StandardButton(MessageKind, const QString&, QMessageBox::StandardButtons)>;

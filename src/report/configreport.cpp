@@ -186,7 +186,7 @@ PdfResult RenderReportToPdf(const CConfigImage& image, const QString& path, cons
         return result;
     }
     if (const FileResult written = ReplaceFile(path, pdf.data()); !written.ok) {
-        result.message = cannotWrite(written.message);
+        result.message = written.replaced ? UnconfirmedSaveText(path, written.message) : cannotWrite(written.message);
         return result;
     }
     result.ok = true;

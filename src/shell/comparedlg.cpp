@@ -9,6 +9,7 @@
 #include "configtext.h"
 #include "imagediff.h"
 #include "modeltranslation.h"
+#include "safewrite.h"
 
 namespace {
 
@@ -18,12 +19,14 @@ QString ByteText(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLa
 
 }  // namespace
 
-CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, QWidget* parent)
-    : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(tr(COMPARE_EQUAL_TEXT), this))
+CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, bool otherIsUnit,
+                         QWidget* parent)
+    : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(tr(COMPARE_EQUAL_TEXT), this)),
+      m_stamps(new QLabel(otherIsUnit ? UnitStampsText(other) : QString(), this))
 {
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(tr("Vergleich mit %1").arg(otherName));
-    const ImageDifferences differences = DiffImages(mine, other);
+    const ImageDifferences differences = otherIsUnit ? DiffImagesWithoutStamps(mine, other) : DiffImages(mine, other);
 
     m_table->setObjectName(QStringLiteral("differenceTable"));
     m_table->setColumnCount(4);
@@ -53,6 +56,8 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
     m_empty->setObjectName(QStringLiteral("equalText"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setVisible(differences.empty());
+    m_stamps->setObjectName(QStringLiteral("unitStamps"));
+    m_stamps->setVisible(otherIsUnit);
 
     connect(m_table, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
         const std::int32_t id = item->data(IdRole).toInt();
@@ -65,6 +70,7 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_empty, 1);
+    layout->addWidget(m_stamps);
     layout->addWidget(buttons);
     resize(720, 420);
 }

@@ -11,13 +11,17 @@ class QTableWidget;
 // The differences between the open document and another configuration: one
 // row per differing parameter (and per byte of differing reserved bits), or a
 // text saying that they are equal. A double-click asks to show the parameter.
+// Compared with the unit, the date and time stamps of the unit's last write
+// are left out, since the document cannot hold them, and shown below instead.
 class CCompareDlg : public QDialog {
     Q_OBJECT
 public:
-    CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, QWidget* parent = nullptr);
+    CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, bool otherIsUnit = false,
+                QWidget* parent = nullptr);
 
     QTableWidget* Table() const { return m_table; }
     QLabel* EmptyText() const { return m_empty; }
+    QLabel* UnitStamps() const { return m_stamps; }
 
 signals:
     void ParamActivated(std::int32_t id);
@@ -25,6 +29,7 @@ signals:
 private:
     QTableWidget* m_table;
     QLabel* m_empty;
+    QLabel* m_stamps;
 };
 
 inline constexpr const char* COMPARE_EQUAL_TEXT = QT_TRANSLATE_NOOP("CCompareDlg", "Keine Unterschiede: beide Konfigurationen sind gleich.");

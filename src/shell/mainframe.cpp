@@ -78,6 +78,9 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
     connect(&m_doc, &CTolvarinDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&m_doc, &CTolvarinDoc::ModifiedChanged, this, &CMainFrame::setWindowModified);
     connect(&m_doc, &CTolvarinDoc::EditsChanged, this, &CMainFrame::UpdateEditActions);
+    connect(&m_doc, &CTolvarinDoc::ChangedOutside, this, [this] {
+        statusBar()->showMessage(tr("Die Datei %1 wurde außerhalb des Programms geändert.").arg(m_doc.Title()));
+    });
     connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, &CMainFrame::UpdateEditActions);
     UpdateEditActions();
     UpdateTitle();
@@ -534,9 +537,9 @@ bool CMainFrame::ImportTextFile(const QString& path)
     return true;
 }
 
-CCompareDlg* CMainFrame::NewCompareDlg(const CConfigImage& other, const QString& otherName)
+CCompareDlg* CMainFrame::NewCompareDlg(const CConfigImage& other, const QString& otherName, bool otherIsUnit)
 {
-    auto* dialog = new CCompareDlg(m_doc, other, otherName, this);
+    auto* dialog = new CCompareDlg(m_doc, other, otherName, otherIsUnit, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &CCompareDlg::ParamActivated, this, [this](std::int32_t id) {
         activateWindow();
@@ -591,7 +594,7 @@ void CMainFrame::OnFileCompare()
     } else {
         return;
     }
-    NewCompareDlg(other, otherName)->show();
+    NewCompareDlg(other, otherName, source == QMessageBox::No)->show();
 }
 
 void CMainFrame::OnRestoreBackup()

@@ -49,8 +49,9 @@ public:
     // Applies a text (full or a template) onto the document as one undo step.
     // False, with the message shown and the document as it was, on any fault.
     bool ImportTextFile(const QString& path);
-    // The comparison window for the document and another image (not shown yet).
-    class CCompareDlg* NewCompareDlg(const CConfigImage& other, const QString& otherName);
+    // The comparison window for the document and another image (not shown yet);
+    // otherIsUnit when that image was read from the unit.
+    class CCompareDlg* NewCompareDlg(const CConfigImage& other, const QString& otherName, bool otherIsUnit = false);
 
     // Prints the document on the given printer without a dialog (command line).
     bool PrintDirect(QPrinter& printer);

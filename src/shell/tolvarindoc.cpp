@@ -1,5 +1,7 @@
 #include "tolvarindoc.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include "filedialogs.h"
@@ -32,6 +34,19 @@ private:
     bool m_pushed = false;
 };
 
+// The checksum of a regular file's whole content; empty for anything else,
+// which is never read (a FIFO put in the file's place would block).
+QByteArray ContentChecksum(const QString& path)
+{
+    if (StatFile(path).kind != FileKind::Regular)
+        return {};
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
 }  // namespace
 
 CTolvarinDoc::CTolvarinDoc(QObject* parent)
@@ -39,6 +54,7 @@ CTolvarinDoc::CTolvarinDoc(QObject* parent)
 {
     MarkClean();
     ResetSteps();
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CTolvarinDoc::OnFileChanged);
 }
 
 void CTolvarinDoc::ResetSteps()
@@ -72,6 +88,7 @@ bool CTolvarinDoc::OnNewDocument()
     SetPathName(QString());
     MarkClean();
     ResetSteps();
+    RememberDiskContent();
     return true;
 }
 
@@ -83,6 +100,7 @@ FileResult CTolvarinDoc::OnOpenDocument(const QString& path)
     SetPathName(path);
     MarkClean();
     ResetSteps();
+    RememberDiskContent();
     return result;
 }
 
@@ -98,17 +116,68 @@ bool CTolvarinDoc::DoSave(const QString& path, bool replace)
         if (target.isEmpty())
             return false;
     }
-    if (!ConfirmShortening(target))
+    if (!ConfirmOverwritingOutsideChange(target) || !ConfirmShortening(target))
         return false;
     const FileResult result = SaveConfigFile(target, *this);
-    if (!result.ok) {
+    if (!result.ok)
         ShowUserMessage(m_view, MessageKind::Warning, result.message);
+    // Once replaced, the file holds what the document holds, confirmed or not.
+    if (!result.ok && !result.replaced)
         return false;
-    }
     SetPathName(target);
     MarkClean();
+    RememberDiskContent();
     CRecentFileList().Add(target);
     return true;
+}
+
+bool CTolvarinDoc::ChangedOnDisk() const
+{
+    if (m_path.isEmpty() || m_diskChecksum.isEmpty())
+        return false;
+    // Gone or no regular file: a save loses nothing, or refuses with its own reason.
+    const QByteArray now = ContentChecksum(m_path);
+    return !now.isEmpty() && now != m_diskChecksum;
+}
+
+bool CTolvarinDoc::ConfirmOverwritingOutsideChange(const QString& target)
+{
+    if (m_path.isEmpty() || QFileInfo(target).absoluteFilePath() != m_path || !ChangedOnDisk())
+        return true;
+    const auto answer = ShowUserMessage(m_view, MessageKind::Question,
+                                        tr("Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?"),
+                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Reset, QMessageBox::No,
+                                        {{QMessageBox::Reset, tr("Neu laden")}});
+    if (answer == QMessageBox::Reset) {
+        // The user chose the file's content over the edits.
+        if (const FileResult loaded = OnOpenDocument(m_path); !loaded.ok)
+            ShowUserMessage(m_view, MessageKind::Warning, loaded.message);
+        else if (m_view)
+            m_view->OnInitialUpdate();
+    }
+    return answer == QMessageBox::Yes;
+}
+
+void CTolvarinDoc::RememberDiskContent()
+{
+    m_diskChecksum = m_path.isEmpty() ? QByteArray() : ContentChecksum(m_path);
+    m_outsideChangeReported = false;
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    if (!m_path.isEmpty())
+        m_watcher.addPath(m_path);
+}
+
+void CTolvarinDoc::OnFileChanged()
+{
+    // A file replaced by renaming (as every save here and in tolvarin-cli does)
+    // drops out of the watch: watch the new one under the same name.
+    if (!m_path.isEmpty() && !m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
+        m_watcher.addPath(m_path);
+    if (!m_outsideChangeReported && ChangedOnDisk()) {
+        m_outsideChangeReported = true;
+        emit ChangedOutside();
+    }
 }
 
 bool CTolvarinDoc::ConfirmShortening(const QString& target) const

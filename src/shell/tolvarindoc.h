@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -15,7 +17,8 @@ class CTolvarinView;
 
 // The one document: a configuration image with its file name and title. It
 // remembers the image as last loaded or saved, so that it can tell whether
-// there is anything to lose.
+// there is anything to lose, and the file's content as last loaded or saved,
+// so that a save does not silently overwrite a change made by another program.
 class CTolvarinDoc : public QObject, public CConfigImage {
     Q_OBJECT
 public:
@@ -61,16 +64,27 @@ public:
     // Re-evaluates IsModified after the image changed behind the document's back.
     void RefreshModified();
 
+    // The file now holds other content than it had when last loaded or saved
+    // here (a change of its time alone loses nothing and does not count).
+    bool ChangedOnDisk() const;
+
 signals:
     void TitleChanged();
     void ModifiedChanged(bool modified);
     // The pages got or lost edits not stored yet.
     void EditsChanged();
+    // Another program changed the file (noticed while it happens; a save asks again).
+    void ChangedOutside();
 
 private:
     void SetPathName(const QString& path);
     // Asks before a save would cut a longer file down to the image.
     bool ConfirmShortening(const QString& target) const;
+    // Asks before a save would overwrite a change made outside; may reload the file instead.
+    bool ConfirmOverwritingOutsideChange(const QString& target);
+    // What the file holds now, as the watcher and the save's check compare it.
+    void RememberDiskContent();
+    void OnFileChanged();
     void MarkClean();
     void ResetSteps();
 
@@ -83,6 +97,9 @@ private:
     bool m_edited = false;
     bool m_received = false;
     bool m_reportedModified = false;
+    QFileSystemWatcher m_watcher;
+    QByteArray m_diskChecksum;  // of m_path's content as last loaded or saved; empty: none
+    bool m_outsideChangeReported = false;
 };
 
 inline constexpr const char* UNTITLED_DOCUMENT = QT_TRANSLATE_NOOP("CTolvarinDoc", "Unbenannt");

@@ -1,21 +1,27 @@
 #include "backupstore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "valuetext.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr std::int32_t STATION_PARAM = 29;
 const char* const STAMP_FORMAT = "yyyy-MM-dd_HH-mm-ss";
+// Larger files are no backup of the program's, and are not read for the checksum.
+constexpr qint64 MAX_BACKUP_SIZE = 65536;
 
-// Only files of this shape count as backups: whatever else the user keeps in
-// the folder is never pruned.
+// The moment at the start of a backup's name.
 const QRegularExpression& BackupPattern()
 {
     static const QRegularExpression pattern(
@@ -27,7 +33,9 @@ QString SafeForFileName(const QString& text)
 {
     QString safe;
     for (const QChar c : text) {
-        const bool forbidden = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        // Control characters (C0, DEL, C1) would reach every terminal that lists the folder.
+        const char16_t u = c.unicode();
+        const bool forbidden = u < 0x20 || (u >= 0x7F && u < 0xA0) || QStringLiteral("/\\:*?\"<>|").contains(c);
         safe += forbidden ? QLatin1Char('_') : c;
     }
     safe = safe.trimmed();
@@ -35,6 +43,74 @@ QString SafeForFileName(const QString& text)
     while (safe.startsWith(QLatin1Char('.')))
         safe.remove(0, 1);
     return safe.isEmpty() ? QStringLiteral("ohne Namen") : safe;
+}
+
+QByteArray Checksum(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
+
+// A file's checksum when it may still be one of the program's backups: a
+// regular file (no link, which the program never makes) of a backup's size.
+QByteArray ChecksumOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > MAX_BACKUP_SIZE)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Checksum(file.read(MAX_BACKUP_SIZE));
+}
+
+struct INDEXENTRY {
+    QByteArray checksum;
+    QString name;
+};
+
+// The index: one line per backup, the checksum of its content, a tab and its
+// file name. A line of any other shape is ignored.
+std::vector<INDEXENTRY> ReadIndex(const QDir& dir)
+{
+    std::vector<INDEXENTRY> entries;
+    QFile file(dir.filePath(QString::fromLatin1(BACKUP_INDEX)));
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine(4096).trimmed();
+        const qsizetype tab = line.indexOf('\t');
+        if (line.startsWith('#') || tab != 64)
+            continue;
+        const QString name = QString::fromUtf8(line.mid(tab + 1));
+        if (!name.contains(QLatin1Char('/')) && BackupPattern().match(name).hasMatch())
+            entries.push_back({line.left(tab), name});
+    }
+    return entries;
+}
+
+bool WriteIndex(const QDir& dir, const std::vector<INDEXENTRY>& entries)
+{
+    QByteArray text = "# Sicherungen, die Tolvarin angelegt hat (SHA-256 des Inhalts, Tabulator, Dateiname).\n"
+                      "# Nur diese Dateien löscht das Programm, und nur solange sie unverändert sind.\n";
+    for (const INDEXENTRY& entry : entries)
+        text += entry.checksum + '\t' + entry.name.toUtf8() + '\n';
+    return ReplaceFile(dir.filePath(QString::fromLatin1(BACKUP_INDEX)), text).ok;
+}
+
+// The index's entries whose file still holds what the program wrote there, oldest first.
+std::vector<INDEXENTRY> OwnBackups(const QDir& dir)
+{
+    std::vector<std::pair<QDateTime, INDEXENTRY>> found;
+    for (const INDEXENTRY& entry : ReadIndex(dir)) {
+        const QString path = dir.filePath(entry.name);
+        const bool listedTwice = std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second.name == entry.name; });
+        if (!listedTwice && ChecksumOf(path) == entry.checksum)
+            found.push_back({QFileInfo(path).lastModified(), entry});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    std::vector<INDEXENTRY> entries;
+    for (auto& f : found)
+        entries.push_back(std::move(f.second));
+    return entries;
 }
 
 }  // namespace
@@ -79,18 +155,47 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
 
 FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep)
 {
-    path = QDir(folder).filePath(BackupFileName(folder, QDateTime::currentDateTime(), image));
-    FileResult saved = SaveConfigFile(path, image);
+    const QDir dir(folder);
+    const QString name = BackupFileName(folder, QDateTime::currentDateTime(), image);
+    path = dir.filePath(name);
+    const QByteArray bytes = ConfigFileBytes(image);
+    const FileResult saved = ReplaceFile(path, bytes);
     if (!saved.ok) {
+        // A backup that may not be on the disk is no safeguard: it goes, and nothing is written.
+        QString message = QCoreApplication::translate("FileMessages", SAVE_FAILED) + QLatin1Char(' ') + saved.message;
+        if (saved.replaced && !QFile::remove(path))
+            message += QLatin1Char(' ')
+                       + QCoreApplication::translate("FileMessages", "Die nicht bestätigte Sicherung %1 konnte nicht gelöscht werden und ist noch vorhanden.")
+                             .arg(QDir::toNativeSeparators(path));
         path.clear();
-        return saved;
+        return {false, message};
     }
-    // Pruned only now, so that a failed save never costs an old backup.
-    QStringList backups = ListBackups(folder);
-    if (!keep.isEmpty())
-        backups.removeAll(QDir(folder).filePath(QFileInfo(keep).fileName()));
-    for (int i = 0; i + BACKUP_KEEP < backups.size(); ++i)
-        QFile::remove(backups.at(i));
+
+    // Two programs taking backups at once must not lose each other's entries;
+    // without the lock the new backup stays unlisted, and so is never pruned.
+    QLockFile lock(dir.filePath(QString::fromLatin1(BACKUP_INDEX) + QStringLiteral(".lock")));
+    if (lock.tryLock(10000)) {
+        std::vector<INDEXENTRY> own = OwnBackups(dir);
+        std::erase_if(own, [&](const INDEXENTRY& entry) { return entry.name == name; });
+        // The backup being written back carries its name here; a namesake elsewhere only keeps one more.
+        const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).fileName();
+        qsizetype prunable = std::count_if(own.begin(), own.end(), [&](const INDEXENTRY& entry) { return entry.name != kept; });
+        // Oldest first, so the newest stay; pruned only now, so that a failed save never costs an old backup.
+        std::vector<INDEXENTRY> remaining;
+        for (const INDEXENTRY& entry : own) {
+            if (entry.name != kept && prunable >= BACKUP_KEEP && QFile::remove(dir.filePath(entry.name))) {
+                --prunable;
+                continue;
+            }
+            remaining.push_back(entry);
+        }
+        remaining.push_back({Checksum(bytes), name});
+        WriteIndex(dir, remaining);
+    }
+    if (ChecksumOf(path) != Checksum(bytes)) {
+        path.clear();
+        return {false, QCoreApplication::translate("FileMessages", "Die neue Sicherung ist nicht mehr vorhanden.")};
+    }
     return saved;
 }
 
@@ -98,11 +203,8 @@ QStringList ListBackups(const QString& folder)
 {
     const QDir dir(folder);
     QStringList backups;
-    // The names begin with the moment, so their order is the backups' order.
-    for (const QString& name : dir.entryList({QStringLiteral("*.tvc")}, QDir::Files, QDir::Name)) {
-        if (BackupPattern().match(name).hasMatch())
-            backups << dir.filePath(name);
-    }
+    for (const INDEXENTRY& entry : OwnBackups(dir))
+        backups << dir.filePath(entry.name);
     return backups;
 }
 

@@ -9,9 +9,13 @@
 
 // The folder of configurations read from the unit just before a write
 // replaced them: one .tvc file per backup, named after the moment and the
-// station, the newest BACKUP_KEEP kept.
+// station, the newest BACKUP_KEEP kept. The program's own backups are listed
+// in the folder's index file BACKUP_INDEX, with a checksum of their content:
+// only a listed file that still holds what the program wrote is ever pruned,
+// whatever else lies in the folder or however it is named.
 
 inline constexpr int BACKUP_KEEP = 50;
+inline constexpr const char* BACKUP_INDEX = ".tolvarin-backups";
 
 // ~/.local/share/Arvenic/TOLVARIN/backups (the user's data folder).
 QString DefaultBackupFolder();
@@ -21,15 +25,18 @@ QString DefaultBackupFolder();
 FileResult CheckBackupFolder(const QString& folder);
 
 // "2026-12-15_14-03-22_Haus 7.tvc": the station name with every character a
-// file name cannot hold replaced, a number added when the name is taken.
+// file name cannot hold and every control character replaced, a number added
+// when the name is taken.
 QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image);
 
-// Saves image atomically under a new name in folder, then deletes the oldest
-// backups beyond BACKUP_KEEP, except keep (a backup being written back).
-// path receives the new file.
+// Saves image atomically under a new name in folder and lists it in the
+// index, then deletes the program's oldest backups (by the files' times)
+// beyond BACKUP_KEEP, never the new one nor keep (a backup being written
+// back). path receives the new file. Fails, with no new file left behind,
+// unless the new backup is on the disk.
 FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep = {});
 
-// The backups in folder, oldest first (by the moment in their names).
+// The program's own backups in folder, oldest first (by the files' times).
 QStringList ListBackups(const QString& folder);
 
 // What a backup holds, for asking before it is written back.

@@ -24,9 +24,13 @@ QString WithReason(const char* headline, const QString& reason)
     return QCoreApplication::translate("FileMessages", headline) + QLatin1Char(' ') + reason;
 }
 
-FileResult SaveFailure(const FileResult& result)
+FileResult SaveFailure(const QString& path, const FileResult& result)
 {
-    return result.ok ? result : FileResult{false, WithReason(SAVE_FAILED, result.message)};
+    if (result.ok)
+        return result;
+    if (result.replaced)
+        return {false, UnconfirmedSaveText(path, result.message), true};
+    return {false, WithReason(SAVE_FAILED, result.message)};
 }
 
 FileResult NotRegular(const QString& path, FileKind kind)
@@ -36,15 +40,19 @@ FileResult NotRegular(const QString& path, FileKind kind)
 
 }  // namespace
 
+QByteArray ConfigFileBytes(const CConfigImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
+}
+
 FileResult SaveConfigFile(const QString& path, const CConfigImage& image)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
-    return SaveFailure(ReplaceFile(path, bytes));
+    return SaveFailure(path, ReplaceFile(path, ConfigFileBytes(image)));
 }
 
 FileResult SaveTextFile(const QString& path, const std::string& text)
 {
-    return SaveFailure(ReplaceFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+    return SaveFailure(path, ReplaceFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 FileResult LoadTextFile(const QString& path, QByteArray& bytes)
@@ -63,7 +71,7 @@ FileResult LoadTextFile(const QString& path, QByteArray& bytes)
     return {};
 }
 
-FileResult CheckConfigFileWritable(const QString& path) { return SaveFailure(CheckReplaceable(path)); }
+FileResult CheckConfigFileWritable(const QString& path) { return SaveFailure(path, CheckReplaceable(path)); }
 
 FileResult LoadConfigFile(const QString& path, CConfigImage& image)
 {

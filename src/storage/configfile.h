@@ -10,7 +10,11 @@
 
 // The .tvc file: exactly the image bytes, no header.
 
-// Writes the image atomically: a failed save leaves the previous file whole.
+// The file's content: the image's bytes.
+QByteArray ConfigFileBytes(const CConfigImage& image);
+
+// Writes the image atomically: a failed save leaves the previous file whole,
+// unless the result has replaced set (the message then says so).
 FileResult SaveConfigFile(const QString& path, const CConfigImage& image);
 
 // Writes a configuration's text form the same way, all or nothing.

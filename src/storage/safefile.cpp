@@ -208,6 +208,14 @@ QString NotRegularReason(const QString& path, FileKind kind)
     return QCoreApplication::translate("FileMessages", "%1 ist keine gewöhnliche Datei, sondern %2.").arg(DisplayName(path), QCoreApplication::translate("FileMessages", what));
 }
 
+QString UnconfirmedSaveText(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("FileMessages", "%1 enthält bereits den neuen Inhalt, aber das System konnte nicht bestätigen, "
+                                                       "dass er auf dem Datenträger gespeichert ist.")
+               .arg(DisplayName(path))
+        + QLatin1Char(' ') + reason;
+}
+
 FileResult CheckReplaceable(const QString& path)
 {
 #ifdef Q_OS_UNIX
@@ -291,8 +299,9 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
         const int synced = fsync(folderFd);
         const int error = errno;
         close(folderFd);
+        // The rename is done: the old content is gone, whatever is said now.
         if (synced != 0 && error != EINVAL && error != ENOTSUP)
-            return {false, SystemReason(error)};
+            return {false, SystemReason(error), true};
     }
     return {};
 #else

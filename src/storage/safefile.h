@@ -7,6 +7,9 @@
 struct FileResult {
     bool ok = true;
     QString message;  // German, for the user, when !ok
+    // !ok although the file already holds the new content: only the system's
+    // confirmation that it is on the disk is missing.
+    bool replaced = false;
 };
 
 // Paths as the file system spells them. A name that is not valid UTF-8 keeps
@@ -42,5 +45,10 @@ FileResult CheckReplaceable(const QString& path);
 // target. An existing file keeps its permissions and, where the process may
 // set them, its owner and group; a symbolic link keeps pointing to it. Other
 // hard links keep the old content. On failure the old file is untouched, no
-// temporary file is left behind, and the message is the reason alone.
+// temporary file is left behind, and the message is the reason alone; except
+// when only the folder's sync after the rename failed: then replaced is set.
 FileResult ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// What to tell when ReplaceFile's result has replaced set: the file holds the
+// new content, but it is not known to be on the disk; then the reason.
+QString UnconfirmedSaveText(const QString& path, const QString& reason);

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "clirunner.h"
+#include "faultinjection.h"
 
 namespace {
 
@@ -40,32 +41,7 @@ protected:
 // Runs the tool under strace, which makes the chosen system call fail.
 CliResult RunFailing(const QString& inject, const QStringList& args)
 {
-    QProcess process;
-    // LeakSanitizer cannot work under ptrace and would end the traced program.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                                        QStringLiteral("-e"), QStringLiteral("inject=") + inject,
-                                                        QStringLiteral(TOLVARIN_CLI_PATH)} + args);
-    CliResult result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-bool StraceCanInject()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
-        return false;
-    QProcess probe;
-    probe.start(QStringLiteral("strace"), {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                                           QStringLiteral("inject=getpid:error=EIO"), QStringLiteral("true")});
-    return probe.waitForFinished(10000) && probe.exitCode() == 0;
+    return RunWithFault(QStringLiteral(TOLVARIN_CLI_PATH), inject, args);
 }
 
 }  // namespace
@@ -106,6 +82,20 @@ TEST_F(CliFilesTest, FailingWriteSyncOrRenameIsReportedAndLeavesTheFile)
             EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
         }
     }
+}
+
+TEST_F(CliFilesTest, FailingFolderSyncAfterTheRenameSaysTheNewContentIsInPlace)
+{
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    const CliResult r = RunFailing(QStringLiteral("fsync:error=EIO"), {QStringLiteral("set"), file, QStringLiteral("15=77")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("konfig.tvc enthält bereits den neuen Inhalt, aber das System konnte nicht bestätigen, "
+                                              "dass er auf dem Datenträger gespeichert ist. Systemmeldung: Input/output error.")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Fehler beim Speichern"))) << r.err.toStdString();
+    EXPECT_EQ(RunCli({QStringLiteral("get"), file, QStringLiteral("15")}).out.trimmed(), QStringLiteral("77"));
+    EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
 }
 
 TEST_F(CliFilesTest, SpecialFilesAreRefusedAtOnce)

@@ -45,6 +45,9 @@ TEST_F(CliSafeWriteTest, SwitchesAndUsage)
         {{QStringLiteral("write"), file, QStringLiteral("--verify=ja")}, 2},
         {{QStringLiteral("verify")}, 2},
         {{QStringLiteral("verify"), file, QStringLiteral("--backup")}, 2},
+        // Only verify compares, so only verify takes --exact.
+        {{QStringLiteral("write"), file, QStringLiteral("--exact")}, 2},
+        {{QStringLiteral("read"), file, QStringLiteral("--exact")}, 2},
         // --no-backup after --backup: the last word counts, so the write fails at the port.
         {{QStringLiteral("write"), file, QStringLiteral("--backup=/nirgends"), QStringLiteral("--no-backup"),
           QStringLiteral("--port"), Missing},
@@ -62,10 +65,12 @@ TEST_F(CliSafeWriteTest, SwitchesAndUsage)
 
 TEST_F(CliSafeWriteTest, VerifyWithoutAUnitFails)
 {
-    const CliResult run = RunCli({QStringLiteral("verify"), file, QStringLiteral("--port"), Missing});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(Missing)));
+    for (const QStringList& exact : {QStringList(), QStringList{QStringLiteral("--exact")}}) {
+        const CliResult run = RunCli(QStringList{QStringLiteral("verify"), file, QStringLiteral("--port"), Missing} + exact);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(Missing)));
+    }
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ check "tolvarin-cli re" report read
 check "tolvarin-cli show --format " text tsv json
 check "tolvarin-cli show --" --format --help
 check "tolvarin-cli write a.tvc --no" --no-backup --no-verify
+check "tolvarin-cli verify a.tvc --e" --exact
+check "tolvarin-cli read a.tvc --e" ""
 check "tolvarin-cli write a.tvc --backup=" ordner
 check "tolvarin-cli report a.tvc --paper " A4 Letter
 check "tolvarin-cli report a.tvc --pdf o" ordner

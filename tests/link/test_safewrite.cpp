@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "backupstore.h"
+#include "imagediff.h"
 #include "safewrite.h"
 #include "simfixture.h"
 
@@ -160,25 +161,35 @@ TEST(SafeWrite, VerifyNamesAByteTheUnitStoredWrong)
                                                                          "im Gerät \"Oeu        \""));
 }
 
-TEST(SafeWrite, VerifyCommandListsParametersAndOtherBytes)
+TEST(SafeWrite, VerifyCommandListsParametersAndOtherBytesButNotTheWritesStamps)
 {
     auto unit = Configuration("Haus 7");
     unit[StationOffset - 1] = 0x5a;  // a filler byte outside every parameter
-    CSimulatedUnit sim(unit);
+    CConfigImage stamped;
+    stamped.data = unit;
+    stamped.SetValueText(STAMP_DATE_PARAM, "15.12.2026");
+    stamped.SetValueText(STAMP_TIME_PARAM, "14:03");
+    CSimulatedUnit sim(stamped.data);
     CConfigImage expected;
     expected.data = Configuration("Haus 8");
     CRecordingObserver observer;
+    const QString stamps = QStringLiteral("Im Gerät gespeichert am 15.12.2026 um 14:03");
 
-    EXPECT_FALSE(VerifyUnit(expected, QStringLiteral("soll.tvc"), observer, Options(sim)));
+    // Exact: every byte, the stamps of the unit's last write too.
+    EXPECT_FALSE(VerifyUnit(expected, QStringLiteral("soll.tvc"), observer, Options(sim), true));
     EXPECT_EQ(observer.message, Msg(MSG_UNIT_DIFFERENT).arg(QStringLiteral("soll.tvc"))
                                     + QStringLiteral("\nStationsname: erwartet \"Haus 8     \", im Gerät \"Haus 7     \"")
+                                    + QStringLiteral("\nKonfiguration - Datum: erwartet \"XX.XX.XXXX\", im Gerät \"15.12.2026\"")
+                                    + QStringLiteral("\nKonfiguration - Zeit: erwartet \"XX:XX\", im Gerät \"14:03\"")
                                     + QStringLiteral("\nByte 0x082: erwartet 0x%1, im Gerät 0x5a")
-                                          .arg(expected.data[StationOffset - 1], 2, 16, QLatin1Char('0')));
+                                          .arg(expected.data[StationOffset - 1], 2, 16, QLatin1Char('0'))
+                                    + QStringLiteral("\n\n") + stamps);
     EXPECT_EQ(sim.unit.counters.pairsReceived.load(), 0);
 
+    // The file a write came from differs from the unit in the stamps alone.
     expected.data = unit;
     EXPECT_TRUE(VerifyUnit(expected, QStringLiteral("soll.tvc"), observer, Options(sim)));
-    EXPECT_EQ(observer.message, Msg(MSG_UNIT_EQUAL).arg(QStringLiteral("soll.tvc")));
+    EXPECT_EQ(observer.message, Msg(MSG_UNIT_EQUAL).arg(QStringLiteral("soll.tvc")) + QLatin1Char('\n') + stamps);
 }
 
 struct CancelCase {

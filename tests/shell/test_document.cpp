@@ -1,12 +1,16 @@
 #include "shellfixture.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QStatusBar>
 
 #include <sys/stat.h>
 
 #include "mainframe.h"
 #include "recentfiles.h"
+#include "safefile.h"
 #include "subpropertysheet.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
@@ -220,4 +224,64 @@ TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
     EXPECT_EQ(log.Texts(), QStringList({"Fehler beim Öffnen des Dokuments. pipe.tvc ist keine gewöhnliche Datei, "
                                         "sondern eine benannte Pipe (FIFO)."}));
     EXPECT_EQ(doc.Title(), QStringLiteral("Unbenannt"));
+}
+
+TEST_F(DocumentTest, SavingOverAChangeMadeOutsideAsksFirst)
+{
+    const QString path = WriteFile(QStringLiteral("g.tvc"), DefaultImage());
+    ASSERT_TRUE(frame->OpenDocumentFile(path));
+    const QString question = QStringLiteral("Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?");
+    const auto byteOf = [](const QByteArray& bytes) { return static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(CTestPage::Byte)]); };
+
+    // Another program saves as this one does: a new file renamed over the old.
+    QSignalSpy noticed(&doc, &CTolvarinDoc::ChangedOutside);
+    QByteArray outside = DefaultImage();
+    outside[static_cast<qsizetype>(CTestPage::Byte)] = 42;
+    ASSERT_TRUE(ReplaceFile(path, outside).ok);
+    EXPECT_TRUE(noticed.wait(10000));
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Die Datei g.tvc wurde außerhalb des Programms geändert."));
+
+    Edit(7);
+    log.answers = {QMessageBox::No};
+    EXPECT_FALSE(frame->OnFileSave());
+    ASSERT_EQ(log.Texts(), QStringList({question}));
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
+    EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Reset);
+    EXPECT_EQ(ReadFile(path), outside);
+    EXPECT_TRUE(doc.IsModified());
+
+    // "Neu laden": the file's content replaces the edits, and nothing is written.
+    log.shown.clear();
+    log.answers = {QMessageBox::Reset};
+    EXPECT_FALSE(frame->OnFileSave());
+    EXPECT_EQ(log.Texts(), QStringList({question}));
+    EXPECT_EQ(ReadFile(path), outside);
+    EXPECT_EQ(byteOf(QByteArray(reinterpret_cast<const char*>(doc.data.data()), qsizetype(doc.data.size()))), 42);
+    EXPECT_EQ(pages->edit->text(), QStringLiteral("42"));
+    EXPECT_FALSE(doc.IsModified());
+
+    // The same size and time, other content: the save's own check still sees it.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(static_cast<qsizetype>(CTestPage::Byte)));
+        file.write(QByteArray(1, char(43)));
+        ASSERT_TRUE(file.flush());
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    ASSERT_EQ(QFileInfo(path).lastModified(), modified);
+    Edit(9);
+    log.shown.clear();
+    log.answers = {QMessageBox::Yes};
+    EXPECT_TRUE(frame->OnFileSave());
+    EXPECT_EQ(log.Texts(), QStringList({question}));
+    EXPECT_EQ(byteOf(ReadFile(path)), 9);
+
+    // What this program saved itself is no outside change.
+    Edit(10);
+    log.shown.clear();
+    EXPECT_TRUE(frame->OnFileSave());
+    EXPECT_TRUE(log.shown.empty()) << log.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(byteOf(ReadFile(path)), 10);
 }

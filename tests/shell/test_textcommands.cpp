@@ -251,3 +251,35 @@ TEST_F(TextCommandsTest, CompareListsTheDifferencesAndShowsTheirControls)
     EXPECT_EQ(equal->EmptyText()->text(), QString::fromUtf8(COMPARE_EQUAL_TEXT));
     EXPECT_TRUE(equal->Table()->isHidden());
 }
+
+TEST_F(TextCommandsTest, CompareWithTheUnitLeavesOutTheWritesStampsAndShowsThem)
+{
+    OpenWith([](CConfigImage&) {});
+    CConfigImage unit;
+    unit.data = doc.data;
+    unit.SetValueText(42, "15.12.2026");
+    unit.SetValueText(43, "14:03");
+    const auto descriptions = [](CCompareDlg& dialog) {
+        QStringList column;
+        for (int r = 0; r < dialog.Table()->rowCount(); ++r)
+            column << dialog.Table()->item(r, 1)->text();
+        return column;
+    };
+    std::unique_ptr<CCompareDlg> fromUnit(frame->NewCompareDlg(unit, QStringLiteral("Gerät"), true));
+    fromUnit->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(fromUnit->EmptyText()->isHidden());
+    EXPECT_FALSE(fromUnit->UnitStamps()->isHidden());
+    EXPECT_EQ(fromUnit->UnitStamps()->text(), QStringLiteral("Im Gerät gespeichert am 15.12.2026 um 14:03"));
+
+    unit.SetValueText(29, "Pforte");
+    std::unique_ptr<CCompareDlg> changed(frame->NewCompareDlg(unit, QStringLiteral("Gerät"), true));
+    changed->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(descriptions(*changed), QStringList({QStringLiteral("Stationsname")}));
+
+    // A file is compared byte for byte: the same image as a .tvc shows its stamps.
+    std::unique_ptr<CCompareDlg> fromFile(frame->NewCompareDlg(unit, QStringLiteral("g.tvc")));
+    fromFile->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(descriptions(*fromFile), QStringList({QStringLiteral("Stationsname"), QStringLiteral("Konfiguration - Datum"),
+                                                    QStringLiteral("Konfiguration - Zeit")}));
+    EXPECT_TRUE(fromFile->UnitStamps()->isHidden());
+}

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 
 #include "backupstore.h"
+#include "faultinjection.h"
 
 namespace {
 
@@ -38,6 +42,9 @@ TEST(BackupStore, FileNameHoldsTheMomentAndAFileNameSafeStation)
         {"A/B:C*?", "2026-12-15_14-03-22_A_B_C__.tvc"},
         {"..", "2026-12-15_14-03-22_ohne Namen.tvc"},  // a leading dot would hide the file
         {"", "2026-12-15_14-03-22_ohne Namen.tvc"},
+        // DEL and C1 controls (single bytes from the unit) would steer a terminal listing the folder.
+        {"A\x7f" "B\x85" "C\x9b" "D\xa0" "E", "2026-12-15_14-03-22_A_B_C_D\u00a0E.tvc"},
+        {"\x1b[31mrot", "2026-12-15_14-03-22__[31mrot.tvc"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BackupFileName(dir.path(), when, *Station(c.station)), QString::fromUtf8(c.name)) << c.station;
@@ -47,34 +54,162 @@ TEST(BackupStore, FileNameHoldsTheMomentAndAFileNameSafeStation)
     EXPECT_EQ(BackupFileName(dir.path(), when, *Station("Haus 7")), QStringLiteral("2026-12-15_14-03-22_Haus 7 (2).tvc"));
 }
 
-TEST(BackupStore, SavingKeepsTheNewestFiftyAndNothingElseIsTouched)
+QByteArray Contents(const QString& path)
 {
-    QTemporaryDir dir;
-    for (int i = 0; i < BACKUP_KEEP + 2; ++i)
-        WriteFile(dir.filePath(QStringLiteral("2020-01-01_00-%1-00_alt.tvc").arg(i, 2, 10, QLatin1Char('0'))), "old");
-    WriteFile(dir.filePath(QStringLiteral("eigene.tvc")), "mine");
-    WriteFile(dir.filePath(QStringLiteral("2019-notiz.txt")), "note");
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
+void SetFileTime(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// A folder holding BACKUP_KEEP backups the program took, their files' times
+// running against their names' order: the first named is the newest.
+class BackupFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < BACKUP_KEEP; ++i) {
+            QString path;
+            ASSERT_TRUE(SaveBackup(dir.path(), *Station("Alt " + std::to_string(i)), path).ok);
+            taken << path;
+        }
+        ASSERT_EQ(ListBackups(dir.path()).size(), BACKUP_KEEP);
+    }
+    // Backup i's file gets base plus (BACKUP_KEEP - i) minutes.
+    void AgeBackups(const QDateTime& base)
+    {
+        for (int i = 0; i < BACKUP_KEEP; ++i)
+            SetFileTime(taken.at(i), base.addSecs(60 * (BACKUP_KEEP - i)));
+    }
+    QString SaveNew(const QString& keep = {})
+    {
+        QString path;
+        const FileResult saved = SaveBackup(dir.path(), *Station("Neu"), path, keep);
+        EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+        EXPECT_EQ(Contents(path).size(), ConfigImageSize);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QStringList taken;  // in the order taken
+};
+
+TEST_F(BackupFolderTest, PruningGoesByTheFilesTimesAndNeverTakesTheNewBackup)
+{
+    // Backups from a clock set ahead: by time the new backup is the oldest.
+    const QDateTime cases[] = {QDateTime(QDate(2099, 1, 1), QTime(0, 0)), QDateTime(QDate(2020, 1, 1), QTime(0, 0))};
+    for (const QDateTime& base : cases) {
+        SCOPED_TRACE(base.toString(Qt::ISODate).toStdString());
+        AgeBackups(base);
+        const QString oldest = taken.takeLast();
+        const QString path = SaveNew();
+        EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_FALSE(QFileInfo::exists(oldest));
+        const QStringList backups = ListBackups(dir.path());
+        EXPECT_EQ(backups.size(), BACKUP_KEEP);
+        EXPECT_TRUE(backups.contains(path));
+        for (const QString& other : taken)
+            EXPECT_TRUE(backups.contains(other)) << other.toStdString();
+        taken.prepend(path);
+    }
+}
+
+TEST_F(BackupFolderTest, OnlyTheProgramsOwnUnchangedBackupsArePruned)
+{
+    AgeBackups(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    // Older than every backup, yet none of them the program's to delete.
+    const QDateTime ancient(QDate(2000, 1, 1), QTime(0, 0));
+    const QStringList others = {dir.filePath(QStringLiteral("2020-01-01_00-00-00_golden.tvc")), dir.filePath(QStringLiteral("eigene.tvc")),
+                                dir.filePath(QStringLiteral("2019-notiz.txt"))};
+    for (const QString& other : others) {
+        WriteFile(other, Contents(taken.first()));
+        SetFileTime(other, ancient);
+    }
+    // A backup the user saved something else over is the user's file now.
+    const QString overwritten = taken.takeLast();
+    WriteFile(overwritten, "mine");
+    SetFileTime(overwritten, ancient);
+
+    // Backups of versions before the index: named alike, never listed.
+    for (int i = 0; i < 3; ++i) {
+        const QString old = dir.filePath(QStringLiteral("2021-01-01_00-0%1-00_alt.tvc").arg(i));
+        WriteFile(old, "old");
+        SetFileTime(old, ancient);
+    }
+
+    // The overwritten one no longer counts: 49 own backups and a new one fit.
+    SaveNew();
+    EXPECT_EQ(ListBackups(dir.path()).size(), BACKUP_KEEP);
+    EXPECT_EQ(Contents(overwritten), "mine");
+    SaveNew();
+    EXPECT_FALSE(QFileInfo::exists(taken.takeLast()));
+    EXPECT_EQ(ListBackups(dir.path()).size(), BACKUP_KEEP);
+    for (const QString& other : others)
+        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
+    EXPECT_EQ(Contents(overwritten), "mine");
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("2021-*")}, QDir::Files).size(), 3);
+    EXPECT_FALSE(ListBackups(dir.path()).contains(overwritten));
+}
+
+TEST_F(BackupFolderTest, TheBackupBeingWrittenBackStaysAndTheNextOldestGoes)
+{
+    AgeBackups(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    const QString restoring = taken.at(BACKUP_KEEP - 1);
+    const QString nextOldest = taken.at(BACKUP_KEEP - 2);
     const auto owned = Station("Haus 7");
     const CConfigImage& image = *owned;
     QString path;
-    // The oldest is being written back, so it stays and the next two go.
-    const QString restoring = dir.filePath(QStringLiteral("2020-01-01_00-00-00_alt.tvc"));
+    // Besides the one being written back there are the newest fifty.
+    ASSERT_TRUE(SaveBackup(dir.path(), image, path, restoring).ok);
+    EXPECT_EQ(ListBackups(dir.path()).size(), BACKUP_KEEP + 1);
+    EXPECT_TRUE(QFileInfo::exists(nextOldest));
     ASSERT_TRUE(SaveBackup(dir.path(), image, path, restoring).ok);
     const QStringList backups = ListBackups(dir.path());
     ASSERT_EQ(backups.size(), BACKUP_KEEP + 1);
+    EXPECT_EQ(backups.first(), restoring);
     EXPECT_EQ(backups.last(), path);
-    EXPECT_EQ(backups.at(0), restoring);
-    EXPECT_TRUE(backups.at(1).endsWith(QStringLiteral("2020-01-01_00-03-00_alt.tvc"))) << backups.at(1).toStdString();
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("eigene.tvc"))));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("2019-notiz.txt"))));
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray(reinterpret_cast<const char*>(image.data.data()), qsizetype(image.data.size())));
+    EXPECT_FALSE(QFileInfo::exists(nextOldest));
+    EXPECT_EQ(Contents(path), QByteArray(reinterpret_cast<const char*>(image.data.data()), qsizetype(image.data.size())));
 
     const BACKUPINFO info = DescribeBackup(path, image);
     EXPECT_EQ(info.station, QStringLiteral("Haus 7"));
     EXPECT_LE(qAbs(info.taken.secsTo(QDateTime::currentDateTime())), 5);
+    // The index lock is gone again.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A backup whose folder could not be synced after the rename may not be on
+// the disk: it is removed and the save fails. Run twice: the outer run starts
+// this test again under strace, which fails every fsync, and the inner run
+// (TOLVARIN_BACKUP_FOLDER set) takes the backup.
+TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
+{
+    const QString inner = qEnvironmentVariable("TOLVARIN_BACKUP_FOLDER");
+    if (!inner.isEmpty()) {
+        QString path;
+        const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(path.isEmpty());
+        std::fputs(saved.message.toUtf8().constData(), stdout);
+        return;
+    }
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    QTemporaryDir dir;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TOLVARIN_BACKUP_FOLDER"), dir.path());
+    const CliResult run = RunWithFault(QCoreApplication::applicationFilePath(), QStringLiteral("fsync:error=EIO"),
+                                       {QStringLiteral("--gtest_filter=BackupStore.FailedFolderSyncLeavesNoBackupBehind")}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Fehler beim Speichern des Dokuments. Systemmeldung: Input/output error.")))
+        << run.out.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(BackupStore, FolderMustBeThereAndWritable)
