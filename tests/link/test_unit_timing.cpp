@@ -1,6 +1,7 @@
-// The one whole round trip through tolvarin-cli and tolvarin-sim at the unit's
-// own timing (about half a minute each way); every other transfer test runs on
-// the simulated unit's short timing, and the benchmarks measure this one's figures.
+// The one write and the one read through tolvarin-cli and tolvarin-sim at the
+// unit's own timing (about half a minute each; they run side by side); every
+// other transfer test runs on the simulated unit's short timing, and the
+// benchmarks measure these figures.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -11,38 +12,56 @@
 
 namespace {
 
-TEST(UnitTiming, CliWriteThenReadRoundTripsTheConfiguration)
-{
-    QTemporaryDir dir;
-    const QString written = dir.filePath(QStringLiteral("written.tvc"));
-    const QString read = dir.filePath(QStringLiteral("read.tvc"));
-    const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
-    ASSERT_EQ(RunCli({QStringLiteral("new"), written}).exitCode, 0);
-    ASSERT_EQ(RunCli({QStringLiteral("set"), written, QStringLiteral("29=Haustuer 3")}).exitCode, 0);
-    const QByteArray original = ReadWholeFile(written);
+constexpr int UnitTimingLimitMs = 180000;
 
-    // The programs started from here inherit the unit's own timing.
-    qunsetenv("TOLVARIN_SIMULATED_TIMING");
+class UnitTiming : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(RunCli({QStringLiteral("new"), configuration}).exitCode, 0);
+        ASSERT_EQ(RunCli({QStringLiteral("set"), configuration, QStringLiteral("29=Haustuer 3")}).exitCode, 0);
+        original = ReadWholeFile(configuration);
+        ASSERT_EQ(original.size(), ConfigImageSize);
+        // The programs started from here inherit the unit's own timing.
+        qunsetenv("TOLVARIN_SIMULATED_TIMING");
+    }
+
+    QTemporaryDir dir;
+    const QString configuration = dir.filePath(QStringLiteral("configuration.tvc"));
+    QByteArray original;
+};
+
+TEST_F(UnitTiming, CliWriteStoresTheConfigurationInTheUnit)
+{
+    const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
     Simulator sim({QStringLiteral("--save"), saved});
     ASSERT_FALSE(sim.port.isEmpty());
-    const CliResult writing = RunCli({QStringLiteral("write"), written, QStringLiteral("--port"), sim.port}, 180000);
+    const CliResult writing = RunCli({QStringLiteral("write"), configuration, QStringLiteral("--port"), sim.port}, UnitTimingLimitMs);
     EXPECT_EQ(writing.exitCode, 0) << writing.err.toStdString();
     EXPECT_EQ(writing.out, QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.\n"));
-    EXPECT_EQ(ReadWholeFile(written), original);  // write never changes the file
+    EXPECT_EQ(ReadWholeFile(configuration), original);  // write never changes the file
 
-    const CliResult reading = RunCli({QStringLiteral("read"), read, QStringLiteral("--port"), sim.port}, 180000);
-    EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
-    EXPECT_EQ(reading.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
-    const QByteArray back = ReadWholeFile(read);
-    ASSERT_EQ(back.size(), ConfigImageSize);
-    EXPECT_EQ(back, ReadWholeFile(saved));
+    const QByteArray stored = ReadWholeFile(saved);
+    ASSERT_EQ(stored.size(), ConfigImageSize);
     // Byte for byte, apart from the date (offset 544, 10 bytes) and time (554, 5) stamps.
     for (int i = 0; i < ConfigImageSize; ++i) {
         if (i < 544 || i >= 559) {
-            EXPECT_EQ(back[i], original[i]) << "offset " << i;
+            EXPECT_EQ(stored[i], original[i]) << "offset " << i;
         }
     }
-    EXPECT_NE(back.mid(544, 15), original.mid(544, 15));
+    EXPECT_NE(stored.mid(544, 15), original.mid(544, 15));
+}
+
+TEST_F(UnitTiming, CliReadGetsTheUnitsConfiguration)
+{
+    const QString read = dir.filePath(QStringLiteral("read.tvc"));
+    Simulator sim({QStringLiteral("--image"), configuration});
+    ASSERT_FALSE(sim.port.isEmpty());
+    const CliResult reading = RunCli({QStringLiteral("read"), read, QStringLiteral("--port"), sim.port}, UnitTimingLimitMs);
+    EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+    EXPECT_EQ(reading.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
+    EXPECT_EQ(ReadWholeFile(read), original);
 }
 
 }  // namespace
