@@ -76,18 +76,16 @@ void Err(const QString& line)
 
 int FinishOutput(int status, int failedStatus)
 {
-    static bool reported = false;
     const bool flushed = std::fflush(stdout) == 0;
     if (flushed && !std::ferror(stdout))
         return status;
-    if (!reported) {
-        const int error = g_outputError != 0 ? g_outputError : flushed ? 0 : errno;
-        QString message = QCoreApplication::translate("Cli", "tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
-        if (error != 0)
-            message += QLatin1Char(' ') + SystemReason(error);
-        Err(message);
-        reported = true;
-    }
+    const int error = g_outputError != 0 ? g_outputError : flushed ? 0 : errno;
+    QString message = QCoreApplication::translate("Cli", "tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.");
+    if (error != 0)
+        message += QLatin1Char(' ') + SystemReason(error);
+    Err(message);
+    // Told once: a later check (the program's after its report module's) finds nothing new.
+    std::clearerr(stdout);
     return std::max(status, failedStatus);
 }
 

@@ -253,7 +253,8 @@ TEST_F(CliScriptingTest, SetTakesChoiceTextsBesideNumbers)
 
 // A full disk on stdout is a failure with its reason, whether the output
 // filled the buffer or waited for the flush at the end.
-// diff says 2, as for any trouble: 1 would claim the files differ.
+// diff says 2, as for any trouble: 1 would claim the files differ. The failure
+// is told once, also where the report module checks its output before the program does.
 TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
 {
     QByteArray changed = ReadWholeFile(file);
@@ -268,7 +269,9 @@ TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
         {{QStringLiteral("export"), file}, 1},
         {{QStringLiteral("--help")}, 1},
         {{QStringLiteral("diff"), file, other}, 2},
+        {{QStringLiteral("report"), file, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf"))}, 1},
     };
+    const QString failed = QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. ");
     for (const auto& [args, exitCode] : commands) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         QProcess process;
@@ -276,9 +279,12 @@ TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
         process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), exitCode);
-        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
-                        .startsWith(QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. "
-                                                   "Systemmeldung: ")));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        // (The report's Qt Gui may warn about its environment first.)
+        EXPECT_TRUE(args.first() == QStringLiteral("report") ? err.contains(failed + QStringLiteral("Systemmeldung: "))
+                                                             : err.startsWith(failed + QStringLiteral("Systemmeldung: ")))
+            << err.toStdString();
+        EXPECT_EQ(err.count(failed), 1) << err.toStdString();
     }
 }
 
