@@ -6,9 +6,13 @@
 #include <QProcess>
 #include <QSettings>
 
-CliResult RunCli(const QStringList& args, int timeoutMs)
+CliResult RunCli(const QStringList& args, int timeoutMs) { return RunCliWith(args, {}, timeoutMs); }
+
+CliResult RunCliWith(const QStringList& args, const std::function<void()>& childSetup, int timeoutMs)
 {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
     CliResult result;
     if (!process.waitForFinished(timeoutMs)) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Runs tolvarin-cli as a separate process, as a script would.
 struct CliResult {
     int exitCode = -1;
@@ -12,6 +14,9 @@ struct CliResult {
 };
 
 CliResult RunCli(const QStringList& args, int timeoutMs = 60000);
+// As RunCli, with childSetup run in the child just before the program starts
+// (a resource limit, a signal ignored); only async-signal-safe calls there.
+CliResult RunCliWith(const QStringList& args, const std::function<void()>& childSetup, int timeoutMs = 60000);
 
 QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);

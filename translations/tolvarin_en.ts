@@ -1068,38 +1068,8 @@ nothing is sent. Exit status 0, also when there are none.</translation>
         <translation>ports expects no arguments</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]
-Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.
---margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).
---paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.</source>
-        <translation>Usage: tolvarin-cli report FILE --pdf OUTPUT.pdf [--margins L,R,T,B] [--paper A4|Letter]
-Writes the printout of the configuration (address, description, value) as PDF.
---margins: page margins left, right, top, bottom in mm (default: the settings).
---paper: paper size, default A4. An existing OUTPUT is replaced only on success.</translation>
-    </message>
-    <message>
         <source>tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).</source>
         <translation>tolvarin-cli: The PDF printout is not installed (%1).</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]
-Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT
-oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.</source>
-        <translation>Usage: tolvarin-cli export FILE [-o TEXT] [--with-pin]
-Writes the configuration as text (UTF-8, one line per parameter) to TEXT
-or to standard output. The PIN is included only with --with-pin.</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]
-Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf
-eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT &quot;-&quot; liest die
-Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE
-wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.</source>
-        <translation>Usage: tolvarin-cli import TEXT [--base FILE] -o OUTPUT [--force]
-Applies the text (complete or only some lines) to FILE, without --base to
-a new configuration, and saves the result as OUTPUT. TEXT &quot;-&quot; reads standard
-input. On an error nothing is written. An existing OUTPUT is replaced only
-with --force, unless it is the base file itself.</translation>
     </message>
     <message>
         <source>%1: Die Datei kann nicht gelesen werden (%2).</source>
@@ -1128,62 +1098,6 @@ with --force, unless it is the base file itself.</translation>
     <message>
         <source>%1: %2; nichts geschrieben.</source>
         <translation>%1: %2; nothing written.</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]
-Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
-vollständig gelang (sonst bleibt DATEI unverändert).
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
-ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
---trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
---fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
-Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
-        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast]
-Reads the configuration from the unit and saves it to FILE, only when the read
-succeeded completely (otherwise FILE stays unchanged).
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
-without --port the port chosen in the settings (PORT, else COMPORT).
---trace appends every byte sent and received to LOG (the PIN as **).
---fast: fast transfer (experimental); on any disturbance it continues at normal speed.
-Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
-                              [--no-backup] [--verify] [--no-verify]
-Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
-in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
-Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
-wird nichts gesendet, außer mit --force.
---backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
-die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
-Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
-zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
-Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
-ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
---trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).
---fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
-Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
-        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
-                              [--no-backup] [--verify] [--no-verify]
-Writes the configuration from FILE to the unit, with the current date and time
-in the parameters 42 and 43; FILE itself stays unchanged.
-If FILE does not look like a configuration (size, mark at the start, filler bytes),
-nothing is sent, except with --force.
---backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
-the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
-backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
-and compares it with the data sent. Without these switches the settings
-BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
-without --port the port chosen in the settings (PORT, else COMPORT).
---trace appends every byte sent and received to LOG (the PIN as **).
---fast: fast transfer (experimental); on any disturbance it continues at normal speed.
-Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
-    </message>
-    <message>
-        <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast</source>
-        <translation>read expects a file and optionally --port PORT, --trace FILE and --fast</translation>
     </message>
     <message>
         <source>write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, --backup[=ORDNER], --no-backup, --verify und --no-verify</source>
@@ -1336,18 +1250,122 @@ If an assignment is invalid, the file stays unchanged. A file that is not exactl
 1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
     </message>
     <message>
+        <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>tolvarin-cli: The output could not be written completely.</translation>
+    </message>
+    <message>
+        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact</source>
+        <translation>verify expects a file and optionally --port PORT, --trace FILE, --fast and --exact</translation>
+    </message>
+    <message>
         <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
 Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
 abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,
-2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).</source>
+2: eine Datei fehlt oder kann nicht gelesen werden, die Ausgabe kann nicht geschrieben
+werden (oder der Aufruf ist falsch).</source>
         <translation>Usage: tolvarin-cli diff FILE1 FILE2
 Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
 differing bytes outside the parameters. Exit status 0: equal, 1: different,
-2: a file is missing or cannot be read (or the call is wrong).</translation>
+2: a file is missing or cannot be read, or the output cannot be written
+(or the call is wrong).</translation>
     </message>
     <message>
-        <source>tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
-        <translation>tolvarin-cli: The output could not be written completely.</translation>
+        <source>Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter] [--force]
+Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.
+--margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).
+--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur mit --force ersetzt,
+und nur bei Erfolg.</source>
+        <translation>Usage: tolvarin-cli report FILE --pdf OUTPUT.pdf [--margins L,R,T,B] [--paper A4|Letter] [--force]
+Writes the printout of the configuration (address, description, value) as PDF.
+--margins: page margins left, right, top, bottom in mm (default: the settings).
+--paper: paper size, default A4. An existing OUTPUT is replaced only with --force,
+and only on success.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli export DATEI [-o TEXT [--force]] [--with-pin]
+Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT
+oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.
+Ein vorhandener TEXT wird nur mit --force ersetzt.</source>
+        <translation>Usage: tolvarin-cli export FILE [-o TEXT [--force]] [--with-pin]
+Writes the configuration as text (UTF-8, one line per parameter) to TEXT
+or to standard output. The PIN is included only with --with-pin.
+An existing TEXT is replaced only with --force.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]
+Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf
+eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT &quot;-&quot; liest die
+Standardeingabe; ein Text über 1 MB wird abgelehnt. Bei einem Fehler wird nichts
+geschrieben. Eine vorhandene AUSGABE wird nur mit --force ersetzt, auch die Basisdatei
+selbst; ist sie länger als 1277 Bytes, gingen die Bytes dahinter dabei verloren.</source>
+        <translation>Usage: tolvarin-cli import TEXT [--base FILE] -o OUTPUT [--force]
+Applies the text (complete or only some lines) to FILE, without --base to
+a new configuration, and saves the result as OUTPUT. TEXT &quot;-&quot; reads standard
+input; a text above 1 MB is refused. On an error nothing is written. An existing
+OUTPUT is replaced only with --force, the base file itself too; if it is longer
+than 1277 bytes, the bytes after them would be lost.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Es wurde nichts geschrieben.</source>
+        <translation>%1: %2 Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]
+Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
+vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit
+--force ersetzt; das wird vor dem Lesen geprüft.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
+PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
+        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast] [--force]
+Reads the configuration from the unit and saves it to FILE, only when the read
+succeeded completely (otherwise FILE stays unchanged). An existing FILE is replaced
+only with --force; this is checked before the read.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **);
+LOG must be a regular file or one that can be created.
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
+                              [--no-backup] [--verify] [--no-verify]
+Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
+in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
+Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
+wird nichts gesendet, außer mit --force.
+--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
+die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
+Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
+zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
+Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
+PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
+        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
+                              [--no-backup] [--verify] [--no-verify]
+Writes the configuration from FILE to the unit, with the current date and time
+in the parameters 42 and 43; FILE itself stays unchanged.
+If FILE does not look like a configuration (size, mark at the start, filler bytes),
+nothing is sent, except with --force.
+--backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
+the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
+backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
+and compares it with the data sent. Without these switches the settings
+BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **);
+LOG must be a regular file or one that can be created.
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
     </message>
     <message>
         <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact]
@@ -1355,19 +1373,27 @@ Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu sch
 jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;
 zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.
 Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,
-das jedes Byte vergleicht.
+das jedes Byte vergleicht. --trace wie bei read.
 Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
         <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast] [--exact]
 Reads the configuration from the unit and compares it with FILE, without writing:
 every differing parameter with both values, then differing bytes outside the parameters;
 last the date and time the unit stored from the write.
 Every write sets these two (parameters 42 and 43); they are compared only with --exact,
-which compares every byte.
+which compares every byte. --trace as with read.
 Exit status 0 when equal, 1 on differences or when the read failed.</translation>
     </message>
     <message>
-        <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact</source>
-        <translation>verify expects a file and optionally --port PORT, --trace FILE, --fast and --exact</translation>
+        <source>%1: Das Protokoll kann nicht geschrieben werden. %2</source>
+        <translation>%1: The log cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>%1: Das Protokoll ist unvollständig. %2</source>
+        <translation>%1: The log is incomplete. %2</translation>
+    </message>
+    <message>
+        <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --force</source>
+        <translation>read expects a file and optionally --port PORT, --trace FILE, --fast and --force</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1658,10 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
     <message>
         <source>%1 enthält bereits den neuen Inhalt, aber das System konnte nicht bestätigen, dass er auf dem Datenträger gespeichert ist.</source>
         <translation>%1 already holds the new content, but the system could not confirm that it is stored on the disk.</translation>
+    </message>
+    <message>
+        <source>Der Text ist größer als 1 MB (%1 Bytes); so lang ist kein Text einer Konfiguration.</source>
+        <translation>The text is larger than 1 MB (%1 bytes); no configuration text is that long.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cliio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -73,7 +74,7 @@ void Err(const QString& line)
     std::fputc('\n', stderr);
 }
 
-int FinishOutput(int status)
+int FinishOutput(int status, int failedStatus)
 {
     const bool flushed = std::fflush(stdout) == 0;
     if (flushed && !std::ferror(stdout))
@@ -83,7 +84,9 @@ int FinishOutput(int status)
     if (error != 0)
         message += QLatin1Char(' ') + SystemReason(error);
     Err(message);
-    return status == EXIT_OK ? EXIT_FAILED : status;
+    // Told once: a later check (the program's after its report module's) finds nothing new.
+    std::clearerr(stdout);
+    return std::max(status, failedStatus);
 }
 
 int UsageError(const QString& message, const char* usage)
@@ -96,16 +99,6 @@ int UsageError(const QString& message, const char* usage)
 bool WantsHelp(const QStringList& args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
-}
-
-bool ParseNumber(const QString& text, qint64& value)
-{
-    bool ok = false;
-    if (text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        value = text.mid(2).toLongLong(&ok, 16);
-    else
-        value = text.toLongLong(&ok, 10);
-    return ok && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('-'));
 }
 
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
@@ -131,6 +124,34 @@ bool SaveOrReport(const QString& path, const CConfigImage& image)
     if (!result.ok)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
+}
+
+bool MayWriteOutput(const QString& path, bool force)
+{
+    // A path that cannot even be looked at is left to the save, which names the reason.
+    const FileKind kind = StatFile(path).kind;
+    if (kind != FileKind::Missing && kind != FileKind::Regular && kind != FileKind::Inaccessible) {
+        Err(QStringLiteral("%1: %2").arg(path, NotRegularReason(path, kind)));
+        return false;
+    }
+    if (kind == FileKind::Regular && !force) {
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool MayCutConfigFile(const QString& path, bool force)
+{
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Regular || status.size <= ConfigImageSize || force)
+        return true;
+    Err(QCoreApplication::translate("Cli", "%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die "
+                                           "Bytes dahinter verloren; mit --force wird sie trotzdem geändert.")
+            .arg(path)
+            .arg(status.size)
+            .arg(ConfigImageSize));
+    return false;
 }
 
 bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)

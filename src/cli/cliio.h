@@ -13,7 +13,7 @@ class CConfigImage;
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
 inline constexpr int EXIT_USAGE = 2;
-inline constexpr int EXIT_TROUBLE = 2;  // diff: a file could not be read, so 1 means only "they differ"
+inline constexpr int EXIT_TROUBLE = 2;  // diff: a file could not be read or the output not written, so 1 means only "they differ"
 
 // A message, usage or help text in the user's language. What the commands
 // write as data (values, columns, the text form) stays German.
@@ -32,8 +32,9 @@ QString TsvField(const QString& value);
 QString JsonString(const QString& value);
 
 // The command's status once stdout has been flushed: output that did not
-// arrive (a full disk) is reported and does not pass for success.
-int FinishOutput(int status);
+// arrive (a full disk) is reported once and does not pass for success; the
+// status is then at least failedStatus (diff says 2 for any trouble).
+int FinishOutput(int status, int failedStatus = EXIT_FAILED);
 
 // A usage error: prints the message and the command's usage to stderr.
 int UsageError(const QString& message, const char* usage);
@@ -45,10 +46,17 @@ bool TakeOption(QStringList& args, const QString& name, QString& value, bool& gi
 // Takes every NAME out of args; true when there was one.
 bool TakeFlag(QStringList& args, const QString& name);
 
-// Parses a decimal or 0x-prefixed hexadecimal whole number.
-bool ParseNumber(const QString& text, qint64& value);
-
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
 // Saves atomically; false after the reason went to stderr.
 bool SaveOrReport(const QString& path, const CConfigImage& image);
+
+// Whether a command may write its output to path: a missing file, or an
+// existing regular one with --force. Otherwise false after the reason went
+// to stderr. Asked before any work, so that a refusal costs nothing.
+bool MayWriteOutput(const QString& path, bool force);
+
+// Whether a configuration file may be saved over: one longer than an image
+// would lose the bytes after it, so that takes --force. Otherwise false after
+// the reason went to stderr.
+bool MayCutConfigFile(const QString& path, bool force);

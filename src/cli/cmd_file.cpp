@@ -40,7 +40,8 @@ const char* const UsageDiff =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
     "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,\n"
-    "2: eine Datei fehlt oder kann nicht gelesen werden (oder der Aufruf ist falsch).");
+    "2: eine Datei fehlt oder kann nicht gelesen werden, die Ausgabe kann nicht geschrieben\n"
+    "werden (oder der Aufruf ist falsch).");
 
 namespace {
 
@@ -75,30 +76,27 @@ QString Describe(const PARAMDEF& row)
 // the reason when it is refused.
 std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QString& value)
 {
-    if (row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX) {
-        QString entry = value;
-        if (row.kind == PT_HEX && entry.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-            entry = entry.mid(2);
-        const std::string text = entry.toStdString();
-        if (!IsValidParamInput(row.id, text) || (row.kind == PT_HEX && text.empty())) {
+    if (row.kind == PT_HEX) {
+        const std::optional<std::uint32_t> number = ParseHexFieldText(row.id, value.toStdString());
+        if (!number)
+            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+        image.SetValue(row.id, static_cast<std::int32_t>(*number));
+        return std::nullopt;
+    }
+    if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
+        const std::string text = value.toStdString();
+        if (!IsValidParamInput(row.id, text)) {
             if (row.kind == PT_TEXT)
                 return QCoreApplication::translate("Cli", "erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
-            if (row.kind == PT_DIGITS)
-                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
-            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+            return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
         }
         image.SetValueText(row.id, text);
         return std::nullopt;
     }
-    const int bits = IsBitKind(row.kind) ? row.size : 8 * row.size;
-    const qint64 max = (qint64{1} << bits) - 1;
-    qint64 number = -1;
-    if (!ParseNumber(value, number)) {
-        const auto choice = MatchConfigTextChoice(row.id, value.toStdString());
-        number = choice ? qint64{*choice} : -1;
-    }
-    if (number < 0 || number > max) {
-        QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(max);
+    // Numbers are spelled as in the text form, so that a value import takes is one set takes.
+    const NumberFieldValue number = ParseNumberFieldText(row.id, value.toStdString());
+    if (number.outcome != NumberFieldValue::Ok) {
+        QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(number.max);
         QStringList names;
         for (const ConfigTextChoice& choice : ConfigTextChoices(row.id))
             names.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(choice.text)));
@@ -106,7 +104,7 @@ std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QS
             reason += QCoreApplication::translate("Cli", " oder einen dieser Texte: ") + names.join(QStringLiteral(", "));
         return reason;
     }
-    image.SetValue(row.id, static_cast<std::int32_t>(number));
+    image.SetValue(row.id, static_cast<std::int32_t>(number.value));
     return std::nullopt;
 }
 
@@ -141,9 +139,19 @@ RawValue Raw(const CConfigImage& image, const PARAMDEF& row)
     return {QString::number(static_cast<std::uint32_t>(value)), true};
 }
 
+// The value as show lists it. The PIN is always five stars, whatever its
+// length, so that no listing tells how long it is; an empty one stays empty.
+QString ShownValue(const CConfigImage& image, const PARAMDEF& row)
+{
+    const std::string value = ReportValueText(image, row.id);
+    if (row.id == PinParamId && !value.empty())
+        return QStringLiteral("*****");
+    return QString::fromStdString(value);
+}
+
 QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)
 {
-    const QString value = QString::fromStdString(ReportValueText(image, row.id));
+    const QString value = ShownValue(image, row);
     if (format == QLatin1String("text"))
         return QStringLiteral("%1\t%2\t%3\t%4").arg(row.id).arg(row.offset).arg(Utf8(row.description), Printable(value));
     const RawValue raw = Raw(image, row);
@@ -168,15 +176,8 @@ int RunNew(const QStringList& args)
     if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
         return UsageError(QCoreApplication::translate("Cli", "new erwartet genau eine Datei"), UsageNew);
     const QString path = files.first();
-    const FileKind kind = StatFile(path).kind;
-    if (kind != FileKind::Missing && kind != FileKind::Regular) {
-        Err(QStringLiteral("%1: %2").arg(path, NotRegularReason(path, kind)));
+    if (!MayWriteOutput(path, force))
         return EXIT_FAILED;
-    }
-    if (kind != FileKind::Missing && !force) {
-        Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(path));
-        return EXIT_FAILED;
-    }
     if (InstallationDefaultPin().empty())
         Err(QCoreApplication::translate("Cli", "Warnung: keine gültige Installations-PIN (Einstellung %1, fünf Ziffern); die PIN bleibt leer.")
                 .arg(QString::fromLatin1(DEFAULTPIN)));
@@ -237,15 +238,8 @@ int RunSet(const QStringList& args)
         return UsageError(QCoreApplication::translate("Cli", "set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
     const QString path = rest.first();
     // Saving writes exactly one image: whatever else the file holds would go.
-    const FileStatus status = StatFile(path);
-    if (status.kind == FileKind::Regular && status.size > ConfigImageSize && !force) {
-        Err(QCoreApplication::translate("Cli", "%1: Die Datei ist %2 Bytes lang, eine Konfiguration genau %3. Beim Speichern gingen die "
-                           "Bytes dahinter verloren; mit --force wird sie trotzdem geändert.")
-                .arg(path)
-                .arg(status.size)
-                .arg(ConfigImageSize));
+    if (!MayCutConfigFile(path, force))
         return EXIT_FAILED;
-    }
     const auto image = LoadOrReport(path);
     if (!image)
         return EXIT_FAILED;
@@ -288,5 +282,6 @@ int RunDiff(const QStringList& args)
                 .arg(d.offset, 3, 16, QLatin1Char('0'))
                 .arg(d.before, 2, 16, QLatin1Char('0'))
                 .arg(d.after, 2, 16, QLatin1Char('0')));
-    return differences.empty() ? EXIT_OK : EXIT_FAILED;
+    // A difference that could not be written out is trouble, not a verdict.
+    return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
 }

@@ -13,10 +13,11 @@
 #include "reportmodule.h"
 
 const char* const UsageReport =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter] [--force]\n"
     "Schreibt den Ausdruck der Konfiguration (Adresse, Beschreibung, Wert) als PDF.\n"
     "--margins: Seitenränder links, rechts, oben, unten in mm (Vorgabe: die Einstellungen).\n"
-    "--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur bei Erfolg ersetzt.");
+    "--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur mit --force ersetzt,\n"
+    "und nur bei Erfolg.");
 
 bool CommandNeedsGui(const char* name) { return name && std::strcmp(name, "report") == 0; }
 

@@ -11,15 +11,17 @@
 #include "modeltranslation.h"
 
 const char* const UsageExport =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli export DATEI [-o TEXT] [--with-pin]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli export DATEI [-o TEXT [--force]] [--with-pin]\n"
     "Schreibt die Konfiguration als Text (UTF-8, eine Zeile je Parameter) nach TEXT\n"
-    "oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.");
+    "oder auf die Standardausgabe. Die PIN steht nur mit --with-pin darin.\n"
+    "Ein vorhandener TEXT wird nur mit --force ersetzt.");
 const char* const UsageImport =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]\n"
     "Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf\n"
     "eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT \"-\" liest die\n"
-    "Standardeingabe. Bei einem Fehler wird nichts geschrieben. Eine vorhandene AUSGABE\n"
-    "wird nur mit --force ersetzt, außer sie ist die Basisdatei selbst.");
+    "Standardeingabe; ein Text über 1 MB wird abgelehnt. Bei einem Fehler wird nichts\n"
+    "geschrieben. Eine vorhandene AUSGABE wird nur mit --force ersetzt, auch die Basisdatei\n"
+    "selbst; ist sie länger als 1277 Bytes, gingen die Bytes dahinter dabei verloren.");
 
 namespace {
 
@@ -29,6 +31,7 @@ bool SameFile(const QString& a, const QString& b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
+// A pipe or standard input is read as well as a file, never more than a text form may hold.
 bool ReadText(const QString& path, QByteArray& text)
 {
     QFile file;
@@ -38,7 +41,10 @@ bool ReadText(const QString& path, QByteArray& text)
         Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
         return false;
     }
-    text = file.readAll();
+    if (const FileResult read = ReadConfigText(file, text); !read.ok) {
+        Err(QCoreApplication::translate("Cli", "%1: %2 Es wurde nichts geschrieben.").arg(path, read.message));
+        return false;
+    }
     return true;
 }
 
@@ -52,8 +58,11 @@ int RunExport(const QStringList& given)
     if (!TakeOption(args, QStringLiteral("-o"), out, toFile))
         return UsageError(QCoreApplication::translate("Cli", "-o erwartet eine Datei"), UsageExport);
     const bool withPin = TakeFlag(args, QStringLiteral("--with-pin"));
+    const bool force = TakeFlag(args, QStringLiteral("--force"));
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
         return UsageError(QCoreApplication::translate("Cli", "export erwartet genau eine Datei"), UsageExport);
+    if (toFile && !MayWriteOutput(out, force))
+        return EXIT_FAILED;
     const auto image = LoadOrReport(args.first());
     if (!image)
         return EXIT_FAILED;
@@ -81,10 +90,11 @@ int RunImport(const QStringList& given)
         return UsageError(QCoreApplication::translate("Cli", "import erwartet -o AUSGABE"), UsageImport);
     if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
         return UsageError(QCoreApplication::translate("Cli", "import erwartet genau eine Textdatei"), UsageImport);
-    if (QFileInfo::exists(out) && !force && !(hasBase && SameFile(out, base))) {
-        Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(out));
+    // Onto its own base, a longer base would lose its tail: said as set says it, before the general refusal.
+    if (hasBase && SameFile(out, base) && !MayCutConfigFile(out, force))
         return EXIT_FAILED;
-    }
+    if (!MayWriteOutput(out, force))
+        return EXIT_FAILED;
     std::unique_ptr<CConfigImage> image = hasBase ? LoadOrReport(base) : std::make_unique<CConfigImage>();
     if (!image)
         return EXIT_FAILED;
@@ -95,7 +105,7 @@ int RunImport(const QStringList& given)
         ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
     if (!result.ok()) {
         Err(QCoreApplication::translate("Cli", "%1: %2; nichts geschrieben.")
-                .arg(args.first(), ConfigTextErrorText(*result.error)));
+                .arg(args.first(), Printable(ConfigTextErrorText(*result.error))));
         return EXIT_FAILED;
     }
     image->data = result.data;

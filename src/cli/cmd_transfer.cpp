@@ -13,18 +13,21 @@
 #include "configimage.h"
 #include "imagecheck.h"
 #include "linkmessages.h"
+#include "linktrace.h"
 #include "modeltranslation.h"
 #include "portsearch.h"
 #include "safewrite.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]\n"
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
-    "vollständig gelang (sonst bleibt DATEI unverändert).\n"
+    "vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit\n"
+    "--force ersetzt; das wird vor dem Lesen geprüft.\n"
     "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
-    "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
+    "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
 const char* const UsageWrite =
@@ -41,7 +44,8 @@ const char* const UsageWrite =
     "Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.\n"
     "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
     "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
-    "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **).\n"
+    "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
+    "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
@@ -50,7 +54,7 @@ const char* const UsageVerify =
     "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;\n"
     "zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.\n"
     "Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,\n"
-    "das jedes Byte vergleicht.\n"
+    "das jedes Byte vergleicht. --trace wie bei read.\n"
     "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.");
 
 namespace {
@@ -187,6 +191,34 @@ bool ResolveAutoPort(TRANSFEROPTIONS& options)
     return true;
 }
 
+// Opens the trace (--trace, else $TOLVARIN_TRACE) before any port is opened and
+// writes the command's name as its first line, so that a trace that could not
+// be written ends the command before it starts; false after the reason went out.
+bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)
+{
+    const QString path = options.traceFile.isEmpty() ? CLinkTrace::PathFromEnvironment() : options.traceFile;
+    if (path.isEmpty())
+        return true;
+    auto trace = std::make_shared<CLinkTrace>(path);
+    if (trace->IsOpen())
+        trace->Note(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(command)));
+    const QString reason = trace->IsOpen() ? trace->WriteError() : trace->OpenFailure();
+    if (!reason.isEmpty()) {
+        Err(QCoreApplication::translate("Cli", "%1: Das Protokoll kann nicht geschrieben werden. %2").arg(path, reason));
+        return false;
+    }
+    options.traceFile = path;
+    options.trace = std::move(trace);
+    return true;
+}
+
+// A trace that stopped on the way is told once, after the transfer's own message.
+void ReportTraceTrouble(const TRANSFEROPTIONS& options)
+{
+    if (options.trace && !options.trace->WriteError().isEmpty())
+        Err(QCoreApplication::translate("Cli", "%1: Das Protokoll ist unvollständig. %2").arg(options.traceFile, options.trace->WriteError()));
+}
+
 // Ctrl+C asks the transfer to stop between two bursts instead of killing it.
 class CInterruptScope {
 public:
@@ -205,19 +237,26 @@ int RunRead(const QStringList& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    if (!ParseTransferArgs(args, file, options))
-        return UsageError(QCoreApplication::translate("Cli", "read erwartet eine Datei und wahlweise --port PORT, --trace DATEI und --fast"), UsageRead);
-    // The transfer takes half a minute: find out first whether its result could be kept.
+    QStringList rest = args;
+    const bool force = TakeFlag(rest, QStringLiteral("--force"));
+    if (!ParseTransferArgs(rest, file, options))
+        return UsageError(QCoreApplication::translate("Cli", "read erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --force"),
+                          UsageRead);
+    // The transfer takes half a minute: find out first whether its result may and could be kept.
+    if (!MayWriteOutput(file, force))
+        return EXIT_FAILED;
     if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
         Err(QStringLiteral("%1: %2").arg(file, writable.message));
         return EXIT_FAILED;
     }
+    if (!OpenTraceOrReport(options, "read"))
+        return EXIT_FAILED;
     CConfigImage image;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
-    if (!ResolveAutoPort(options))
-        return EXIT_FAILED;
-    if (!ReadFromUnit(image, observer, options))
+    const bool complete = ResolveAutoPort(options) && ReadFromUnit(image, observer, options);
+    ReportTraceTrouble(options);
+    if (!complete)
         return EXIT_FAILED;
     return SaveOrReport(file, image) ? EXIT_OK : EXIT_FAILED;
 }
@@ -245,6 +284,8 @@ int RunWrite(const QStringList& args)
         Err(QCoreApplication::translate("Cli", "Es wurde nichts gesendet; mit --force trotzdem schreiben."));
         return EXIT_FAILED;
     }
+    if (!OpenTraceOrReport(options, "write"))
+        return EXIT_FAILED;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
     if (!ResolveAutoPort(options))
@@ -252,6 +293,7 @@ int RunWrite(const QStringList& args)
     const SAFEWRITERESULT result = WriteToUnitSafely(*image, observer, options, safe);
     if (!result.backupPath.isEmpty())
         Err(QCoreApplication::translate("Cli", "Sicherung: %1").arg(Printable(result.backupPath)));
+    ReportTraceTrouble(options);
     return result.success ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -266,9 +308,11 @@ int RunVerify(const QStringList& args)
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
+    if (!OpenTraceOrReport(options, "verify"))
+        return EXIT_FAILED;
     CConsoleObserver observer;
     const CInterruptScope interrupt;
-    if (!ResolveAutoPort(options))
-        return EXIT_FAILED;
-    return VerifyUnit(*image, file, observer, options, exact) ? EXIT_OK : EXIT_FAILED;
+    const bool same = ResolveAutoPort(options) && VerifyUnit(*image, file, observer, options, exact);
+    ReportTraceTrouble(options);
+    return same ? EXIT_OK : EXIT_FAILED;
 }

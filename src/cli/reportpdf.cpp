@@ -34,10 +34,13 @@ int RunReportPdf(const QStringList& args, const char* usage)
     QString output;
     PrintMargins margins = ReadPrintMargins();
     QPageSize paper(QPageSize::A4);
+    bool force = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--pdf")) {
+        if (a == QStringLiteral("--force")) {
+            force = true;
+        } else if (a == QStringLiteral("--pdf")) {
             if (!hasValue)
                 return UsageError(QCoreApplication::translate("Cli", "--pdf braucht einen Dateinamen"), usage);
             output = args[++i];
@@ -62,6 +65,8 @@ int RunReportPdf(const QStringList& args, const char* usage)
     }
     if (input.isEmpty() || output.isEmpty())
         return UsageError(QCoreApplication::translate("Cli", "DATEI und --pdf AUSGABE.pdf werden gebraucht"), usage);
+    if (!MayWriteOutput(output, force))
+        return EXIT_FAILED;
 
     const auto image = LoadOrReport(input);
     if (!image)

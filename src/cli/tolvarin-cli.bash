@@ -106,10 +106,10 @@ _tolvarin_cli()
         new | set) options=(--force) ;;
         show) options=(--format) ;;
         get | diff | ports) options=() ;;
-        export) options=(-o --with-pin) ;;
+        export) options=(-o --with-pin --force) ;;
         import) options=(--base -o --force) ;;
-        report) options=(--pdf --margins --paper) ;;
-        read) options=(--port --trace --fast) ;;
+        report) options=(--pdf --margins --paper --force) ;;
+        read) options=(--port --trace --fast --force) ;;
         verify) options=(--port --trace --fast --exact) ;;
         write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
         *) return 0 ;;

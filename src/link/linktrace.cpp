@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 
-CLinkTrace::CLinkTrace(const QString& path) : m_file(path)
+CLinkTrace::CLinkTrace(const QString& path)
 {
     if (!path.isEmpty())
-        m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        m_openFailure = m_file.Open(path).message;
 }
 
 QString CLinkTrace::PathFromEnvironment()
@@ -51,6 +51,5 @@ void CLinkTrace::Line(const QByteArray& text)
     if (!IsOpen())
         return;
     const QByteArray stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-    m_file.write(stamp + ' ' + text + '\n');
-    m_file.flush();
+    m_file.Append(stamp + ' ' + text + '\n');
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
+
+#include "safefile.h"
 
 // Appends the traffic of a link to a file for diagnosing a unit on site: one
 // line per transmission and per received burst, with a millisecond time stamp,
@@ -11,10 +12,16 @@
 // (the PIN) are written as "**", never as their values.
 class CLinkTrace {
 public:
-    // Opens path for appending; a path that cannot be opened gives no trace.
+    // Opens path for appending through the file layer: a path that cannot be
+    // opened (anything but a regular or new file) gives no trace, and
+    // OpenFailure says why. Never waits, not even for a FIFO's reader.
     explicit CLinkTrace(const QString& path);
 
-    bool IsOpen() const { return m_file.isOpen(); }
+    bool IsOpen() const { return m_file.IsOpen(); }
+    const QString& OpenFailure() const { return m_openFailure; }
+    // Why a line could not be written; from then on the trace is incomplete
+    // and takes no more lines. Empty while every line arrived.
+    const QString& WriteError() const { return m_file.WriteError(); }
     void Note(const QString& text);
     // secret: null, or one flag per byte.
     void Sent(const std::uint8_t* data, unsigned length, const bool* secret = nullptr);
@@ -27,5 +34,6 @@ private:
     void Bytes(const char* direction, const std::uint8_t* data, unsigned length, const bool* secret);
     void Line(const QByteArray& text);
 
-    QFile m_file;
+    CAppendFile m_file;
+    QString m_openFailure;
 };

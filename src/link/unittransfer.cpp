@@ -20,12 +20,14 @@ SERIALPORT ChosenPort(const TRANSFEROPTIONS& options)
     return options.port.isEmpty() ? PortFromSettings() : PortFromText(options.port);
 }
 
-std::unique_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
+std::shared_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
 {
+    if (options.trace)
+        return options.trace;
     const QString path = options.traceFile.isEmpty() ? CLinkTrace::PathFromEnvironment() : options.traceFile;
     if (path.isEmpty())
         return nullptr;
-    return std::make_unique<CLinkTrace>(path);
+    return std::make_shared<CLinkTrace>(path);
 }
 
 // The image changes only when every byte came.

@@ -2,14 +2,20 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "configimage.h"
 #include "linktiming.h"
+#include "linktrace.h"
 #include "seriallink.h"
 
 // Where and how a transfer with the unit runs.
 struct TRANSFEROPTIONS {
     QString port;       // "COM1" to "COM6" or a device path; empty: the COMPORT setting
     QString traceFile;  // appended traffic trace; empty: $TOLVARIN_TRACE, else none
+    // A trace the caller opened (and checked) itself; when set, traceFile is
+    // not looked at, and every transfer of a sequence writes to this one.
+    std::shared_ptr<CLinkTrace> trace;
     LINKTIMING timing = LinkTimingOfProcess();
     bool fast = false;  // fast mode (CSerialLink::SetFast)
 };

@@ -22,6 +22,13 @@ const PARAMDEF* TextParam(std::int32_t id)
     return &ParamTable[index];
 }
 
+// A number or bit field of the text form, the parameters values can be named for.
+const PARAMDEF* NumberParam(std::int32_t id)
+{
+    const PARAMDEF* row = TextParam(id);
+    return row && row->kind != PT_TEXT && row->kind != PT_DIGITS && row->kind != PT_HEX ? row : nullptr;
+}
+
 std::string Hex2(unsigned v)
 {
     char buf[4];
@@ -379,28 +386,19 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
                      {std::to_string(row.size), std::to_string(2 * row.size)});
     }
     case PT_HEX: {
-        std::string_view digits = value;
-        if (digits.size() > 2 && (digits.substr(0, 2) == "0x" || digits.substr(0, 2) == "0X"))
-            digits.remove_prefix(2);
-        bool hex = !digits.empty() && digits.size() <= 2 * static_cast<std::size_t>(row.size);
-        for (char c : digits)
-            hex = hex && HexDigit(c) >= 0;
-        if (!hex)
+        const std::optional<std::uint32_t> number = ParseHexFieldText(row.id, value);
+        if (!number)
             return Fault(QT_TRANSLATE_NOOP("ConfigText", "erwartet höchstens %1 Hexziffern"), {std::to_string(2 * row.size)});
-        image.SetValue(row.id, ParseHex(std::string(digits)));
+        image.SetValue(row.id, static_cast<std::int32_t>(*number));
         return std::nullopt;
     }
     default: {
-        std::optional<std::uint64_t> number = ParseDecimal(value);
-        if (!number) {
-            if (const auto choice = MatchChoice(row, value))
-                number = *choice;
-            else
-                return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannter Wert"));
-        }
-        if (*number > MaxValue(row))
-            return Fault(QT_TRANSLATE_NOOP("ConfigText", "Wert außerhalb des Bereichs 0 bis %1"), {std::to_string(MaxValue(row))});
-        image.SetValue(row.id, static_cast<std::int32_t>(static_cast<std::uint32_t>(*number)));
+        const NumberFieldValue number = ParseNumberFieldText(row.id, value);
+        if (number.outcome == NumberFieldValue::Unknown)
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannter Wert"));
+        if (number.outcome == NumberFieldValue::OutOfRange)
+            return Fault(QT_TRANSLATE_NOOP("ConfigText", "Wert außerhalb des Bereichs 0 bis %1"), {std::to_string(number.max)});
+        image.SetValue(row.id, static_cast<std::int32_t>(number.value));
         return std::nullopt;
     }
     }
@@ -549,16 +547,67 @@ ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::
     return result;
 }
 
-namespace {
-
-// A number or bit field of the text form, the parameters values can be named for.
-const PARAMDEF* NumberParam(std::int32_t id)
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text)
 {
-    const PARAMDEF* row = TextParam(id);
-    return row && row->kind != PT_TEXT && row->kind != PT_DIGITS && row->kind != PT_HEX ? row : nullptr;
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (char c : text) {
+        const int digit = base == 16 ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (digit < 0)
+            return std::nullopt;
+        const auto d = static_cast<std::uint64_t>(digit);
+        if (value > (UINT64_MAX - d) / base)
+            overflow = true;
+        else
+            value = value * base + d;
+    }
+    return overflow ? UINT64_MAX : value;
 }
 
-}  // namespace
+NumberFieldValue ParseNumberFieldText(std::int32_t id, std::string_view text)
+{
+    NumberFieldValue result;
+    const PARAMDEF* row = NumberParam(id);
+    if (!row)
+        return result;
+    result.max = MaxValue(*row);
+    text = Trim(text);
+    std::optional<std::uint64_t> number = ParseWholeNumber(text);
+    if (!number)
+        number = MatchChoice(*row, text);
+    if (!number)
+        return result;
+    if (*number > result.max) {
+        result.outcome = NumberFieldValue::OutOfRange;
+        return result;
+    }
+    result.outcome = NumberFieldValue::Ok;
+    result.value = static_cast<std::uint32_t>(*number);
+    return result;
+}
+
+std::optional<std::uint32_t> ParseHexFieldText(std::int32_t id, std::string_view text)
+{
+    const PARAMDEF* row = TextParam(id);
+    if (!row || row->kind != PT_HEX)
+        return std::nullopt;
+    text = Trim(text);
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.empty() || text.size() > 2 * static_cast<std::size_t>(row->size))
+        return std::nullopt;
+    for (char c : text)
+        if (HexDigit(c) < 0)
+            return std::nullopt;
+    return static_cast<std::uint32_t>(ParseHex(std::string(text)));
+}
 
 std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_view text)
 {

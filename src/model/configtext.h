@@ -63,4 +63,23 @@ std::optional<std::uint32_t> MatchConfigTextChoice(std::int32_t id, std::string_
 // the order it tries them; empty where a parameter has none.
 std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id);
 
+// The one spelling of a whole number, in set, in the text form and in the
+// series table: decimal digits, or "0x" or "0X" and hex digits; leading zeros
+// allowed, no sign, no blanks, no second prefix. Nothing when the text is no
+// such number; a number beyond 64 bits gives UINT64_MAX, which no parameter takes.
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
+
+// The value of a number or bit field from its text: a whole number, else a
+// text that MatchConfigTextChoice names; blanks around it do not count.
+struct NumberFieldValue {
+    enum Outcome { Ok, Unknown, OutOfRange } outcome = Unknown;
+    std::uint32_t value = 0;
+    std::uint64_t max = 0;  // the largest value the field holds
+};
+NumberFieldValue ParseNumberFieldText(std::int32_t id, std::string_view text);
+
+// The value of a hex parameter from its text: at most two hex digits per
+// byte, with or without "0x"; nothing for anything else.
+std::optional<std::uint32_t> ParseHexFieldText(std::int32_t id, std::string_view text);
+
 inline constexpr const char* RESERVED_SECTION = "[reserviert]";

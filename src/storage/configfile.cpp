@@ -65,9 +65,27 @@ FileResult LoadTextFile(const QString& path, QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
+    return ReadConfigText(file, bytes);
+}
+
+FileResult ReadConfigText(QIODevice& device, QByteArray& bytes)
+{
+    QByteArray read(MaxConfigTextSize + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < read.size()) {
+        const qint64 n = device.read(read.data() + got, read.size() - got);
+        if (n < 0)
+            return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > MaxConfigTextSize)
+        return {false, QCoreApplication::translate("FileMessages", "Der Text ist größer als 1 MB (%1 Bytes); so lang ist kein Text "
+                                                                   "einer Konfiguration.")
+                           .arg(MaxConfigTextSize)};
+    read.truncate(got);
+    bytes = read;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QString>
 
 #include <string>
@@ -20,8 +21,16 @@ FileResult SaveConfigFile(const QString& path, const CConfigImage& image);
 // Writes a configuration's text form the same way, all or nothing.
 FileResult SaveTextFile(const QString& path, const std::string& text);
 
-// A whole text file (the text form). Anything but a regular file is refused
-// at once, so that a pipe cannot keep the program waiting for a writer.
+// The most a text form may hold; the largest real one is about 12 kB.
+inline constexpr qint64 MaxConfigTextSize = 1024 * 1024;
+
+// A whole text form from an open device (a file, a pipe, standard input),
+// at most MaxConfigTextSize bytes. A longer one is refused after reading one
+// byte more than that: a device or a pipe may never end.
+FileResult ReadConfigText(QIODevice& device, QByteArray& bytes);
+
+// A whole text file (the text form), as ReadConfigText. Anything but a regular
+// file is refused at once, so that a pipe cannot keep the program waiting for a writer.
 FileResult LoadTextFile(const QString& path, QByteArray& bytes);
 
 // Whether SaveConfigFile could write path, asked before work that would be

@@ -314,3 +314,80 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
     return {};
 #endif
 }
+
+CAppendFile::~CAppendFile()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        close(m_fd);
+#endif
+}
+
+bool CAppendFile::IsOpen() const
+{
+#ifdef Q_OS_UNIX
+    return m_fd >= 0;
+#else
+    return m_file.isOpen();
+#endif
+}
+
+FileResult CAppendFile::Open(const QString& path)
+{
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
+        return {false, NotRegularReason(path, status.kind)};
+#ifdef Q_OS_UNIX
+    // Not blocking: a FIFO swapped in after the look above fails instead of waiting for a reader.
+    const QByteArray native = NativeFromPath(path);
+    const int fd = open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            const QByteArray folder = FolderOf(native);
+            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(PathFromNative(folder))};
+        }
+        if (error == EISDIR)
+            return {false, NotRegularReason(path, FileKind::Directory)};
+        if (error == ENXIO)
+            return {false, NotRegularReason(path, FileKind::Fifo)};
+        return {false, WriteDeniedReason(error, DisplayName(path))};
+    }
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(fd);
+        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_fd = fd;
+#else
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return {false, m_file.errorString()};
+#endif
+    return {};
+}
+
+void CAppendFile::Append(const QByteArray& bytes)
+{
+    if (!IsOpen() || !m_writeError.isEmpty())
+        return;
+#ifdef Q_OS_UNIX
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(m_fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_writeError = SystemReason(written < 0 ? errno : EIO);
+            return;
+        }
+        data += written;
+        left -= written;
+    }
+#else
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        m_writeError = m_file.errorString();
+#endif
+}

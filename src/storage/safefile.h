@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // The outcome of a file operation.
@@ -52,3 +53,31 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes);
 // What to tell when ReplaceFile's result has replaced set: the file holds the
 // new content, but it is not known to be on the disk; then the reason.
 QString UnconfirmedSaveText(const QString& path, const QString& reason);
+
+// A file that only grows, as a log does: opened for appending and created
+// when missing. Anything but a regular file is refused at once, without
+// waiting for a FIFO's reader or opening a device. The first write that fails
+// is kept and the later ones are dropped, so that a full disk is told once.
+class CAppendFile {
+public:
+    CAppendFile() = default;
+    ~CAppendFile();
+    CAppendFile(const CAppendFile&) = delete;
+    CAppendFile& operator=(const CAppendFile&) = delete;
+
+    // The message is the reason alone, without a headline.
+    FileResult Open(const QString& path);
+    bool IsOpen() const;
+    // Writes all of bytes, or keeps the reason it could not.
+    void Append(const QByteArray& bytes);
+    // The first write's failure; empty while every write arrived.
+    const QString& WriteError() const { return m_writeError; }
+
+private:
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    QFile m_file;
+#endif
+    QString m_writeError;
+};

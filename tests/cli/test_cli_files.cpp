@@ -13,10 +13,14 @@
 
 #include <string_view>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "clirunner.h"
 #include "faultinjection.h"
+#include "missingdevice.h"
 
 namespace {
 
@@ -195,4 +199,128 @@ TEST_F(CliFilesTest, WithoutItsReportModuleOnlyTheReportFailsAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(run({QStringLiteral("report"), QStringLiteral("--help")}).first, 0);
     EXPECT_EQ(run({QStringLiteral("show"), file}).first, 0);
+}
+
+// new, export -o, import -o, report --pdf and read replace an existing file only
+// with --force, also where it is the command's own input or the import's base.
+// The refusal comes first: no port is tried, no trace started, nothing read.
+TEST_F(CliFilesTest, EveryCommandThatWritesAFileReplacesItOnlyWithForce)
+{
+    const QString text = dir.filePath(QStringLiteral("vorlage.txt"));
+    const QByteArray textBytes("15 Relaistimer (in 100 ms) = 77\n");
+    WriteWholeFile(text, textBytes);
+    const QByteArray old("alt\n");
+    const QString target = dir.filePath(QStringLiteral("ziel"));
+    const QString port = MissingDevice("force-read");
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    struct Case {
+        QStringList args;
+        QString output;
+        QByteArray content;  // the output's content before each run
+        int forcedExit;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("new"), target}, target, old, 0},
+        {{QStringLiteral("export"), file, QStringLiteral("-o"), target}, target, old, 0},
+        {{QStringLiteral("import"), text, QStringLiteral("-o"), target}, target, old, 0},
+        {{QStringLiteral("report"), file, QStringLiteral("--pdf"), target}, target, old, 0},
+        // With --force only the missing port stops it.
+        {{QStringLiteral("read"), target, QStringLiteral("--port"), port, QStringLiteral("--trace"), trace}, target, old, 1},
+        // Over the command's own input.
+        {{QStringLiteral("export"), target, QStringLiteral("-o"), target}, target, original, 0},
+        {{QStringLiteral("report"), target, QStringLiteral("--pdf"), target}, target, original, 0},
+        {{QStringLiteral("import"), target, QStringLiteral("-o"), target}, target, textBytes, 0},
+        {{QStringLiteral("import"), text, QStringLiteral("--base"), target, QStringLiteral("-o"), target}, target, original, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        WriteWholeFile(c.output, c.content);
+        const CliResult refused = RunCli(c.args);
+        EXPECT_EQ(refused.exitCode, 1);
+        // (The report's Qt Gui may warn about its environment first.)
+        EXPECT_TRUE(refused.err.endsWith(c.output + QStringLiteral(": Die Datei existiert bereits (mit --force ersetzen).\n")))
+            << refused.err.toStdString();
+        EXPECT_FALSE(refused.err.contains(port)) << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
+        EXPECT_EQ(ReadWholeFile(c.output), c.content);
+        EXPECT_FALSE(QFileInfo::exists(trace));
+
+        const CliResult forced = RunCli(c.args + QStringList{QStringLiteral("--force")});
+        EXPECT_EQ(forced.exitCode, c.forcedExit) << forced.err.toStdString();
+        if (c.forcedExit == 0) {
+            EXPECT_NE(ReadWholeFile(c.output), c.content);
+        } else {
+            EXPECT_TRUE(forced.err.contains(port)) << forced.err.toStdString();
+            EXPECT_EQ(ReadWholeFile(c.output), c.content);
+        }
+        QFile::remove(trace);
+    }
+}
+
+// import onto its own base follows set: a longer base would lose its tail.
+TEST_F(CliFilesTest, ImportOntoALongerBaseChangesItOnlyWithForceAsSetDoes)
+{
+    const QString big = dir.filePath(QStringLiteral("lang.tvc"));
+    const QByteArray bytes = original + QByteArray(23, 'x');
+    WriteWholeFile(big, bytes);
+    const QString text = dir.filePath(QStringLiteral("t.txt"));
+    WriteWholeFile(text, "15 Relaistimer (in 100 ms) = 50\n");
+    const CliResult set = RunCli({QStringLiteral("set"), big, QStringLiteral("15=50")});
+    ASSERT_EQ(set.exitCode, 1);
+    const CliResult import = RunCli({QStringLiteral("import"), text, QStringLiteral("--base"), big, QStringLiteral("-o"), big});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_EQ(import.err, set.err);
+    EXPECT_TRUE(import.err.startsWith(big + QStringLiteral(": Die Datei ist 1300 Bytes lang, eine Konfiguration genau 1277."))) << import.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(big), bytes);
+
+    const CliResult forced =
+        RunCli({QStringLiteral("import"), text, QStringLiteral("--base"), big, QStringLiteral("-o"), big, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(big).size(), 1277);
+    EXPECT_EQ(RunCli({QStringLiteral("get"), big, QStringLiteral("15")}).out, QStringLiteral("50\n"));
+}
+
+// A trace goes only to a regular or new file that can be written; anything
+// else ends read, write and verify before the port is tried, and a FIFO
+// without a reader does not keep them waiting.
+TEST_F(CliFilesTest, ATraceThatCannotBeWrittenStopsTheTransferBeforeThePortOpens)
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.log"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString folder = dir.filePath(QStringLiteral("ordner.log"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString port = MissingDevice("trace-refused");
+    const QString output = dir.filePath(QStringLiteral("gelesen.tvc"));
+    struct Target { QString path; QString reason; };
+    const Target targets[] = {
+        {fifo, QStringLiteral("pipe.log ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).")},
+        {folder, QStringLiteral("ordner.log ist keine gewöhnliche Datei, sondern ein Ordner.")},
+        {QStringLiteral("/dev/full"), QStringLiteral("full ist keine gewöhnliche Datei, sondern eine Gerätedatei.")},
+    };
+    for (const Target& t : targets) {
+        for (const QString& command : {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify")}) {
+            SCOPED_TRACE((command + QLatin1Char(' ') + t.path).toStdString());
+            const QString config = command == QStringLiteral("read") ? output : file;
+            const CliResult r = RunCli({command, config, QStringLiteral("--port"), port, QStringLiteral("--trace"), t.path}, 10000);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, t.path + QStringLiteral(": Das Protokoll kann nicht geschrieben werden. ") + t.reason + QLatin1Char('\n'));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(output));
+
+    // A trace on a disk that is already full: its first line fails, so the port is never tried.
+    const QString full = dir.filePath(QStringLiteral("voll.log"));
+    WriteWholeFile(full, QByteArray(4096, '-'));
+    const CliResult r = RunCliWith({QStringLiteral("read"), output, QStringLiteral("--port"), port, QStringLiteral("--trace"), full},
+                                   [] {
+                                       rlimit limit {};
+                                       getrlimit(RLIMIT_FSIZE, &limit);
+                                       limit.rlim_cur = 4096;
+                                       setrlimit(RLIMIT_FSIZE, &limit);
+                                       std::signal(SIGXFSZ, SIG_IGN);
+                                   });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, full + QStringLiteral(": Das Protokoll kann nicht geschrieben werden. Systemmeldung: File too large.\n"));
+    EXPECT_EQ(ReadWholeFile(full), QByteArray(4096, '-'));
+    EXPECT_FALSE(QFileInfo::exists(output));
 }

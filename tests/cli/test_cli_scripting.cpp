@@ -32,10 +32,11 @@ protected:
         return path;
     }
 
-    std::int32_t StoredValue(std::int32_t id)
+    std::int32_t StoredValue(std::int32_t id) { return StoredValue(id, file); }
+    static std::int32_t StoredValue(std::int32_t id, const QString& path)
     {
         CConfigImage image;
-        const QByteArray bytes = ReadWholeFile(file);
+        const QByteArray bytes = ReadWholeFile(path);
         std::copy(bytes.begin(), bytes.end(), image.data.begin());
         std::int32_t value = -1;
         image.GetValue(id, value);
@@ -252,23 +253,86 @@ TEST_F(CliScriptingTest, SetTakesChoiceTextsBesideNumbers)
 
 // A full disk on stdout is a failure with its reason, whether the output
 // filled the buffer or waited for the flush at the end.
+// diff says 2, as for any trouble: 1 would claim the files differ. The failure
+// is told once, also where the report module checks its output before the program does.
 TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
 {
-    const QStringList commands[] = {
-        {QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")},
-        {QStringLiteral("get"), file, QStringLiteral("29")},
-        {QStringLiteral("export"), file},
-        {QStringLiteral("--help")},
+    QByteArray changed = ReadWholeFile(file);
+    changed[131] = 'X';
+    const QString other = Write(QStringLiteral("anders.tvc"), changed);
+    const struct {
+        QStringList args;
+        int exitCode;
+    } commands[] = {
+        {{QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")}, 1},
+        {{QStringLiteral("get"), file, QStringLiteral("29")}, 1},
+        {{QStringLiteral("export"), file}, 1},
+        {{QStringLiteral("--help")}, 1},
+        {{QStringLiteral("diff"), file, other}, 2},
+        {{QStringLiteral("report"), file, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf"))}, 1},
     };
-    for (const QStringList& args : commands) {
+    const QString failed = QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. ");
+    for (const auto& [args, exitCode] : commands) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
         ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 1);
-        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
-                        .startsWith(QStringLiteral("tolvarin-cli: Die Ausgabe konnte nicht vollständig geschrieben werden. "
-                                                   "Systemmeldung: ")));
+        EXPECT_EQ(process.exitCode(), exitCode);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        // (The report's Qt Gui may warn about its environment first.)
+        EXPECT_TRUE(args.first() == QStringLiteral("report") ? err.contains(failed + QStringLiteral("Systemmeldung: "))
+                                                             : err.startsWith(failed + QStringLiteral("Systemmeldung: ")))
+            << err.toStdString();
+        EXPECT_EQ(err.count(failed), 1) << err.toStdString();
+    }
+}
+
+// Every listing shows the PIN as five stars, whatever its length, so that none
+// gives the length away; an empty PIN stays empty.
+TEST_F(CliScriptingTest, ThePinShowsAsFiveStarsWhateverItsLength)
+{
+    for (const char* pin : {"1", "1234", "12345", ""}) {
+        SCOPED_TRACE(pin);
+        ASSERT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("17=") + QLatin1String(pin)}).exitCode, 0);
+        const QString shown = *pin ? QStringLiteral("*****") : QString();
+        const CliResult text = RunCli({QStringLiteral("show"), file});
+        EXPECT_TRUE(text.out.contains(QStringLiteral("\n17\t22\tPIN\t") + shown + QLatin1Char('\n'))) << text.out.toStdString();
+        const CliResult tsv = RunCli({QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("tsv")});
+        EXPECT_TRUE(tsv.out.contains(QStringLiteral("\n17\t22\tPIN\tdigits\t\t") + shown + QLatin1Char('\n'))) << tsv.out.toStdString();
+        const QJsonObject json =
+            JsonParam(ParseJson(RunCli({QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")})), 17);
+        EXPECT_EQ(json.value(QStringLiteral("value")).toString(), shown);
+        EXPECT_TRUE(json.value(QStringLiteral("raw")).isNull());
+    }
+}
+
+// set and import read a number alike: what one takes the other takes, with
+// the same value, and what one refuses the other refuses.
+TEST_F(CliScriptingTest, SetAndImportSpellNumbersAlike)
+{
+    const struct {
+        const char* value;
+        int stored;  // -1: refused
+    } cases[] = {
+        {"21", 21}, {"021", 21}, {"0x15", 21}, {"0X15", 21}, {"0xff", 255}, {"0", 0},
+        {"0x0x15", -1}, {"0x", -1}, {"+21", -1}, {"-1", -1}, {"2 1", -1}, {"1e1", -1}, {"21.0", -1},
+        {"256", -1}, {"0x100", -1}, {"99999999999999999999", -1}, {"\u0662\u0661", -1},
+    };
+    const QString text = dir.filePath(QStringLiteral("t.txt"));
+    const QString imported = dir.filePath(QStringLiteral("importiert.tvc"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(RunCli({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
+        const CliResult set = RunCli({QStringLiteral("set"), file, QStringLiteral("15=") + QString::fromUtf8(c.value)});
+        EXPECT_EQ(set.exitCode, c.stored < 0 ? 1 : 0) << set.err.toStdString();
+        EXPECT_EQ(StoredValue(15), c.stored < 0 ? 20 : c.stored);
+
+        WriteWholeFile(text, QByteArray("15 Relaistimer (in 100 ms) = ") + c.value + '\n');
+        const CliResult import = RunCli({QStringLiteral("import"), text, QStringLiteral("-o"), imported, QStringLiteral("--force")});
+        EXPECT_EQ(import.exitCode, set.exitCode) << import.err.toStdString();
+        if (c.stored >= 0) {
+            EXPECT_EQ(StoredValue(15, imported), c.stored);
+        }
     }
 }

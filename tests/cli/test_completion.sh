@@ -72,6 +72,12 @@ check "tolvarin-cli show --" --format --help
 check "tolvarin-cli write a.tvc --no" --no-backup --no-verify
 check "tolvarin-cli verify a.tvc --e" --exact
 check "tolvarin-cli read a.tvc --e" ""
+# every command that writes a file replaces an existing one only with --force
+check "tolvarin-cli read a.tvc --f" --fast --force
+check "tolvarin-cli export a.tvc --f" --force
+check "tolvarin-cli report a.tvc --f" --force
+check "tolvarin-cli import c.txt --f" --force
+check "tolvarin-cli new a.tvc --f" --force
 check "tolvarin-cli write a.tvc --backup=" ordner
 check "tolvarin-cli report a.tvc --paper " A4 Letter
 check "tolvarin-cli report a.tvc --pdf o" ordner

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "clirunner.h"
 #include "paramtable.h"
@@ -44,7 +49,8 @@ TEST(CliTransfer, FailedReadLeavesTheFileAlone)
         file.write("old contents");
     }
     Simulator sim({QStringLiteral("--silence-after"), QStringLiteral("5")});
-    const CliResult run = RunCli({QStringLiteral("read"), path, QStringLiteral("--port"), sim.port});
+    // --force: an existing file is replaced only by a complete read.
+    const CliResult run = RunCli({QStringLiteral("read"), path, QStringLiteral("--port"), sim.port, QStringLiteral("--force")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
     EXPECT_EQ(ReadWholeFile(path), QByteArray("old contents"));
@@ -61,6 +67,33 @@ TEST(CliTransfer, MissingPortNamesTheReason)
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(missing)));
     EXPECT_TRUE(RunCli({QStringLiteral("read"), path, QStringLiteral("--port")}).exitCode == 2);
+}
+
+// A trace that fills the disk on the way: the read goes on and succeeds, and
+// the trouble is told once, not once per line.
+TEST(CliTransfer, ATraceThatFillsTheDiskIsToldOnceAndTheReadGoesOn)
+{
+    QTemporaryDir dir;
+    const QString read = dir.filePath(QStringLiteral("read.tvc"));
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    Simulator sim({});
+    ASSERT_FALSE(sim.port.isEmpty());
+    // Files may grow to 4 kB: the configuration fits, the trace does not.
+    const CliResult run = RunCliWith({QStringLiteral("read"), read, QStringLiteral("--port"), sim.port, QStringLiteral("--trace"), trace},
+                                     [] {
+                                         rlimit limit {};
+                                         getrlimit(RLIMIT_FSIZE, &limit);
+                                         limit.rlim_cur = 4096;
+                                         setrlimit(RLIMIT_FSIZE, &limit);
+                                         std::signal(SIGXFSZ, SIG_IGN);
+                                     });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
+    EXPECT_EQ(run.err, trace + QStringLiteral(": Das Protokoll ist unvollständig. Systemmeldung: File too large.\n"));
+    EXPECT_EQ(QFileInfo(trace).size(), 4096);
+    // The first line names the command: it is what showed the trace could be written at all.
+    EXPECT_TRUE(ReadWholeFile(trace).split('\n').first().endsWith(" -- tolvarin-cli read"));
+    EXPECT_EQ(ReadWholeFile(read).size(), ConfigImageSize);
 }
 
 }  // namespace

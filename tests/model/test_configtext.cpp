@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "configtext.h"
 #include "imagediff.h"
 #include "imagevalues.h"
+#include "valuetext.h"
 
 namespace {
 
@@ -162,4 +165,121 @@ TEST(ConfigText, EveryFaultNamesItsLineAndLeavesTheBaseAlone)
         EXPECT_EQ(FormatConfigTextError(*result.error).rfind("Zeile " + std::to_string(number) + " (", 0), 0u);
         EXPECT_EQ(result.data, base.data) << c.line;
     }
+}
+
+// The one spelling of whole numbers that set, import and the series table share.
+TEST(NumberText, OneGrammarForWholeNumbers)
+{
+    struct Case { const char* text; std::optional<std::uint64_t> value; };
+    const Case cases[] = {
+        {"0", 0}, {"21", 21}, {"007", 7}, {"0x15", 21}, {"0X15", 21}, {"0xff", 255}, {"0XFF", 255}, {"0xFf", 255},
+        {"0x0015", 21}, {"00x15", std::nullopt}, {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", UINT64_MAX}, {"0x10000000000000000", UINT64_MAX},
+        {"0x0x15", std::nullopt}, {"0x", std::nullopt}, {"0X", std::nullopt}, {"x15", std::nullopt}, {"", std::nullopt},
+        {"+21", std::nullopt}, {"-21", std::nullopt}, {"-0", std::nullopt}, {" 21", std::nullopt}, {"21 ", std::nullopt},
+        {"2 1", std::nullopt}, {"21h", std::nullopt}, {"1e3", std::nullopt}, {"0b101", std::nullopt},
+        {"21.0", std::nullopt}, {"0x1g", std::nullopt}, {"0x-1", std::nullopt}, {"\xd9\xa2\xd9\xa1", std::nullopt},
+        {"\xef\xbc\x92\xef\xbc\x91", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Over every number and bit field, set's parsing and import agree on every
+// spelling: valid ones give their value, the rest are refused with the same
+// verdict; blanks around a value do not count.
+TEST(NumberText, EveryNumberFieldTakesTheSameSpellingsInSetAndImport)
+{
+    const std::vector<std::uint8_t> base = CConfigImage().data;
+    int fields = 0;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX)
+            continue;
+        ++fields;
+        const int bits = IsBitKind(row.kind) ? row.size : 8 * std::min(row.size, 4);
+        const std::uint64_t max = (std::uint64_t{1} << bits) - 1;
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(max));
+        char upper[32];
+        std::snprintf(upper, sizeof upper, "%llX", static_cast<unsigned long long>(max));
+        char beyond[32];
+        std::snprintf(beyond, sizeof beyond, "0x%llx", static_cast<unsigned long long>(max + 1));
+        using Outcome = NumberFieldValue::Outcome;
+        struct Spelling { std::string text; Outcome outcome; std::uint64_t value; };
+        const std::vector<Spelling> spellings = {
+            {"0", Outcome::Ok, 0},
+            {std::to_string(max), Outcome::Ok, max},
+            {"00" + std::to_string(max), Outcome::Ok, max},
+            {std::string("0x") + hex, Outcome::Ok, max},
+            {std::string("0X0") + upper, Outcome::Ok, max},
+            {" \t1 ", Outcome::Ok, 1},
+            {std::to_string(max + 1), Outcome::OutOfRange, 0},
+            {beyond, Outcome::OutOfRange, 0},
+            {"99999999999999999999999", Outcome::OutOfRange, 0},
+            {"0x0x1", Outcome::Unknown, 0},
+            {"0x", Outcome::Unknown, 0},
+            {"-1", Outcome::Unknown, 0},
+            {"+1", Outcome::Unknown, 0},
+            {"1e0", Outcome::Unknown, 0},
+            {"0b1", Outcome::Unknown, 0},
+            {"1.0", Outcome::Unknown, 0},
+            {"0x1g", Outcome::Unknown, 0},
+        };
+        for (const Spelling& s : spellings) {
+            SCOPED_TRACE("id " + std::to_string(row.id) + ": \"" + s.text + "\"");
+            ASSERT_FALSE(MatchConfigTextChoice(row.id, s.text)) << "a value text that looks like a number";
+            const NumberFieldValue parsed = ParseNumberFieldText(row.id, s.text);
+            EXPECT_EQ(parsed.outcome, s.outcome);
+            EXPECT_EQ(parsed.max, max);
+            const ConfigTextImport imported = ImportConfigText(std::to_string(row.id) + " = " + s.text + "\n", base);
+            switch (s.outcome) {
+            case Outcome::Ok: {
+                EXPECT_EQ(parsed.value, s.value);
+                ASSERT_TRUE(imported.ok()) << FormatConfigTextError(*imported.error);
+                CConfigImage image;
+                image.data = imported.data;
+                std::int32_t value = -1;
+                image.GetValue(row.id, value);
+                EXPECT_EQ(static_cast<std::uint32_t>(value), s.value);
+                break;
+            }
+            case Outcome::OutOfRange:
+                ASSERT_FALSE(imported.ok());
+                EXPECT_EQ(imported.error->reason.German(), "Wert außerhalb des Bereichs 0 bis " + std::to_string(max));
+                break;
+            case Outcome::Unknown:
+                ASSERT_FALSE(imported.ok());
+                EXPECT_EQ(imported.error->reason.German(), "unbekannter Wert");
+                break;
+            }
+        }
+    }
+    EXPECT_GT(fields, 90);  // every number and bit field of the table
+}
+
+// Hex parameters: at most two hex digits per byte, with or without one "0x".
+TEST(NumberText, HexFieldsTakeTheSameSpellingsInSetAndImport)
+{
+    const int id = 136;  // DSP REG 3 high, one byte
+    const std::vector<std::uint8_t> base = CConfigImage().data;
+    struct Case { const char* text; std::optional<std::uint32_t> value; };
+    const Case cases[] = {
+        {"1a", 0x1a}, {"1A", 0x1a}, {"0x1a", 0x1a}, {"0X1A", 0x1a}, {"f", 0xf}, {" 1a ", 0x1a},
+        {"0x0x1a", std::nullopt}, {"0x", std::nullopt}, {"", std::nullopt}, {"123", std::nullopt},
+        {"xy", std::nullopt}, {"-1", std::nullopt}, {"+1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseHexFieldText(id, c.text), c.value);
+        const ConfigTextImport imported = ImportConfigText(std::string("136 = ") + c.text + "\n", base);
+        EXPECT_EQ(imported.ok(), c.value.has_value());
+        if (c.value) {
+            CConfigImage image;
+            image.data = imported.data;
+            std::int32_t value = -1;
+            image.GetValue(id, value);
+            EXPECT_EQ(static_cast<std::uint32_t>(value), *c.value);
+        }
+    }
+    EXPECT_FALSE(ParseHexFieldText(15, "1a")) << "a number field is no hex field";
 }

@@ -169,14 +169,14 @@ TEST(ReportPdf, CliWritesAllPagesWithRealTextAndNoPin)
     EXPECT_FALSE(text.contains(QStringLiteral("12345")));
     WriteTextSetting(DEFAULTPIN, QString());
 
-    // Margins that leave no room fail and leave the earlier PDF as it was.
+    // Margins that leave no room fail and leave the earlier PDF as it was, even with --force.
     QFile before(pdf);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
     RunProgram(QStringLiteral(TOLVARIN_CLI_PATH),
         {QStringLiteral("report"), config, QStringLiteral("--pdf"), pdf, QStringLiteral("--margins"),
-         QStringLiteral("150,100,15,15")},
+         QStringLiteral("150,100,15,15"), QStringLiteral("--force")},
         &rc);
     EXPECT_EQ(rc, 1);
     QFile after(pdf);

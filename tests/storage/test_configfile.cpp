@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "configfile.h"
 
 namespace {
@@ -34,6 +36,22 @@ QByteArray ImageBytes(const CConfigImage& image)
 {
     return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
 }
+
+// Like /dev/zero or `yes`: never ends; counts what it hands out.
+class EndlessDevice : public QIODevice {
+public:
+    bool isSequential() const override { return true; }
+    qint64 delivered = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        std::fill(data, data + maxSize, 'y');
+        delivered += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 }  // namespace
 
@@ -99,4 +117,32 @@ TEST(ConfigFile, FailedSaveKeepsThePreviousFile)
 
     const QString missingDir = dir.filePath(QStringLiteral("nicht/da.tvc"));
     EXPECT_FALSE(SaveConfigFile(missingDir, image).ok);
+}
+
+// A text form of up to 1 MB is read whole; a longer one is refused after one
+// byte more, so that a device or a pipe without end cannot fill the memory.
+TEST(ConfigFile, TextAboveOneMegabyteIsRefusedWithoutReadingItAll)
+{
+    QTemporaryDir dir;
+    const QString largest = dir.filePath(QStringLiteral("groesste.txt"));
+    const QByteArray text = QByteArray(MaxConfigTextSize - 1, '#') + '\n';
+    WriteFile(largest, text);
+    QByteArray bytes;
+    ASSERT_TRUE(LoadTextFile(largest, bytes).ok);
+    EXPECT_EQ(bytes, text);
+
+    const QString larger = dir.filePath(QStringLiteral("groesser.txt"));
+    WriteFile(larger, text + '\n');
+    bytes = "vorher";
+    FileResult result = LoadTextFile(larger, bytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Der Text ist größer als 1 MB (1048576 Bytes); so lang ist kein Text einer Konfiguration."));
+    EXPECT_EQ(bytes, QByteArray("vorher"));
+
+    // A device without end: one byte beyond the limit is all that is read.
+    EndlessDevice endless;
+    ASSERT_TRUE(endless.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    result = ReadConfigText(endless, bytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(endless.delivered, MaxConfigTextSize + 1);
 }

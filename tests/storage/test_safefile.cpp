@@ -244,3 +244,60 @@ TEST(ReplaceFile, CheckNamesWhatStandsInTheWay)
               QStringLiteral("Fehler beim Speichern des Dokuments. ") + cases[1].message);
     EXPECT_EQ(Entries(dir), QStringList({QStringLiteral("datei")})) << "checking creates nothing";
 }
+
+// A log opened for appending: only a regular or new file, never waiting on a
+// FIFO without a reader; the first failed write is kept and the rest dropped.
+TEST(AppendFile, TakesOnlyARegularOrNewFileAndNeverWaits)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.log"));
+    ASSERT_EQ(mkfifo(Native(fifo).constData(), 0644), 0);
+    const QString folder = dir.filePath(QStringLiteral("ordner.log"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    struct Case { QString path; QString reason; };
+    const Case refused[] = {
+        {fifo, QStringLiteral("pipe.log ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).")},
+        {folder, QStringLiteral("ordner.log ist keine gewöhnliche Datei, sondern ein Ordner.")},
+        {QStringLiteral("/dev/full"), QStringLiteral("full ist keine gewöhnliche Datei, sondern eine Gerätedatei.")},
+        {dir.filePath(QStringLiteral("fehlt/a.log")),
+         QStringLiteral("Der Ordner %1 existiert nicht.").arg(dir.filePath(QStringLiteral("fehlt")))},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.path.toStdString());
+        CAppendFile file;
+        const FileResult opened = file.Open(c.path);
+        EXPECT_FALSE(opened.ok);
+        EXPECT_EQ(opened.message, c.reason);
+        EXPECT_FALSE(file.IsOpen());
+        file.Append("nichts\n");
+        EXPECT_TRUE(file.WriteError().isEmpty());
+    }
+
+    const QString log = dir.filePath(QStringLiteral("a.log"));
+    for (const char* line : {"eins\n", "zwei\n"}) {
+        CAppendFile file;
+        ASSERT_TRUE(file.Open(log).ok);
+        file.Append(line);
+        EXPECT_TRUE(file.WriteError().isEmpty());
+    }
+    EXPECT_EQ(ReadFile(log), QByteArray("eins\nzwei\n"));
+}
+
+TEST(AppendFile, KeepsTheFirstWriteErrorAndDropsWhatFollows)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("voll.log"));
+    CAppendFile file;
+    ASSERT_TRUE(file.Open(log).ok);
+    {
+        const FileSizeLimit limit(10);
+        file.Append("12345678\n");
+        EXPECT_TRUE(file.WriteError().isEmpty());
+        file.Append("abcdefgh\n");
+        EXPECT_EQ(file.WriteError(), SystemReason(EFBIG));
+    }
+    // Room again, but the log has a gap: nothing more goes in.
+    file.Append("danach\n");
+    EXPECT_EQ(file.WriteError(), SystemReason(EFBIG));
+    EXPECT_EQ(ReadFile(log), QByteArray("12345678\na"));
+}
