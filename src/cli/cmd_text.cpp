@@ -23,19 +23,13 @@ const char* const UsageImport =
 
 namespace {
 
-bool SameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 bool ReadText(const QString& path, QByteArray& text)
 {
     QFile file;
-    const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
+    int error = 0;
+    if (path == QStringLiteral("-") ? !file.open(stdin, QIODevice::ReadOnly) : !OpenForReading(file, path, error)) {
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).")
+                .arg(path, error != 0 ? qt_error_string(error) : file.errorString()));
         return false;
     }
     text = file.readAll();
@@ -81,7 +75,7 @@ int RunImport(const QStringList& given)
         return UsageError(QCoreApplication::translate("Cli", "import erwartet -o AUSGABE"), UsageImport);
     if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
         return UsageError(QCoreApplication::translate("Cli", "import erwartet genau eine Textdatei"), UsageImport);
-    if (QFileInfo::exists(out) && !force && !(hasBase && SameFile(out, base))) {
+    if (StatFile(out).kind != FileKind::Missing && !force && !(hasBase && IsSameFile(out, base))) {
         Err(QCoreApplication::translate("Cli", "%1: Die Datei existiert bereits (mit --force ersetzen).").arg(out));
         return EXIT_FAILED;
     }

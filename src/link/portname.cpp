@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #endif
 
+#include "safefile.h"
 #include "settings.h"
 
 SERIALPORT PortFromIndex(int index)
@@ -57,8 +58,10 @@ QString PortDisplayName(const SERIALPORT& port)
 PORTCHOICE ReadPortChoice()
 {
     PORTCHOICE choice;
-    choice.comIndex = DEFAULT_COMPORT;
-    ReadSetting(COMPORT, choice.comIndex);
+    // A stored number that names none of the ports counts as missing.
+    std::int32_t stored = DEFAULT_COMPORT;
+    ReadSetting(COMPORT, stored);
+    choice.comIndex = stored >= 0 && stored < COMPORT_COUNT ? stored : DEFAULT_COMPORT;
     if (const auto device = ReadTextSetting(PORT))
         choice.device = device->trimmed();
     return choice;
@@ -78,7 +81,7 @@ PortPresence CheckPortPresence(const QString& device)
 {
 #ifdef Q_OS_UNIX
     struct stat info {};
-    if (::stat(QFile::encodeName(device).constData(), &info) != 0)
+    if (::stat(NativeFromPath(device).constData(), &info) != 0)
         return PortPresence::Missing;
     if (!S_ISCHR(info.st_mode))
         return PortPresence::NotSerial;
