@@ -42,12 +42,16 @@ PORTCHOICE PortChoiceFromText(const QString& text)
 SERIALPORT PortFromText(const QString& text)
 {
     const PORTCHOICE choice = PortChoiceFromText(text);
-    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{text, text};
+    return choice.device.isEmpty() ? PortFromChoice(choice) : SERIALPORT{text, text};
 }
 
 SERIALPORT PortFromChoice(const PORTCHOICE& choice)
 {
-    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{choice.device, choice.device};
+    if (!choice.device.isEmpty())
+        return SERIALPORT{choice.device, choice.device};
+    // A number that names none of the ports (the settings dialog stores -1 for
+    // no choice) counts as missing, as other settings out of their range do.
+    return PortFromIndex(choice.comIndex >= 0 && choice.comIndex < COMPORT_COUNT ? choice.comIndex : DEFAULT_COMPORT);
 }
 
 QString PortDisplayName(const SERIALPORT& port)
@@ -58,10 +62,8 @@ QString PortDisplayName(const SERIALPORT& port)
 PORTCHOICE ReadPortChoice()
 {
     PORTCHOICE choice;
-    // A stored number that names none of the ports counts as missing.
-    std::int32_t stored = DEFAULT_COMPORT;
-    ReadSetting(COMPORT, stored);
-    choice.comIndex = stored >= 0 && stored < COMPORT_COUNT ? stored : DEFAULT_COMPORT;
+    choice.comIndex = DEFAULT_COMPORT;
+    ReadSetting(COMPORT, choice.comIndex);
     if (const auto device = ReadTextSetting(PORT))
         choice.device = device->trimmed();
     return choice;
