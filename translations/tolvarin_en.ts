@@ -978,12 +978,6 @@ Writes a new configuration with the default values to FILE.
 An existing file is replaced only with --force.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli get DATEI ID
-Gibt den Wert eines Parameters als Text aus.</source>
-        <translation>Usage: tolvarin-cli get FILE ID
-Prints the value of one parameter as text.</translation>
-    </message>
-    <message>
         <source>Parameter %1 (%2)</source>
         <translation>Parameter %1 (%2)</translation>
     </message>
@@ -1395,6 +1389,21 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <source>read erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --force</source>
         <translation>read expects a file and optionally --port PORT, --trace FILE, --fast and --force</translation>
     </message>
+    <message>
+        <source>Aufruf: tolvarin-cli get DATEI ID [--raw]
+Gibt den Wert eines Parameters so aus, wie show, der Ausdruck und die Textform ihn zeigen (bei
+Feldern mit Werttexten der Text, etwa &quot;normaler Raum&quot;); set nimmt genau diesen Text wieder an.
+Ein Wert, den kein Werttext nennt, erscheint als Zahl. Die PIN erscheint wie bei show nur als
+Sterne.
+--raw: der Wert ohne Werttexte, wie frühere Versionen von get ihn ausgeben (Zahlen mit
+mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).</source>
+        <translation>Usage: tolvarin-cli get FILE ID [--raw]
+Prints the value of one parameter as show, the report and the text form show it (for fields with
+value texts the text, such as &quot;normaler Raum&quot;); set takes exactly this text back.
+A value that no value text names appears as a number. Like show, it shows the PIN only as stars.
+--raw: the value without value texts, as earlier versions of get print it (numbers with at
+least two digits, hex parameters as hex digits, bit fields as ja/nein, the PIN as digits).</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReport</name>
@@ -1663,6 +1672,10 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <source>Der Text ist größer als 1 MB (%1 Bytes); so lang ist kein Text einer Konfiguration.</source>
         <translation>The text is larger than 1 MB (%1 bytes); no configuration text is that long.</translation>
     </message>
+    <message>
+        <source>Der Ordner für die Sicherungen %1 kann nicht benutzt werden. %2</source>
+        <translation>The backup folder %1 cannot be used. %2</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>
@@ -1912,16 +1925,40 @@ The unit stored exactly the data sent.</translation>
         <translation>The port %1 is in use by another program.</translation>
     </message>
     <message>
-        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe &quot;dialout&quot; gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).</source>
-        <translation>No permission for the port %1: the user must belong to the group &quot;dialout&quot; (sudo usermod -aG dialout USER, then log in again).</translation>
-    </message>
-    <message>
         <source>Die Schnittstelle %1 kann nicht geöffnet werden (%2).</source>
         <translation>The port %1 cannot be opened (%2).</translation>
     </message>
     <message>
         <source>Im Gerät gespeichert am %1 um %2</source>
         <translation>Stored in the unit on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt (Prozess %2, %3).</source>
+        <translation>The port %1 is in use by another program (process %2, %3).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt (Prozess %2).</source>
+        <translation>The port %1 is in use by another program (process %2).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 wird von einem anderen Programm benutzt, wahrscheinlich von ModemManager (Prozess %2), das neu angeschlossene Geräte einige Sekunden lang prüft. Bitte versuchen Sie es gleich noch einmal.</source>
+        <translation>The port %1 is in use by another program, probably by ModemManager (process %2), which checks newly plugged devices for a few seconds. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe &quot;%2&quot; gehören (sudo usermod -aG %2 BENUTZER, danach neu anmelden).</source>
+        <translation>No permission for the port %1: the user must belong to the group &quot;%2&quot; (sudo usermod -aG %2 USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1: Sie ist nur für den Benutzer %2 freigegeben.</source>
+        <translation>No permission for the port %1: it is open to the user %2 only.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Schnittstelle %1 (%2).</source>
+        <translation>No permission for the port %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 kann nicht geöffnet werden: Der Name ihrer Sperrdatei wäre länger, als das System erlaubt. Bitte geben Sie die Schnittstelle mit einem kürzeren Pfad an.</source>
+        <translation>The port %1 cannot be opened: the name of its lock file would be longer than the system allows. Please give the port with a shorter path.</translation>
     </message>
 </context>
 <context>

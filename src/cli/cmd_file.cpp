@@ -26,8 +26,13 @@ const char* const UsageShow =
     "raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als\n"
     "Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).");
 const char* const UsageGet =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli get DATEI ID\n"
-    "Gibt den Wert eines Parameters als Text aus.");
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli get DATEI ID [--raw]\n"
+    "Gibt den Wert eines Parameters so aus, wie show, der Ausdruck und die Textform ihn zeigen (bei\n"
+    "Feldern mit Werttexten der Text, etwa \"normaler Raum\"); set nimmt genau diesen Text wieder an.\n"
+    "Ein Wert, den kein Werttext nennt, erscheint als Zahl. Die PIN erscheint wie bei show nur als\n"
+    "Sterne.\n"
+    "--raw: der Wert ohne Werttexte, wie frühere Versionen von get ihn ausgeben (Zahlen mit\n"
+    "mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).");
 const char* const UsageSet =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
     "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,\n"
@@ -52,6 +57,27 @@ QString ValueText(const CConfigImage& image, std::int32_t id)
     std::string text;
     image.GetValueText(id, text);
     return QString::fromStdString(Latin1ToUtf8(text));
+}
+
+// What get prints: the value text of show and the report, which set reads
+// back as the same value. Where that text does not name the value (a number
+// outside a field's legend, which the report shows as "ja"), the number as
+// the text form writes it.
+QString GetText(const CConfigImage& image, const PARAMDEF& row)
+{
+    const QString shown = QString::fromStdString(ReportValueText(image, row.id));
+    if (row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX)
+        return shown;
+    std::int32_t value = 0;
+    image.GetValue(row.id, value);
+    qint64 named = -1;
+    if (!ParseNumber(shown, named)) {
+        const auto choice = MatchConfigTextChoice(row.id, shown.toStdString());
+        named = choice ? qint64{*choice} : -1;
+    }
+    if (named == qint64{static_cast<std::uint32_t>(value)})
+        return shown;
+    return QString::fromStdString(ConfigTextValue(image, row.id));
 }
 
 // A parameter the user may address: in the table, neither filler nor "Magic".
@@ -214,8 +240,10 @@ int RunShow(const QStringList& given)
     return EXIT_OK;
 }
 
-int RunGet(const QStringList& args)
+int RunGet(const QStringList& given)
 {
+    QStringList args = given;
+    const bool raw = TakeFlag(args, QStringLiteral("--raw"));
     if (args.size() != 2)
         return UsageError(QCoreApplication::translate("Cli", "get erwartet eine Datei und eine ID"), UsageGet);
     const PARAMDEF* row = UserParam(args.at(1));
@@ -226,7 +254,7 @@ int RunGet(const QStringList& args)
     const auto image = LoadOrReport(args.first());
     if (!image)
         return EXIT_FAILED;
-    Out(Printable(ValueText(*image, row->id)));
+    Out(Printable(raw ? ValueText(*image, row->id) : GetText(*image, *row)));
     return EXIT_OK;
 }
 

@@ -25,20 +25,14 @@ const char* const UsageImport =
 
 namespace {
 
-bool SameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // A pipe or standard input is read as well as a file, never more than a text form may hold.
 bool ReadText(const QString& path, QByteArray& text)
 {
     QFile file;
-    const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).").arg(path, file.errorString()));
+    int error = 0;
+    if (path == QStringLiteral("-") ? !file.open(stdin, QIODevice::ReadOnly) : !OpenForReading(file, path, error)) {
+        Err(QCoreApplication::translate("Cli", "%1: Die Datei kann nicht gelesen werden (%2).")
+                .arg(path, error != 0 ? qt_error_string(error) : file.errorString()));
         return false;
     }
     if (const FileResult read = ReadConfigText(file, text); !read.ok) {
@@ -91,7 +85,7 @@ int RunImport(const QStringList& given)
     if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
         return UsageError(QCoreApplication::translate("Cli", "import erwartet genau eine Textdatei"), UsageImport);
     // Onto its own base, a longer base would lose its tail: said as set says it, before the general refusal.
-    if (hasBase && SameFile(out, base) && !MayCutConfigFile(out, force))
+    if (hasBase && IsSameFile(out, base) && !MayCutConfigFile(out, force))
         return EXIT_FAILED;
     if (!MayWriteOutput(out, force))
         return EXIT_FAILED;

@@ -105,7 +105,8 @@ _tolvarin_cli()
     case $command in
         new | set) options=(--force) ;;
         show) options=(--format) ;;
-        get | diff | ports) options=() ;;
+        get) options=(--raw) ;;
+        diff | ports) options=() ;;
         export) options=(-o --with-pin --force) ;;
         import) options=(--base -o --force) ;;
         report) options=(--pdf --margins --paper --force) ;;

@@ -73,6 +73,34 @@ inline constexpr const char* MSG_NOT_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "
 inline constexpr const char* MSG_NO_CANDIDATES = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.");
 inline constexpr const char* MSG_SEARCH_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Suche wurde abgebrochen.");
 
+// Why a port could not be opened; %1 is the port as PortDisplayName gives it.
+inline constexpr const char* MSG_PORT_MISSING = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 ist nicht vorhanden.");
+// Arguments: the port, the holding process's id and name.
+inline constexpr const char* MSG_PORT_BUSY_NAMED =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt (Prozess %2, %3).");
+inline constexpr const char* MSG_PORT_BUSY_PID =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt (Prozess %2).");
+inline constexpr const char* MSG_PORT_BUSY = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt.");
+// The system hides who holds the port, but a modem manager runs, which probes
+// every newly plugged adapter for a few seconds. Argument %2: its process id.
+inline constexpr const char* MSG_PORT_BUSY_PROBED =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt, wahrscheinlich von "
+                                      "ModemManager (Prozess %2), das neu angeschlossene Geräte einige Sekunden lang prüft. "
+                                      "Bitte versuchen Sie es gleich noch einmal.");
+// Argument %2: the device's group, which may open it.
+inline constexpr const char* MSG_PORT_GROUP =
+    QT_TRANSLATE_NOOP("LinkMessages", "Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"%2\" "
+                                      "gehören (sudo usermod -aG %2 BENUTZER, danach neu anmelden).");
+// Argument %2: the device's owner.
+inline constexpr const char* MSG_PORT_OWNER =
+    QT_TRANSLATE_NOOP("LinkMessages", "Keine Berechtigung für die Schnittstelle %1: Sie ist nur für den Benutzer %2 freigegeben.");
+// Argument %2: the system's message.
+inline constexpr const char* MSG_PORT_DENIED = QT_TRANSLATE_NOOP("LinkMessages", "Keine Berechtigung für die Schnittstelle %1 (%2).");
+inline constexpr const char* MSG_PORT_LOCK_NAME =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden: Der Name ihrer Sperrdatei wäre länger, "
+                                      "als das System erlaubt. Bitte geben Sie die Schnittstelle mit einem kürzeren Pfad an.");
+inline constexpr const char* MSG_PORT_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden (%2).");
+
 // Whether a port can be opened now, as tolvarin-cli ports lists it: a column
 // of its output, German in every language like the other commands' data.
 inline constexpr const char* ACCESS_FREE = "frei";

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #endif
 
+#include "safefile.h"
 #include "settings.h"
 
 SERIALPORT PortFromIndex(int index)
@@ -41,12 +42,16 @@ PORTCHOICE PortChoiceFromText(const QString& text)
 SERIALPORT PortFromText(const QString& text)
 {
     const PORTCHOICE choice = PortChoiceFromText(text);
-    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{text, text};
+    return choice.device.isEmpty() ? PortFromChoice(choice) : SERIALPORT{text, text};
 }
 
 SERIALPORT PortFromChoice(const PORTCHOICE& choice)
 {
-    return choice.device.isEmpty() ? PortFromIndex(choice.comIndex) : SERIALPORT{choice.device, choice.device};
+    if (!choice.device.isEmpty())
+        return SERIALPORT{choice.device, choice.device};
+    // A number that names none of the ports (the settings dialog stores -1 for
+    // no choice) counts as missing, as other settings out of their range do.
+    return PortFromIndex(choice.comIndex >= 0 && choice.comIndex < COMPORT_COUNT ? choice.comIndex : DEFAULT_COMPORT);
 }
 
 QString PortDisplayName(const SERIALPORT& port)
@@ -78,7 +83,7 @@ PortPresence CheckPortPresence(const QString& device)
 {
 #ifdef Q_OS_UNIX
     struct stat info {};
-    if (::stat(QFile::encodeName(device).constData(), &info) != 0)
+    if (::stat(NativeFromPath(device).constData(), &info) != 0)
         return PortPresence::Missing;
     if (!S_ISCHR(info.st_mode))
         return PortPresence::NotSerial;

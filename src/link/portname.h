@@ -26,6 +26,7 @@ struct PORTCHOICE {
 };
 // "COM 3", "com3": index 2; an empty text: index -1 (no port); anything else: a device.
 PORTCHOICE PortChoiceFromText(const QString& text);
+// An index outside "COM 1" … "COM 6" means the first port.
 SERIALPORT PortFromChoice(const PORTCHOICE& choice);
 PORTCHOICE ReadPortChoice();
 // A device goes to PORT and leaves COMPORT as it was; a "COM n" choice stores

@@ -1,32 +1,321 @@
 #include "portprobe.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#endif
 
 #include "linkmessages.h"
+#include "safefile.h"
 #include "seriallink.h"
 
-PortAccess AccessFromOpenError(QSerialPort::SerialPortError error, const QString& device)
+PortAccess PORTDIAGNOSIS::Access() const
 {
-    switch (error) {
-    case QSerialPort::NoError:
+    switch (cause) {
+    case Cause::None:
         return PortAccess::Free;
-    case QSerialPort::DeviceNotFoundError:
+    case Cause::Missing:
         return PortAccess::Missing;
-    case QSerialPort::PermissionError: {
-        const QFileInfo info(device);
-        return info.exists() && info.isReadable() && info.isWritable() ? PortAccess::Busy : PortAccess::Forbidden;
+    case Cause::Busy:
+        return PortAccess::Busy;
+    case Cause::Group:
+    case Cause::Owner:
+    case Cause::Denied:
+        return PortAccess::Forbidden;
+    case Cause::LockNameTooLong:
+    case Cause::Other:
+        break;
     }
+    return PortAccess::Unusable;
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// The name the kernel gives a running process; empty when it is gone.
+QString ProcessName(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
+
+bool ProcessAlive(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// A lock file names its holder on the first line, as a number (padded with
+// blanks by the older programs); the serial library adds its name on the second.
+bool HolderFromLockFile(const QString& lockFile, PORTDIAGNOSIS& diagnosis)
+{
+    QFile file(lockFile);
+    if (lockFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok || !ProcessAlive(pid))
+        return false;
+    diagnosis.cause = PORTDIAGNOSIS::Cause::Busy;
+    diagnosis.pid = pid;
+    diagnosis.process = QString::fromUtf8(lines.value(1).trimmed());
+    if (diagnosis.process.isEmpty())
+        diagnosis.process = ProcessName(pid);
+    return true;
+}
+
+// The process that has the device open, where this user may look.
+void HolderFromSystem(const QByteArray& device, PORTDIAGNOSIS& diagnosis)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(device.constData(), resolved))
+        return;
+    const QByteArray target(resolved);
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok || pid == QCoreApplication::applicationPid())
+            continue;
+        const QByteArray fdDir = QFile::encodeName(proc.filePath(entry) + QStringLiteral("/fd"));
+        DIR* fds = ::opendir(fdDir.constData());
+        if (!fds)
+            continue;
+        bool found = false;
+        while (const dirent* fd = ::readdir(fds)) {
+            char link[PATH_MAX];
+            const QByteArray path = fdDir + '/' + fd->d_name;
+            const ssize_t length = ::readlink(path.constData(), link, sizeof link);
+            if (length > 0 && QByteArray(link, length) == target) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(fds);
+        if (found) {
+            diagnosis.pid = pid;
+            diagnosis.process = ProcessName(pid);
+            return;
+        }
+    }
+}
+
+// A modem manager probes each new USB serial adapter; it runs as root, so an
+// ordinary user cannot see which device it holds, only that it runs.
+qint64 RunningModemManager()
+{
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (ok && ProcessName(pid) == QStringLiteral("ModemManager"))
+            return pid;
+    }
+    return 0;
+}
+
+bool InGroup(gid_t group)
+{
+    if (::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(std::size_t(std::max(count, 0)));
+    const int got = count > 0 ? ::getgroups(count, groups.data()) : 0;
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) != groups.begin() + std::max(got, 0);
+}
+
+QString GroupName(gid_t group)
+{
+    const struct group* entry = ::getgrgid(group);
+    return entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(group);
+}
+
+QString UserName(uid_t user)
+{
+    const struct passwd* entry = ::getpwuid(user);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(user);
+}
+
+// Who may open a device this user may not: the group when its rights would
+// let a member open it, else the owner alone.
+void ForbiddenBy(const struct stat& info, PORTDIAGNOSIS& diagnosis)
+{
+    const mode_t groupRw = S_IRGRP | S_IWGRP;
+    if ((info.st_mode & groupRw) == groupRw && !InGroup(info.st_gid)) {
+        diagnosis.cause = PORTDIAGNOSIS::Cause::Group;
+        diagnosis.group = GroupName(info.st_gid);
+    } else {
+        diagnosis.cause = PORTDIAGNOSIS::Cause::Owner;
+        diagnosis.owner = UserName(info.st_uid);
+    }
+}
+#endif
+
+// The folders the serial library looks in, in its order.
+QStringList LockFolders()
+{
+    return {QStringLiteral("/var/lock"),       QStringLiteral("/etc/locks"), QStringLiteral("/var/spool/locks"),
+            QStringLiteral("/var/spool/uucp"), QStringLiteral("/tmp"),       QStringLiteral("/var/tmp"),
+            QStringLiteral("/var/lock/lockdev"), QStringLiteral("/run/lock"),
+            QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+}
+
+QString LockFileName(const QString& device)
+{
+    QString name = device.startsWith(QStringLiteral("/dev/")) ? device.mid(5) : device;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("LCK..") + name;
+}
+
+}  // namespace
+
+QString PortLockFile(const QString& device)
+{
+    const QString name = LockFileName(device);
+    for (const QString& folder : LockFolders()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const QFileInfo info(folder);
+        if (info.isReadable() && (QFile::exists(path) || info.isWritable()))
+            return path;
+    }
+    return {};
+}
+
+QString OpenablePortName(const QString& device)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = NativeFromPath(device);
+    if (device.toLocal8Bit() == native)
+        return device;
+    char resolved[PATH_MAX];
+    if (::realpath(native.constData(), resolved))
+        return PathFromNative(QByteArray(resolved));
+#endif
+    return device;
+}
+
+PORTDIAGNOSIS DiagnoseOpenFailure(QSerialPort::SerialPortError error, const QString& device, const QString& detail)
+{
+    using Cause = PORTDIAGNOSIS::Cause;
+    PORTDIAGNOSIS diagnosis;
+    if (error == QSerialPort::NoError)
+        return diagnosis;
+    diagnosis.cause = Cause::Other;
+    diagnosis.detail = detail;
+#ifdef Q_OS_UNIX
+    const QString openable = OpenablePortName(device);
+    // The library takes the lock before it opens the device.
+    const QByteArray lockName = QFile::encodeName(LockFileName(openable));
+    if (lockName.size() > NAME_MAX) {
+        diagnosis.cause = Cause::LockNameTooLong;
+        return diagnosis;
+    }
+    const QByteArray native = NativeFromPath(device);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            diagnosis.cause = Cause::Missing;
+        else
+            diagnosis.detail = qt_error_string(errno);
+        return diagnosis;
+    }
+    if (HolderFromLockFile(PortLockFile(openable), diagnosis))
+        return diagnosis;
+    if (::access(native.constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        ForbiddenBy(info, diagnosis);
+        return diagnosis;
+    }
+    const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        // The device itself can be opened: what failed is the library's part.
+        ::close(fd);
+        return diagnosis;
+    }
+    switch (errno) {
+    case EBUSY:
+        diagnosis.cause = Cause::Busy;
+        HolderFromSystem(native, diagnosis);
+        if (diagnosis.pid == 0)
+            diagnosis.modemManager = RunningModemManager();
+        break;
+    case EACCES:
+    case EPERM:
+        diagnosis.cause = Cause::Denied;
+        diagnosis.detail = qt_error_string(errno);
+        break;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        diagnosis.cause = Cause::Missing;
+        break;
     default:
-        return PortAccess::Unusable;
+        diagnosis.detail = qt_error_string(errno);
+        break;
     }
+#else
+    if (error == QSerialPort::DeviceNotFoundError)
+        diagnosis.cause = Cause::Missing;
+    else if (error == QSerialPort::PermissionError)
+        diagnosis.cause = Cause::Busy;
+#endif
+    return diagnosis;
+}
+
+QString PortDiagnosisText(const SERIALPORT& port, const PORTDIAGNOSIS& diagnosis)
+{
+    using Cause = PORTDIAGNOSIS::Cause;
+    const QString where = PortDisplayName(port);
+    switch (diagnosis.cause) {
+    case Cause::None:
+        return {};
+    case Cause::Missing:
+        return LinkText(MSG_PORT_MISSING).arg(where);
+    case Cause::Busy:
+        if (diagnosis.pid <= 0 && diagnosis.modemManager > 0)
+            return LinkText(MSG_PORT_BUSY_PROBED).arg(where).arg(diagnosis.modemManager);
+        if (diagnosis.pid <= 0)
+            return LinkText(MSG_PORT_BUSY).arg(where);
+        if (diagnosis.process.isEmpty())
+            return LinkText(MSG_PORT_BUSY_PID).arg(where).arg(diagnosis.pid);
+        return LinkText(MSG_PORT_BUSY_NAMED).arg(where).arg(diagnosis.pid).arg(diagnosis.process);
+    case Cause::Group:
+        return LinkText(MSG_PORT_GROUP).arg(where, diagnosis.group);
+    case Cause::Owner:
+        return LinkText(MSG_PORT_OWNER).arg(where, diagnosis.owner);
+    case Cause::Denied:
+        return LinkText(MSG_PORT_DENIED).arg(where, diagnosis.detail);
+    case Cause::LockNameTooLong:
+        return LinkText(MSG_PORT_LOCK_NAME).arg(where);
+    case Cause::Other:
+        break;
+    }
+    return LinkText(MSG_PORT_UNUSABLE).arg(where, diagnosis.detail);
 }
 
 PortAccess CheckPortAccess(const QString& device)
 {
     QSerialPort port;
-    port.setPortName(device);
+    port.setPortName(OpenablePortName(device));
     if (!port.open(QIODevice::ReadWrite))
-        return AccessFromOpenError(port.error(), device);
+        return DiagnoseOpenFailure(port.error(), device, port.errorString()).Access();
     port.close();
     return PortAccess::Free;
 }

@@ -32,23 +32,6 @@ bool IsSecretOffset(unsigned offset)
 
 namespace {
 
-QString OpenFailureText(const SERIALPORT& port, QSerialPort::SerialPortError error, const QString& detail)
-{
-    const QString where = PortDisplayName(port);
-    switch (AccessFromOpenError(error, port.device)) {
-    case PortAccess::Missing:
-        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 ist nicht vorhanden.").arg(where);
-    case PortAccess::Busy:
-        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(where);
-    case PortAccess::Forbidden:
-        return QCoreApplication::translate("LinkMessages", "Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe \"dialout\" "
-                              "gehören (sudo usermod -aG dialout BENUTZER, danach neu anmelden).")
-            .arg(where);
-    default:
-        return QCoreApplication::translate("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden (%2).").arg(where, detail);
-    }
-}
-
 // A token counts only when it lies wholly within the received bytes.
 bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const char* token)
 {
@@ -98,17 +81,19 @@ bool CSerialLink::Pause(const std::function<bool()>& stop)
 
 void CSerialLink::Open(const std::function<bool()>& stop)
 {
+    m_silent = false;
     if (m_trace)
         m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
     auto port = std::make_unique<QSerialPort>();
-    port->setPortName(m_portName.device);
+    port->setPortName(OpenablePortName(m_portName.device));
     port->setBaudRate(4800);
     port->setDataBits(QSerialPort::Data8);
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::TwoStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
-        m_openFailure = OpenFailureText(m_portName, port->error(), port->errorString());
+        m_openFailure =
+            PortDiagnosisText(m_portName, DiagnoseOpenFailure(port->error(), m_portName.device, port->errorString()));
         if (m_trace)
             m_trace->Note(m_openFailure);
         return;
@@ -131,10 +116,18 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     for (unsigned i = 0; greeted && i < 3; ++i)
         greeted = std::tolower(greeting[i]) == expected[i];
     if (!greeted) {
+        m_silent = true;
         if (m_trace)
             m_trace->Note(QStringLiteral("Keine Begrüßung vom Gerät"));
         ClosePort();
     }
+}
+
+QString CSerialLink::PortFailure() const
+{
+    if (m_silent)
+        return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_portName));
+    return m_openFailure;
 }
 
 bool CSerialLink::IsOpen() const
@@ -335,10 +328,10 @@ bool CSerialLink::FinishFailed(const QString& message)
     if (m_cancelled)
         return FinishCancelled();
     QString text = message;
-    if (!m_openFailure.isEmpty()) {
+    if (const QString reason = PortFailure(); !reason.isEmpty()) {
         if (!text.endsWith(QLatin1Char('\n')))
             text += QLatin1Char('\n');
-        text += m_openFailure;
+        text += reason;
     }
     return Finish(false, text);
 }

@@ -51,6 +51,9 @@ public:
     // Why the port could not be opened at all (German, one line); empty when it
     // opened, also when the unit then did not greet.
     const QString& OpenFailure() const { return m_openFailure; }
+    // The line a failed transfer ends with when the port is to blame: why it
+    // could not be opened, or that no unit greeted on it; empty otherwise.
+    QString PortFailure() const;
 
     void ClosePort();
     bool WriteBytes(const void* data, unsigned length);
@@ -103,6 +106,7 @@ private:
     CLinkTrace* m_trace;
     std::unique_ptr<QSerialPort> m_port;
     QString m_openFailure;
+    bool m_silent = false;  // the port opened, but the unit did not greet
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;
     bool m_fast = false;

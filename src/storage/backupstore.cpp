@@ -9,7 +9,14 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "safefile.h"
 #include "valuetext.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -127,6 +134,15 @@ FileResult CheckBackupFolder(const QString& folder)
     if (folder.trimmed().isEmpty())
         return {false, QCoreApplication::translate("FileMessages", "Es ist kein Ordner für die Sicherungen eingestellt.")};
     const QFileInfo info(folder);
+#ifdef Q_OS_UNIX
+    // A folder that cannot be looked at (a loop of symbolic links, a name too
+    // long, no right to search a folder above it) is there, but unusable.
+    struct stat status {};
+    const int error = ::stat(NativeFromPath(folder).constData(), &status) == 0 ? 0 : errno;
+    if (error != 0 && error != ENOENT && error != ENOTDIR)
+        return {false, QCoreApplication::translate("FileMessages", "Der Ordner für die Sicherungen %1 kann nicht benutzt werden. %2")
+                           .arg(shown, SystemReason(error))};
+#endif
     if (!info.exists()) {
         // The program's own folder appears with the first backup; a folder the
         // user chose must be there, so that a typing error is not papered over.

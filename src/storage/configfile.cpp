@@ -62,8 +62,9 @@ FileResult LoadTextFile(const QString& path, QByteArray& bytes)
         return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
     if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
         return NotRegular(path, status.kind);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    int error = 0;
+    if (!OpenForReading(file, path, error))
         return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
     return ReadConfigText(file, bytes);
 }

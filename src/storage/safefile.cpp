@@ -175,6 +175,39 @@ QByteArray NativeFromPath(const QString& path)
 #endif
 }
 
+bool OpenForReading(QFile& file, const QString& path, int& error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = EIO;
+        close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(path);
+    error = file.open(QIODevice::ReadOnly) ? 0 : EACCES;
+    return error == 0;
+#endif
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+#ifdef Q_OS_UNIX
+    struct stat first {}, second {};
+    return stat(NativeFromPath(a).constData(), &first) == 0 && stat(NativeFromPath(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#else
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+#endif
+}
+
 FileStatus StatFile(const QString& path)
 {
 #ifdef Q_OS_UNIX

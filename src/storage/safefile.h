@@ -19,6 +19,12 @@ struct FileResult {
 QString PathFromNative(const QByteArray& name);
 QByteArray NativeFromPath(const QString& path);
 
+// Opens path for reading under its native name (QFile alone would re-encode a
+// name that is not UTF-8 and miss the file). On failure error holds errno.
+bool OpenForReading(QFile& file, const QString& path, int& error);
+// Whether two paths name the same existing file.
+bool IsSameFile(const QString& a, const QString& b);
+
 // "Systemmeldung: TEXT." for an errno value.
 QString SystemReason(int error);
 

@@ -21,6 +21,8 @@ inline constexpr const char* RIGHTMARGIN = "RIGHTMARGIN";
 inline constexpr const char* UPPERMARGIN = "UPPERMARGIN";
 inline constexpr const char* BOTTOMMARGIN = "BOTTOMMARGIN";
 inline constexpr std::int32_t DEFAULT_COMPORT = 0;
+// COMPORT names one of "COM 1" to "COM 6" by its index.
+inline constexpr std::int32_t COMPORT_COUNT = 6;
 inline constexpr std::int32_t DEFAULT_LEFTMARGIN = 20;
 inline constexpr std::int32_t DEFAULT_RIGHTMARGIN = 15;
 inline constexpr std::int32_t DEFAULT_UPPERMARGIN = 15;

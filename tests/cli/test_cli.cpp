@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "clirunner.h"
 #include "configimage.h"
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -72,12 +79,96 @@ TEST_F(CliTest, SetAcceptsValidValuesAndGetReadsThemBack)
                              QStringLiteral("136=1a"), QStringLiteral("62=0309"), QStringLiteral("145=3"),
                              QStringLiteral("17=")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // --raw prints what get printed before it agreed with show.
     struct Case { const char* id; const char* text; };
     for (const Case& c : {Case{"29", "Haus 1/2.  "}, Case{"15", "255"}, Case{"136", "1a"}, Case{"62", "0309"},
                           Case{"145", "ja"}, Case{"140", "f0"}, Case{"17", ""}}) {
-        const CliResult g = Run({QStringLiteral("get"), file, QString::fromLatin1(c.id)});
+        const CliResult g = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)});
         EXPECT_EQ(g.exitCode, 0);
         EXPECT_EQ(g.out, QString::fromLatin1(c.text) + QLatin1Char('\n')) << c.id;
+    }
+}
+
+// Runs many commands, a few at a time; their outputs in the order given.
+QStringList RunMany(const std::vector<QStringList>& commands)
+{
+    constexpr std::size_t Together = 4;
+    QStringList outputs;
+    for (std::size_t first = 0; first < commands.size(); first += Together) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (std::size_t i = first; i < std::min(commands.size(), first + Together); ++i) {
+            running.push_back(std::make_unique<QProcess>());
+            running.back()->start(QStringLiteral(TOLVARIN_CLI_PATH), commands[i]);
+        }
+        for (auto& process : running) {
+            EXPECT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+            outputs << QString::fromUtf8(process->readAllStandardOutput());
+        }
+    }
+    return outputs;
+}
+
+TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
+{
+    // Every number and bit field at a value of chance, texts and call numbers as a new file has them.
+    const QByteArray defaults = DefaultImage();
+    CConfigImage image;
+    std::mt19937 random(1277);
+    for (std::uint8_t& byte : image.data)
+        byte = static_cast<std::uint8_t>(random());
+    for (const PARAMDEF& row : ParamTable) {
+        if (row.kind == PT_TEXT || row.kind == PT_DIGITS)
+            std::copy_n(defaults.constData() + row.offset, row.size, image.data.begin() + row.offset);
+    }
+    image.SetValue(143, 1);  // inside its legend; a value outside it follows below
+    WriteWholeFile(file, QByteArray(reinterpret_cast<const char*>(image.data.data()), ConfigImageSize));
+
+    const CliResult show = Run({QStringLiteral("show"), file});
+    ASSERT_EQ(show.exitCode, 0);
+    QStringList ids, shown;
+    for (const QString& line : show.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        ids << line.section(QLatin1Char('\t'), 0, 0);
+        shown << line.section(QLatin1Char('\t'), 3);
+    }
+    ASSERT_EQ(ids.size(), 155);
+    std::vector<QStringList> gets;
+    for (const QString& id : ids)
+        gets.push_back({QStringLiteral("get"), file, id});
+    const QStringList got = RunMany(gets);
+    ASSERT_EQ(got.size(), ids.size());
+    QStringList assignments{QStringLiteral("set"), dir.filePath(QStringLiteral("kopie.tvc"))};
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(got[i], shown[i] + QLatin1Char('\n')) << "parameter " << ids[i].toStdString();
+        if (ids[i] != QStringLiteral("17"))
+            assignments << ids[i] + QLatin1Char('=') + got[i].chopped(1);
+    }
+    EXPECT_EQ(got[ids.indexOf(QStringLiteral("17"))], QStringLiteral("*****\n"));
+    const CliResult pin = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("17")});
+    assignments << QStringLiteral("17=") + pin.out.trimmed();
+
+    // All of it set onto a copy gives the file back byte for byte.
+    ASSERT_TRUE(QFile::copy(file, assignments[1]));
+    const CliResult set = Run(assignments);
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
+
+    // A value that no text names comes as the number set takes back, not as show's "ja".
+    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("143=2")}).exitCode, 0);
+    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("143")}).out, QStringLiteral("2\n"));
+    EXPECT_EQ(Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("143")}).out, QStringLiteral("ja\n"));
+
+    // As a new file has them, with the texts show prints and the old output after --raw.
+    ASSERT_EQ(Run({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
+    const struct {
+        const char* id;
+        const char* text;
+        const char* raw;
+    } cases[] = {{"145", "normaler Raum", "ja"}, {"16", "int. Kamera", "01"}, {"17", "*****", "12345"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({QStringLiteral("get"), file, QString::fromLatin1(c.id)}).out, QString::fromUtf8(c.text) + QLatin1Char('\n'));
+        EXPECT_EQ(Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)}).out,
+                  QString::fromUtf8(c.raw) + QLatin1Char('\n'));
     }
 }
 

@@ -162,6 +162,21 @@ TEST_F(CliFilesTest, NamesThatAreNotUtf8NameTheFileAsGiven)
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Roh        \nkonfig.tvc\nn\xff\xfe" "ame.tvc\n"));
 }
 
+TEST_F(CliFilesTest, TextNamedInBytesThatAreNotUtf8IsImported)
+{
+    // The text and the output both have such names; an existing output is still refused without --force.
+    const QString script = QStringLiteral(
+        "cd \"$1\" && text=$(printf 't\\377.txt') && out=$(printf 'o\\376.tvc') && "
+        "printf '29 Stationsname = \"Roh\"\\n' > \"$text\" && \"$0\" import \"$text\" -o \"$out\" && "
+        "\"$0\" get \"$out\" 29 && ! \"$0\" import \"$text\" -o \"$out\" 2>/dev/null && rm -- \"$text\" \"$out\"");
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(TOLVARIN_CLI_PATH), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Roh        \n"));
+    EXPECT_EQ(Entries(), QStringList({QStringLiteral("konfig.tvc")}));
+}
+
 TEST_F(CliFilesTest, ReadAndReportCheckTheirOutputBeforeTheWork)
 {
     const QString missing = dir.filePath(QStringLiteral("fehlt/neu.tvc"));

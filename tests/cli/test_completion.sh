@@ -98,6 +98,8 @@ check "$fake read a.tvc --port /dev/tty" /dev/ttyUSB7
 # parameter ids from the file named on the line
 check "$cli get a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
 check "$cli get a.tvc 17 " ""
+check "$cli get --raw a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
+check "tolvarin-cli get a.tvc --" --raw --help
 check "$cli set a.tvc 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=
 check "$cli set a.tvc 2=" ""
 check "$cli set a.tvc --force 29=x 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=

@@ -11,6 +11,7 @@
 // Shared by the test (a few hundred schedules) and the benchmark (many more).
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -186,7 +187,12 @@ struct CAMPAIGNRESULT {
 
 inline bool OneOf(const QString& message, std::initializer_list<const char*> texts)
 {
-    return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return message == QString::fromUtf8(t); });
+    // A unit that never greeted is named in one more line.
+    static const QRegularExpression silent(QStringLiteral("^An der Schnittstelle \\S+ meldet sich kein Gerät\\.$"));
+    return std::any_of(texts.begin(), texts.end(), [&](const char* t) {
+        const QString text = QString::fromUtf8(t);
+        return message == text || (message.startsWith(text) && silent.match(message.mid(text.size())).hasMatch());
+    });
 }
 
 inline std::vector<std::uint8_t> FileBytes(const QString& path)

@@ -114,7 +114,9 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
                               : link.WriteConfig(data.data(), unsigned(data.size()), observer);
     }
     const bool succeeds = QByteArray(c.message) == MSG_WRITE_OK || QByteArray(c.message) == MSG_READ_OK;
-    EXPECT_EQ(observer.message, Msg(c.message)) << observer.message.toStdString();
+    // A unit that never greets: the message names the port, read or write alike.
+    const QString silent = c.faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
+    EXPECT_EQ(observer.message, Msg(c.message) + silent) << observer.message.toStdString();
     EXPECT_EQ(ok, succeeds);
     EXPECT_EQ(observer.finished, 1);
     if (c.direction == W) {

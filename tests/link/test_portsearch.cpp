@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -55,8 +56,12 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
     EXPECT_EQ(observer.tried, QStringList({silent.Path(), busy.Path(), missing.device, unit.Path()}));
     ASSERT_EQ(result.failed.size(), 3u);
     EXPECT_EQ(result.failed[0].reason, QStringLiteral("An der Schnittstelle %1 meldet sich kein Gerät.").arg(silent.Path()));
+    // The holder's lock file names it, here this very test.
     EXPECT_EQ(result.failed[1].reason,
-              QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt.").arg(busy.Path()));
+              QStringLiteral("Die Schnittstelle %1 wird von einem anderen Programm benutzt (Prozess %2, %3).")
+                  .arg(busy.Path())
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
     EXPECT_EQ(result.failed[2].reason,
               QStringLiteral("Die Schnittstelle Com4 (%1) ist nicht vorhanden.").arg(missing.device));
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
@@ -153,6 +158,25 @@ TEST(PortChoice, StoresWhatTheTransfersThenUse)
     EXPECT_EQ(PortFromSettings().device, unit.Path());
     EXPECT_TRUE(ProbeGreeting(PortFromSettings(), FastTiming()).greeted);
     RemoveSetting(PORT);
+    RemoveSetting(COMPORT);
+}
+
+TEST(PortChoice, StoredNumberThatNamesNoPortCountsAsMissing)
+{
+    const struct {
+        const char* stored;
+        const char* name;
+        const char* device;
+    } cases[] = {
+        {"-1", "Com1", "/dev/ttyS0"}, {"6", "Com1", "/dev/ttyS0"},    {"99", "Com1", "/dev/ttyS0"},
+        {"x", "Com1", "/dev/ttyS0"},  {"5", "Com6", "/dev/ttyS5"},    {"0", "Com1", "/dev/ttyS0"},
+    };
+    for (const auto& c : cases) {
+        WriteTextSetting(COMPORT, QString::fromLatin1(c.stored));
+        const SERIALPORT port = PortFromSettings();
+        EXPECT_EQ(PortDisplayName(port), QStringLiteral("%1 (%2)").arg(QLatin1String(c.name), QLatin1String(c.device)))
+            << c.stored;
+    }
     RemoveSetting(COMPORT);
 }
 

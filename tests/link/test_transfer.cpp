@@ -88,7 +88,8 @@ TEST_P(WriteFails, WithItsMessage)
     CRecordingObserver observer;
     CSerialLink link(sim.Port(), FastTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
-    EXPECT_EQ(observer.message, Msg(GetParam().message));
+    const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
+    EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
     EXPECT_EQ(observer.finished, 1);
 }
 
@@ -149,7 +150,8 @@ TEST_P(ReadFails, WithItsMessage)
     std::vector<std::uint8_t> data(image.size());
     CSerialLink link(sim.Port(), FastTiming());
     EXPECT_FALSE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
-    EXPECT_EQ(observer.message, Msg(GetParam().message));
+    const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
+    EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
     EXPECT_EQ(observer.finished, 1);
 }
 

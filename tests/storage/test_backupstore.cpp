@@ -225,11 +225,17 @@ TEST(BackupStore, FolderMustBeThereAndWritable)
         {QString(), "kein Ordner für die Sicherungen eingestellt"},
         {dir.path(), ""},
         {DefaultBackupFolder(), ""},  // the program's own folder is made on first use
+        // A loop is there but unusable, and is never made anew.
+        {dir.filePath(QStringLiteral("schleife")),
+         "Der Ordner für die Sicherungen %1 kann nicht benutzt werden. Systemmeldung: Too many levels of symbolic links."},
     };
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("schleife")), dir.filePath(QStringLiteral("ring"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("ring")), dir.filePath(QStringLiteral("schleife"))));
     for (const auto& c : cases) {
         const FileResult result = CheckBackupFolder(c.folder);
         EXPECT_EQ(result.ok, *c.reason == '\0') << c.folder.toStdString();
-        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.reason))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.reason).replace(QStringLiteral("%1"), c.folder)))
+            << result.message.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
     EXPECT_TRUE(QFileInfo(DefaultBackupFolder()).isDir());
