@@ -70,12 +70,8 @@ QString GetText(const CConfigImage& image, const PARAMDEF& row)
         return shown;
     std::int32_t value = 0;
     image.GetValue(row.id, value);
-    qint64 named = -1;
-    if (!ParseNumber(shown, named)) {
-        const auto choice = MatchConfigTextChoice(row.id, shown.toStdString());
-        named = choice ? qint64{*choice} : -1;
-    }
-    if (named == qint64{static_cast<std::uint32_t>(value)})
+    const NumberFieldValue named = ParseNumberFieldText(row.id, shown.toStdString());
+    if (named.outcome == NumberFieldValue::Ok && named.value == static_cast<std::uint32_t>(value))
         return shown;
     return QString::fromStdString(ConfigTextValue(image, row.id));
 }
