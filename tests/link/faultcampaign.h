@@ -44,6 +44,8 @@ inline LINKTIMING CampaignLinkTiming()
     timing.readTotalTimeout = 2;
     timing.burstEndTimeout = 2;
     timing.openPause = 30;
+    timing.reopenPause = 10;
+    timing.sessionTimeout = 20;
     return timing;
 }
 
