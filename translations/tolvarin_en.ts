@@ -389,6 +389,13 @@ This replaces the configuration in the unit.</translation>
     </message>
 </context>
 <context>
+    <name>CProgressDlg</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyPageADWandler</name>
     <message>
         <source>A/D Wandler</source>
@@ -1892,6 +1899,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Im Gerät gespeichert am %1 um %2</source>
         <translation>Stored in the unit on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.</source>
+        <translation>The unit has received the whole new configuration and is taking it over.</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,9 @@ TEST_F(SafeguardTest, CancelButtonGoesGreyOnceTheUnitHasTheData)
     bool enabledWhileWriting = false;
     for (const Sample& sample : samples) {
         enabledWhileWriting = enabledWhileWriting || (sample.status == Msg(STATUS_WRITING) && sample.enabled);
-        if (sample.status == Msg(STATUS_ACTIVATING))
+        if (sample.status == Msg(STATUS_ACTIVATING)) {
             EXPECT_FALSE(sample.enabled);
+        }
     }
     EXPECT_TRUE(enabledWhileWriting);
 }
