@@ -197,6 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     timing.readTotalTimeout = ReadTimeoutMs;
     timing.burstEndTimeout = ReadTimeoutMs;
     timing.openPause = 1;
+    timing.reopenPause = 1;
+    timing.sessionTimeout = 1;
     CCheckingObserver observer{int(length)};
     // Exactly the image's size, so that ASan sees a write past its end.
     std::vector<std::uint8_t> buffer(image);

@@ -389,6 +389,13 @@ This replaces the configuration in the unit.</translation>
     </message>
 </context>
 <context>
+    <name>CProgressDlg</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CPropertyPageADWandler</name>
     <message>
         <source>A/D Wandler</source>
@@ -1959,6 +1966,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Die Schnittstelle %1 kann nicht geöffnet werden: Der Name ihrer Sperrdatei wäre länger, als das System erlaubt. Bitte geben Sie die Schnittstelle mit einem kürzeren Pfad an.</source>
         <translation>The port %1 cannot be opened: the name of its lock file would be longer than the system allows. Please give the port with a shorter path.</translation>
+    </message>
+    <message>
+        <source>Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.</source>
+        <translation>The unit has received the whole new configuration and is taking it over.</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,17 @@ public:
         (success ? Out : Err)(text);
     }
     bool CancelRequested() override { return g_interrupted != 0; }
+    // Ctrl+C after the write's "close": said at once, since the command goes
+    // on waiting for the unit. The interrupt is used up; another one stops
+    // what may follow (the verify).
+    void CancelDeclined(const QString& text) override
+    {
+        g_interrupted = 0;
+        if (m_bar)
+            std::fputs("\r\033[K", stderr);
+        Err(text);
+        m_drawn = -1;
+    }
 
 private:
     void Draw(bool always)

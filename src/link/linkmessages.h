@@ -38,6 +38,9 @@ inline constexpr const char* MSG_INCOMPLETE =
     QT_TRANSLATE_NOOP("LinkMessages", "Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n");
 inline constexpr const char* MSG_READ_OK = QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden erfolgreich gelesen!\n");
 inline constexpr const char* MSG_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Übertragung wurde abgebrochen.");
+// A cancel after the write's "close\r": the unit has every byte and activates them.
+inline constexpr const char* MSG_TAKING_OVER =
+    QT_TRANSLATE_NOOP("LinkMessages", "Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.");
 
 // The safeguards around a write: backup before, verify after.
 inline constexpr const char* STATUS_BACKUP = QT_TRANSLATE_NOOP("LinkMessages", "Sicherung wird gelesen");

@@ -35,6 +35,12 @@ struct LINKTIMING {
     // After a fast write gave up, the port stays closed this long so that
     // the unit notices the end of the connection and drops the unclosed write.
     int reopenPause = 500;
+    // A unit that has not noticed the end of a connection (a cancelled
+    // transfer, a fast write given up) stays in its unfinished read or write
+    // and greets no one, until nothing has come for this long; then it drops
+    // that session. A link that opens the port and gets no greeting waits this
+    // long after its own last byte (plus reopenPause) and opens again.
+    int sessionTimeout = 3000;
 };
 
 // The waits for a unit simulated on this machine, which answers at once and
@@ -50,6 +56,7 @@ inline LINKTIMING SimulatedUnitTiming()
     timing.restartRetry = 100;
     timing.restartWait = 5000;
     timing.reopenPause = 50;
+    timing.sessionTimeout = 300;
     return timing;
 }
 
@@ -80,6 +87,9 @@ inline constexpr int NOACK_BURSTS = 25;              // bursts waited for any re
 // this many resends of one transmission, then it counts as not confirmed.
 inline constexpr int MAX_RESENDS = 15;
 inline constexpr int ECHO_TRIES = 3;
+// Openings after one without a greeting, each after waiting out the unit's
+// session timeout, before the transfer gives up.
+inline constexpr int SESSION_RETRIES = 2;
 inline constexpr int ACTIVATION_WAIT = 10;
 inline constexpr int READ_WAIT_START = 30;
 inline constexpr int READ_WAIT_AFTER_BYTE = 3;

@@ -26,6 +26,8 @@ public:
     void SetPosition(int position) override { m_outer.SetPosition(position); }
     void Finished(bool, const QString& text) override { message = text; }
     bool CancelRequested() override { return m_outer.CancelRequested(); }
+    void SetCancellable(bool cancellable) override { m_outer.SetCancellable(cancellable); }
+    void CancelDeclined(const QString& text) override { m_outer.CancelDeclined(text); }
 
     QString message;
 

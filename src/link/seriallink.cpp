@@ -20,6 +20,8 @@ void CTransferObserver::SetRange(int, int) {}
 void CTransferObserver::SetPosition(int) {}
 void CTransferObserver::Finished(bool, const QString&) {}
 bool CTransferObserver::CancelRequested() { return false; }
+void CTransferObserver::SetCancellable(bool) {}
+void CTransferObserver::CancelDeclined(const QString&) {}
 
 bool IsSecretOffset(unsigned offset)
 {
@@ -81,7 +83,7 @@ bool CSerialLink::Pause(const std::function<bool()>& stop)
 
 void CSerialLink::Open(const std::function<bool()>& stop)
 {
-    m_silent = false;
+    m_noGreeting = false;
     if (m_trace)
         m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
     auto port = std::make_unique<QSerialPort>();
@@ -102,6 +104,18 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     // does not need them, so their failure is no failure of the open.
     port->setDataTerminalReady(true);
     port->setRequestToSend(false);
+    // The unit greets only after this opening: whatever waits in the driver
+    // now is left over from an earlier connection (a cancelled transfer's
+    // replies, which the unit sent on until it noticed the end) and would
+    // spoil the greeting.
+    if (port->waitForReadyRead(0) || port->bytesAvailable() > 0) {
+        const QByteArray stale = port->readAll();
+        if (m_trace && !stale.isEmpty()) {
+            m_trace->Received(reinterpret_cast<const std::uint8_t*>(stale.constData()), unsigned(stale.size()));
+            m_trace->Note(QStringLiteral("Reste einer früheren Verbindung verworfen"));
+        }
+    }
+    port->clear(QSerialPort::Input);
     port->clearError();
     m_port = std::move(port);
 
@@ -116,18 +130,46 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     for (unsigned i = 0; greeted && i < 3; ++i)
         greeted = std::tolower(greeting[i]) == expected[i];
     if (!greeted) {
-        m_silent = true;
         if (m_trace)
             m_trace->Note(QStringLiteral("Keine Begrüßung vom Gerät"));
         ClosePort();
+        m_noGreeting = true;
     }
 }
 
 QString CSerialLink::PortFailure() const
 {
-    if (m_silent)
+    if (m_noGreeting)
         return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_portName));
     return m_openFailure;
+}
+
+bool CSerialLink::RecoverSession()
+{
+    using Clock = std::chrono::steady_clock;
+    for (int attempt = 0; attempt < SESSION_RETRIES && !IsOpen() && m_noGreeting; ++attempt) {
+        // A unit still in the session of an earlier connection does not greet;
+        // it drops that session once nothing has come for its timeout. Our own
+        // last byte is the latest it can have had; without one (a new
+        // program) the whole timeout from now.
+        const Clock::time_point from = attempt == 0 && m_lastSent ? *m_lastSent : Clock::now();
+        const Clock::time_point until = from + std::chrono::milliseconds(m_timing.sessionTimeout + m_timing.reopenPause);
+        if (m_trace)
+            m_trace->Note(QStringLiteral("Warte das Sitzungsende des Geräts ab (%1 ms)")
+                              .arg(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count())));
+        if (m_observer)
+            m_observer->SetStatus(LinkText(STATUS_WAITING));
+        while (Clock::now() < until) {
+            if (PollCancel())
+                return false;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(left, 1, PAUSE_SLICE_MS)));
+        }
+        if (PollCancel())
+            return false;
+        Open();
+    }
+    return IsOpen();
 }
 
 bool CSerialLink::IsOpen() const
@@ -148,11 +190,11 @@ void CSerialLink::ClosePort()
 bool CSerialLink::Send(const std::uint8_t* data, unsigned length)
 {
     if (m_trace) {
-        bool secret[REPLY_BUFFER] = {};
-        for (unsigned i = 0; i < length && i < REPLY_BUFFER; ++i)
-            secret[i] = m_secret && data[i] == *m_secret;
-        m_trace->Sent(data, length, length <= REPLY_BUFFER ? secret : nullptr);
+        // The data byte of a PIN pair, whatever its value.
+        const bool secret[2] = {m_secret && length == 2 && data[1] == 0x0d, false};
+        m_trace->Sent(data, length, length == 2 ? secret : nullptr);
     }
+    m_lastSent = std::chrono::steady_clock::now();
     if (!IsOpen())
         return false;
     if (m_port->write(reinterpret_cast<const char*>(data), length) != qint64(length))
@@ -230,10 +272,31 @@ void CSerialLink::TraceReceived(const std::uint8_t* data, unsigned length)
 {
     if (!m_trace)
         return;
-    bool secret[GREETING_BUFFER] = {};
-    for (unsigned i = 0; i < length && i < GREETING_BUFFER; ++i)
-        secret[i] = m_secret && data[i] == *m_secret;
-    m_trace->Received(data, length, length <= GREETING_BUFFER ? secret : nullptr);
+    if (!m_secret) {
+        m_trace->Received(data, length);
+        return;
+    }
+    // The reply to a PIN pair: its echo may be wrong in any way (a bit
+    // flipped, behind other bytes, alone), so every byte is hidden except
+    // the unit's own words and the CR that ends a pair.
+    const std::unique_ptr<bool[]> flags(new bool[length]);
+    bool* const secret = flags.get();
+    std::fill(secret, secret + length, true);
+    for (unsigned position = 0; position < length; ++position) {
+        bool token = false;
+        for (const char* word : {"ok\r", "syntax error\r", "open timeout\r", "verify error\r", "packet timeout"}) {
+            if (TokenAt(data, length, position, word)) {
+                const unsigned size = unsigned(std::strlen(word));
+                std::fill(secret + position, secret + position + size, false);
+                position += size - 1;
+                token = true;
+                break;
+            }
+        }
+        if (!token && position + 1 < length && data[position + 1] == 0x0d)
+            secret[++position] = false;
+    }
+    m_trace->Received(data, length, secret);
 }
 
 unsigned CSerialLink::ReadBytes(void* buffer, unsigned capacity)
@@ -246,11 +309,15 @@ unsigned CSerialLink::ReadBytes(void* buffer, unsigned capacity)
 
 bool CSerialLink::PollCancel()
 {
-    if (!m_cancelled && m_observer && m_observer->CancelRequested()) {
-        m_cancelled = true;
-        ClosePort();
+    if (m_cancelled || !m_observer || !m_observer->CancelRequested())
+        return m_cancelled;
+    if (m_committed) {
+        m_cancelDeclined = true;
+        return false;
     }
-    return m_cancelled;
+    m_cancelled = true;
+    ClosePort();
+    return true;
 }
 
 bool CSerialLink::SendCommand(const char* text)
@@ -314,7 +381,7 @@ bool CSerialLink::SendCommandNoAck(const std::uint8_t* data, unsigned length)
 
 bool CSerialLink::Finish(bool success, const QString& message)
 {
-    m_secret.reset();
+    m_secret = false;
     if (m_trace)
         m_trace->Note(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
     if (m_observer)

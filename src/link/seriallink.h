@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,13 @@ public:
     // when the port could not be opened at all).
     virtual void Finished(bool success, const QString& message);
     virtual bool CancelRequested();
+    // False from the moment a write sends "close\r": the unit takes the data
+    // whatever the program does then, so a cancel could only hide that (a
+    // window disables its cancel button). True again when a transfer starts.
+    virtual void SetCancellable(bool cancellable);
+    // A cancel asked for after that moment was not followed; text says what
+    // happens instead. The request counts as answered.
+    virtual void CancelDeclined(const QString& text);
 };
 
 // The connection to the unit over one serial port, for exactly one transfer.
@@ -84,6 +92,9 @@ public:
 
 private:
     void Open(const std::function<bool()>& stop = {});
+    // After an opening without a greeting: waits out the unit's session
+    // timeout and opens again, at most SESSION_RETRIES times; true once open.
+    bool RecoverSession();
     bool Pause(const std::function<bool()>& stop);
     bool ReadOneByte(std::uint8_t& byte, int timeoutMs);
     // count: bytes of this burst already in buffer.
@@ -93,6 +104,13 @@ private:
     bool InputPending() const;
     // One pass of the write; empty when fast mode gave up and nothing is finished yet.
     std::optional<bool> WritePass(const std::uint8_t* data, unsigned length, bool fast);
+    // One pass of the read; empty when the unit said nothing that fits (it
+    // may still be in a session of an earlier connection) and retry allows
+    // one more.
+    std::optional<bool> ReadPass(std::uint8_t* data, unsigned length, bool retry);
+    void StartTransfer(CTransferObserver& observer);
+    // Tells the observer once that a cancel came too late to cancel.
+    void ReportDeclinedCancel();
     void NoteFallback(const char* status, const char* reason);
     bool Send(const std::uint8_t* data, unsigned length);
     bool PollCancel();
@@ -106,12 +124,22 @@ private:
     CLinkTrace* m_trace;
     std::unique_ptr<QSerialPort> m_port;
     QString m_openFailure;
-    bool m_silent = false;  // the port opened, but the unit did not greet
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;
+    // The write has sent "close\r": a cancel is declined from here on.
+    bool m_committed = false;
+    bool m_cancelDeclined = false;
+    bool m_declineReported = false;
     bool m_fast = false;
-    // A PIN byte in flight: the trace writes every byte of this value as "**".
-    std::optional<std::uint8_t> m_secret;
+    // The port opened, but the unit did not greet (or, as far as a transfer
+    // can tell, still held an earlier session).
+    bool m_noGreeting = false;
+    // "open_write\r" went unconfirmed once in this transfer and was tried on a new connection.
+    bool m_commandRetried = false;
+    // When the last byte went out; the unit's session timeout runs from there.
+    std::optional<std::chrono::steady_clock::time_point> m_lastSent;
+    // A PIN pair in flight: the trace hides its data byte and the whole reply.
+    bool m_secret = false;
 };
 
 // Image offsets whose bytes the trace must never show (the PIN's digits).

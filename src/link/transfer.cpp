@@ -69,10 +69,31 @@ void CSerialLink::NoteFallback(const char* status, const char* reason)
         m_observer->SetStatus(LinkText(status));
 }
 
-bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer)
+void CSerialLink::StartTransfer(CTransferObserver& observer)
 {
     m_observer = &observer;
     m_cancelled = false;
+    m_committed = false;
+    m_cancelDeclined = false;
+    m_declineReported = false;
+    m_commandRetried = false;
+    observer.SetCancellable(true);
+}
+
+void CSerialLink::ReportDeclinedCancel()
+{
+    if (!m_cancelDeclined || m_declineReported || !m_observer)
+        return;
+    m_declineReported = true;
+    if (m_trace)
+        m_trace->Note(QStringLiteral("Abbruch nach \"close\" abgelehnt: das Gerät übernimmt die Daten"));
+    m_observer->CancelDeclined(LinkText(MSG_TAKING_OVER));
+}
+
+bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransferObserver& observer)
+{
+    StartTransfer(observer);
+    RecoverSession();
     if (m_fast) {
         if (const std::optional<bool> result = WritePass(data, length, true))
             return *result;
@@ -83,6 +104,9 @@ bool CSerialLink::WriteConfig(const std::uint8_t* data, unsigned length, CTransf
         ClosePort();
         QThread::msleep(static_cast<unsigned long>(m_timing.reopenPause));
         Open();
+        // A unit that missed the end of the connection is still in the
+        // unfinished write and does not greet until its session times out.
+        RecoverSession();
     }
     return *WritePass(data, length, false);
 }
@@ -94,15 +118,24 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
     observer.SetRange(0, int(length));
     observer.SetPosition(0);
 
-    if (!SendCommand("open_write\r"))
+    bool opened = SendCommand("open_write\r");
+    if (!opened && IsOpen() && !m_cancelled && !m_commandRetried) {
+        m_commandRetried = true;
+        // No fitting answer to the first command: a unit still in a session of
+        // an earlier connection answers otherwise. Once more on a new one.
+        ClosePort();
+        m_noGreeting = true;
+        if (RecoverSession())
+            opened = SendCommand("open_write\r");
+    }
+    if (!opened)
         return FinishFailed(LinkText(MSG_OPEN_WRITE));
     observer.SetStatus(LinkText(STATUS_WRITING));
 
     std::uint8_t reply[REPLY_BUFFER];
     for (unsigned index = 0; index < length; ++index) {
         const std::uint8_t pair[2] = {data[index], CR};
-        if (IsSecretOffset(index))
-            m_secret = pair[0];
+        m_secret = IsSecretOffset(index);
         WriteBytes(pair, 2);
         observer.SetPosition(int(index));
         if (fast) {
@@ -111,21 +144,34 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
             unsigned count = ReadReply(reply, 2, m_timing.fastReplyTimeout);
             if (count == 2 && reply[0] == pair[0] && reply[1] == pair[1] && !InputPending()) {
                 TraceReceived(reply, count);
-                m_secret.reset();
+                m_secret = false;
                 continue;
             }
-            // Only a silent line is left alone: whatever else came is read as
-            // the standard write would have, for the one fatal token it knows.
+            // Nothing wrong yet, only late: wait on as the standard write
+            // would, and go on at its timing if the echo comes.
+            const bool late = count == 0 || (count == 1 && reply[0] == pair[0]);
             if (count > 0)
                 count = ReadBurst(reply, sizeof reply, count);
+            for (int tries = ECHO_TRIES; late && count == 0 && tries > 0; --tries) {
+                if (PollCancel())
+                    return FinishCancelled();
+                count = ReadBurst(reply, sizeof reply);
+            }
             TraceReceived(reply, count);
-            m_secret.reset();
+            m_secret = false;
+            if (late && count >= 2 && reply[0] == pair[0] && reply[1] == pair[1]) {
+                NoteFallback(STATUS_FAST_FALLBACK, "Echo verspätet");
+                fast = false;
+                continue;
+            }
             for (unsigned position = 0; position < count; ++position) {
                 if (TokenAt(reply, count, position, "syntax error\r"))
                     break;
                 if (TokenAt(reply, count, position, "open timeout\r"))
                     return FinishFailed(LinkText(MSG_OPEN_TIMEOUT));
             }
+            // A wrong echo, or none within the standard wait: the unit may
+            // have missed a pair that went out early. Only a new start is safe.
             NoteFallback(STATUS_FAST_RESTART, count == 0 ? "keine Antwort" : "kein Echo");
             return std::nullopt;
         }
@@ -167,11 +213,16 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
             if (--tries <= 0)
                 return FinishFailed(LinkText(MSG_CONNECTION));
         }
-        m_secret.reset();
+        m_secret = false;
     }
 
+    // From "close\r" on the unit keeps the data and takes it into use
+    // whatever the program does: a cancel no longer cancels anything.
+    m_committed = true;
+    observer.SetCancellable(false);
     if (!SendCommand("close\r"))
         return FinishFailed(LinkText(MSG_CONNECTION));
+    ReportDeclinedCancel();
     SendCommandNoAck("activate\r");
     if (m_cancelled)
         return FinishCancelled();
@@ -181,8 +232,8 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
     observer.SetPosition(0);
     int wait = ACTIVATION_WAIT;
     do {
-        if (PollCancel())
-            return FinishCancelled();
+        PollCancel();
+        ReportDeclinedCancel();
         const unsigned count = ReadBytes(reply, sizeof reply);
         for (unsigned position = 0; position < count; ++position) {
             if (TokenAt(reply, count, position, "ok\r")) {
@@ -201,8 +252,22 @@ std::optional<bool> CSerialLink::WritePass(const std::uint8_t* data, unsigned le
 
 bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObserver& observer)
 {
-    m_observer = &observer;
-    m_cancelled = false;
+    StartTransfer(observer);
+    RecoverSession();
+    if (const std::optional<bool> result = ReadPass(data, length, IsOpen()))
+        return *result;
+    // Not a byte of the image: a unit still in a session of an earlier
+    // connection answers "open_read\r" with silence or a complaint. Once
+    // more on a new connection.
+    ClosePort();
+    m_noGreeting = true;
+    RecoverSession();
+    return *ReadPass(data, length, false);
+}
+
+std::optional<bool> CSerialLink::ReadPass(std::uint8_t* data, unsigned length, bool retry)
+{
+    CTransferObserver& observer = *m_observer;
     observer.SetStatus(LinkText(STATUS_STARTING));
     observer.SetRange(0, int(length));
     observer.SetPosition(0);
@@ -216,10 +281,9 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
         std::memcpy(last, bytes, size);
         lastLength = size;
         lastSecret = secret;
-        if (secret)
-            m_secret = bytes[0];
+        m_secret = secret;
         WriteBytes(bytes, size);
-        m_secret.reset();
+        m_secret = false;
     };
     static const char openRead[] = "open_read\r";
     transmit(reinterpret_cast<const std::uint8_t*>(openRead), sizeof openRead - 1, false);
@@ -259,16 +323,18 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
             case ReadEvent::OpenTimeout:
                 return FinishFailed(LinkText(MSG_OPEN_TIMEOUT));
             case ReadEvent::SyntaxError:
-                if (lastSecret)
-                    m_secret = last[0];
+                m_secret = lastSecret;
                 WriteBytes(last, lastLength);
-                m_secret.reset();
+                m_secret = false;
                 break;
             case ReadEvent::PacketTimeout:
                 break;
             case ReadEvent::VerifyError:
-                if (stored == 0)
+                if (stored == 0) {
+                    if (retry && !m_cancelled)
+                        return std::nullopt;
                     return FinishFailed(LinkText(MSG_INCOMPLETE));
+                }
                 // Our answer, not a transmission a "syntax error\r" would ask for again.
                 WriteBytes("ok\r", 3);
                 --stored;
@@ -294,5 +360,7 @@ bool CSerialLink::ReadConfig(std::uint8_t* data, unsigned length, CTransferObser
 
     if (stored == length)
         return Finish(true, LinkText(MSG_READ_OK));
+    if (stored == 0 && retry && !m_cancelled && IsOpen())
+        return std::nullopt;
     return FinishFailed(LinkText(MSG_INCOMPLETE));
 }

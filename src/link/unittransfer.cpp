@@ -64,6 +64,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
     const auto trace = OpenTrace(options);
     const SERIALPORT port = ChosenPort(options);
     const auto deadline = Clock::now() + std::chrono::milliseconds(options.timing.restartWait);
+    observer.SetCancellable(true);
     observer.SetStatus(LinkText(STATUS_WAITING));
     QString reason;
     for (;;) {

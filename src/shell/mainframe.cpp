@@ -350,6 +350,9 @@ public:
         m_message = message;
     }
     bool CancelRequested() override { return m_dialog.CancelRequested(); }
+    void SetCancellable(bool cancellable) override { m_dialog.SetCancellable(cancellable); }
+    // The button went grey just too late for this request; the final message tells the outcome.
+    void CancelDeclined(const QString&) override { m_dialog.ForgetCancel(); }
 
     bool m_success = false;
     QString m_message;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -21,15 +22,21 @@ CProgressDlg::CProgressDlg(QWidget* owner)
     inner->setContentsMargins(12, 12, 12, 12);
     inner->addWidget(m_status);
     inner->addWidget(m_bar);
+    m_cancel = new QPushButton(tr("Abbrechen"), frame);
+    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_cancel->setAutoDefault(false);
+    inner->addWidget(m_cancel, 0, Qt::AlignRight);
+    connect(m_cancel, &QPushButton::clicked, this, &CProgressDlg::reject);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-    setFixedSize(360, 90);
+    setFixedSize(360, 125);
 }
 
 void CProgressDlg::Run(std::function<void()> work)
 {
     m_cancelRequested = false;
+    SetCancellable(true);
     m_running = true;
     QThread* worker = QThread::create(std::move(work));
     connect(worker, &QThread::finished, this, [this] {
@@ -57,10 +64,16 @@ void CProgressDlg::SetPos(int position)
     QMetaObject::invokeMethod(m_bar, [this, position] { m_bar->setValue(position); }, Qt::QueuedConnection);
 }
 
+void CProgressDlg::SetCancellable(bool cancellable)
+{
+    m_cancellable = cancellable;
+    QMetaObject::invokeMethod(m_cancel, [this, cancellable] { m_cancel->setEnabled(cancellable); }, Qt::QueuedConnection);
+}
+
 void CProgressDlg::reject()
 {
-    if (m_running)
-        m_cancelRequested = true;
-    else
+    if (!m_running)
         QDialog::reject();
+    else if (m_cancellable)
+        m_cancelRequested = true;
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // The small status window of a transfer: a status line and a bar. It stays
 // modal while the work runs on a worker thread, so the main window keeps
@@ -24,16 +25,24 @@ public:
     void SetRange(int low, int high);
     void SetPos(int position);
 
-    // Esc asks the work to stop; the window stays until the work has ended.
+    // Esc and "Abbrechen" ask the work to stop; the window stays until the
+    // work has ended.
     bool CancelRequested() const { return m_cancelRequested; }
     void reject() override;
+    // Thread-safe. While false, Esc and the button (disabled) ask nothing.
+    void SetCancellable(bool cancellable);
+    // Thread-safe: a request the work could not follow is forgotten.
+    void ForgetCancel() { m_cancelRequested = false; }
 
     QLabel* StatusLine() const { return m_status; }
     QProgressBar* Bar() const { return m_bar; }
+    QPushButton* CancelButton() const { return m_cancel; }
 
 private:
     QLabel* m_status = nullptr;
     QProgressBar* m_bar = nullptr;
+    QPushButton* m_cancel = nullptr;
     std::atomic<bool> m_cancelRequested{false};
+    std::atomic<bool> m_cancellable{true};
     bool m_running = false;
 };

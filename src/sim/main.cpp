@@ -101,9 +101,14 @@ int main(int argc, char** argv)
     const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
     const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
     const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QStringLiteral("Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
+    const QCommandLineOption lateEchoAt(QStringLiteral("late-echo-at"), QStringLiteral("Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), number);
+    const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QStringLiteral("Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
+    const QCommandLineOption holdSession(QStringLiteral("hold-session"), QStringLiteral("das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
+    const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QStringLiteral("Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
     const QList<QCommandLineOption> options{help, version, port, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
-                                            verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf};
+                                            verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
+                                            lateEchoMs, holdSession, holdOk};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "tolvarin-sim: %s\nMehr mit: tolvarin-sim --help\n", qPrintable(ParseError(parser, options, QCoreApplication::arguments())));
@@ -131,12 +136,15 @@ int main(int argc, char** argv)
     faults.noGreeting = parser.isSet(noGreeting);
     faults.activationWithoutCr = parser.isSet(noCr);
     faults.extraPair = parser.isSet(extraPair);
+    faults.holdSession = parser.isSet(holdSession);
+    faults.lateEchoMs = 100;
     if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
         || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
         || !intOption(verifyAt, faults.readVerifyErrorAt) || !intOption(readSyntaxAt, faults.readSyntaxErrorAt)
         || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter)
         || !intOption(storeWrongAt, faults.storeWrongAt)
-        || !intOption(deaf, faults.deafAfterEcho))
+        || !intOption(deaf, faults.deafAfterEcho) || !intOption(lateEchoAt, faults.lateEchoAt)
+        || !intOption(lateEchoMs, faults.lateEchoMs) || !intOption(holdOk, faults.holdOkMs))
         return 2;
     int restartSeconds = 0;
     if (!intOption(restartSilence, restartSeconds))

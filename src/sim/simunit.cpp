@@ -64,7 +64,7 @@ CSimUnit::Transmission CSimUnit::Receive(CSimChannel& channel)
     std::string text;
     for (;;) {
         std::uint8_t byte = 0;
-        switch (channel.Read(byte, -1)) {
+        switch (ReadByte(channel, byte)) {
         case CSimChannel::Result::Hangup:
             return {Transmission::Hangup};
         case CSimChannel::Result::Stop:
@@ -76,7 +76,7 @@ CSimUnit::Transmission CSimUnit::Receive(CSimChannel& channel)
         }
         if (byte == CR && text.empty()) {
             // A CR first is the data byte of a pair whose own CR follows.
-            const auto result = channel.Read(byte, -1);
+            const auto result = ReadByte(channel, byte);
             if (result == CSimChannel::Result::Hangup)
                 return {Transmission::Hangup};
             if (result == CSimChannel::Result::Stop)
@@ -89,6 +89,53 @@ CSimUnit::Transmission CSimUnit::Receive(CSimChannel& channel)
             return {Transmission::Command, 0, text};
         }
         text += char(byte);
+    }
+}
+
+CSimChannel::Result CSimUnit::ReadByte(CSimChannel& channel, std::uint8_t& byte)
+{
+    using Clock = std::chrono::steady_clock;
+    if (!m_faults.holdSession || !m_inSession) {
+        const CSimChannel::Result result = channel.Read(byte, -1);
+        if (result == CSimChannel::Result::Byte)
+            m_lastReceived = Clock::now();
+        return result;
+    }
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                              m_lastReceived + std::chrono::milliseconds(m_timing.sessionTimeout) - Clock::now())
+                              .count();
+        if (left <= 0) {
+            m_sessionTimedOut = true;
+            return CSimChannel::Result::Hangup;
+        }
+        const CSimChannel::Result result = channel.Read(byte, int(left));
+        if (result == CSimChannel::Result::Timeout)
+            continue;
+        if (result == CSimChannel::Result::Hangup) {
+            // The program's close goes unnoticed: only time ends the session.
+            if (!channel.Pause(int(std::min<long long>(left, 10))))
+                return CSimChannel::Result::Stop;
+            continue;
+        }
+        if (result == CSimChannel::Result::Byte)
+            m_lastReceived = Clock::now();
+        return result;
+    }
+}
+
+bool CSimUnit::AwaitClose(CSimChannel& channel)
+{
+    for (;;) {
+        std::uint8_t byte = 0;
+        switch (channel.Read(byte, 10)) {
+        case CSimChannel::Result::Hangup:
+            return true;
+        case CSimChannel::Result::Stop:
+            return false;
+        default:
+            break;
+        }
     }
 }
 
@@ -140,9 +187,13 @@ void CSimUnit::RunSession(CSimChannel& channel)
         bool goOn = true;
         if (command == "open_write") {
             Send(channel, "ok\r");
+            m_inSession = true;
             goOn = ServeWrite(channel);
+            m_inSession = false;
         } else if (command == "open_read") {
+            m_inSession = true;
             goOn = ServeRead(channel);
+            m_inSession = false;
         } else if (command == "activate") {
             goOn = Activate(channel);
         } else if (command == "close") {
@@ -150,6 +201,13 @@ void CSimUnit::RunSession(CSimChannel& channel)
         } else {
             Log("unbekannt: \"" + Printable(command) + "\"");
             Send(channel, "syntax error\r");
+        }
+        if (m_sessionTimedOut) {
+            m_sessionTimedOut = false;
+            Log("Sitzung abgelaufen");
+            Send(channel, "open timeout\r");
+            AwaitClose(channel);
+            return;
         }
         if (!goOn)
             return;
@@ -216,6 +274,11 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
                 break;
             }
             continue;
+        }
+        if (Once(m_faults.lateEchoAt, index)) {
+            Log("Echo verspätet: " + std::to_string(m_faults.lateEchoMs) + " ms");
+            if (!channel.Pause(m_faults.lateEchoMs))
+                return false;
         }
         Send(channel, PairOf(t.byte));
         if (!StayDeaf(channel))
@@ -321,6 +384,12 @@ bool CSimUnit::Activate(CSimChannel& channel)
         Send(channel, PairOf(std::uint8_t(progress)));
         if (progress == 64)
             break;
+    }
+    const auto okDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_faults.holdOkMs);
+    while (std::chrono::steady_clock::now() < okDue) {
+        if (!channel.Pause(m_timing.activationStep))
+            return false;
+        Send(channel, "\r");
     }
     if (!channel.Pause(m_timing.activationStep))
         return false;

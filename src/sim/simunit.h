@@ -35,6 +35,11 @@ struct SIMFAULTS {
     int wrongEchoAt = -1;         // store the byte, but answer with a wrong echo
     WrongEcho wrongEcho = WrongEcho::Altered;
     bool activationWithoutCr = false;  // progress bytes only, never "ok\r"
+    // The activation's final "ok\r" comes this many milliseconds late, with a
+    // CR as sign of life every activation step meanwhile.
+    int holdOkMs = 0;
+    int lateEchoAt = -1;          // echo this pair lateEchoMs late
+    int lateEchoMs = 0;
     int storeWrongAt = -1;        // echo the byte right, but store it with its lowest bit flipped
     // After every completed activation the unit restarts: for this long it
     // greets no one and answers nothing.
@@ -49,12 +54,18 @@ struct SIMFAULTS {
     // Write direction, not a one-off: after every echo the unit drops whatever
     // arrives for this many milliseconds, as a unit busy storing the byte might.
     int deafAfterEcho = 0;
+    // Not a one-off: the unit does not notice the program closing the port
+    // during a read or write. It stays in that session until nothing has come
+    // for its session timeout, then says "open timeout\r" and drops it; an
+    // opening it missed meanwhile gets no greeting.
+    bool holdSession = false;
 };
 
 struct SIMTIMING {
     int greetingDelay = 50;      // after the program opened its end
     int activationStep = 50;     // between two progress reports
     int packetTimeoutGap = 40;  // quiet after "packet timeout\r": longer than the end of a burst, shorter than two
+    int sessionTimeout = 3000;  // see SIMFAULTS::holdSession; as LINKTIMING::sessionTimeout
 };
 
 // The pauses that go with the link's SimulatedUnitTiming().
@@ -64,6 +75,7 @@ inline SIMTIMING ShortSimTiming()
     timing.greetingDelay = 5;
     timing.activationStep = 5;
     timing.packetTimeoutGap = 20;
+    timing.sessionTimeout = 300;
     return timing;
 }
 
@@ -104,6 +116,12 @@ private:
         std::string text{};  // command without its CR
     };
     Transmission Receive(CSimChannel& channel);
+    // One byte; in a held session a hang-up is ignored and the session
+    // timeout ends the wait (as a Hangup, with m_sessionTimedOut set).
+    CSimChannel::Result ReadByte(CSimChannel& channel, std::uint8_t& byte);
+    // After a session timed out with the program's end open: that opening
+    // was missed, so the unit waits for the next one.
+    bool AwaitClose(CSimChannel& channel);
     void Send(CSimChannel& channel, const std::string& bytes);
     void Log(const std::string& line);
     bool ServeWrite(CSimChannel& channel);
@@ -119,4 +137,7 @@ private:
     SIMTIMING m_timing;
     mutable std::mutex m_mutex;  // guards the two images against the test's thread
     std::chrono::steady_clock::time_point m_restartedUntil{};
+    bool m_inSession = false;     // in a read or write
+    bool m_sessionTimedOut = false;
+    std::chrono::steady_clock::time_point m_lastReceived{};
 };

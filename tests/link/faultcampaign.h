@@ -45,6 +45,8 @@ inline LINKTIMING CampaignLinkTiming()
     timing.readTotalTimeout = 2;
     timing.burstEndTimeout = 2;
     timing.openPause = 30;
+    timing.reopenPause = 10;
+    timing.sessionTimeout = 20;
     return timing;
 }
 
@@ -152,7 +154,13 @@ inline std::chrono::milliseconds TransferBound(const FAULTSCHEDULE& s, const LIN
         bursts = READ_WAIT_START + (length + faults) * (READ_WAIT_AFTER_BYTE + 1) + faults * command;
         pauses += sim.packetTimeoutGap;
     }
-    const long total = link.openPause + pauses + bursts * burst;
+    // A unit that does not greet, or does not answer the first command, is
+    // given up to two waits for its session to end, each with SESSION_RETRIES
+    // new openings, and the first command (a read: its whole start) once more.
+    const long opening = link.openPause + BURST_ATTEMPTS_IDLE * link.readTotalTimeout;
+    const long recovery = 2L * SESSION_RETRIES * (link.sessionTimeout + link.reopenPause + opening);
+    bursts += write ? command : READ_WAIT_START + faults * command;
+    const long total = link.openPause + pauses + bursts * burst + recovery;
     return std::chrono::milliseconds(3 * total + 2000);
 }
 

@@ -68,8 +68,22 @@ public:
         message = text;
     }
     bool CancelRequested() override { return cancel; }
+    void SetCancellable(bool value) override
+    {
+        cancellable.push_back(value);
+        if (!value && cancelOnceCommitted)
+            cancel = true;
+    }
+    void CancelDeclined(const QString& text) override
+    {
+        declined << text;
+        cancel = false;
+    }
 
     QStringList statuses;
+    std::vector<bool> cancellable;  // as the transfer announced it
+    QStringList declined;
+    bool cancelOnceCommitted = false;  // cancel as soon as a cancel can no longer cancel
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
     int finished = 0;

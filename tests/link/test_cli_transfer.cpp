@@ -2,9 +2,16 @@
 // the simulated unit's timing.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <functional>
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -16,6 +23,76 @@
 #include "missingdevice.h"
 
 namespace {
+
+// tolvarin-cli with args, interrupted (Ctrl+C) as soon as its trace satisfies ready.
+CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
+                            const std::function<bool(const QByteArray&)>& ready)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+    CliResult result;
+    if (!process.waitForStarted(10000))
+        return result;
+    QElapsedTimer waited;
+    waited.start();
+    while (process.state() == QProcess::Running && waited.elapsed() < 60000) {
+        if (ready(ReadWholeFile(tracePath))) {
+            ::kill(pid_t(process.processId()), SIGINT);
+            break;
+        }
+        QThread::msleep(2);
+    }
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("timed out");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// Ctrl+C once "close" has gone out: the unit takes the configuration anyway,
+// so the command says so at once, waits for the unit's "ok" and succeeds.
+TEST(CliTransfer, InterruptAfterCloseWaitsForTheUnitAndSucceeds)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("new.tvc"));
+    const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    // The unit holds its final "ok" back long enough for the interrupt to come first.
+    Simulator sim({QStringLiteral("--hold-ok"), QStringLiteral("3000"), QStringLiteral("--save"), saved});
+    ASSERT_FALSE(sim.port.isEmpty());
+    const CliResult run = RunCliInterrupted(
+        {QStringLiteral("write"), file, QStringLiteral("--port"), sim.port, QStringLiteral("--trace"), trace}, trace,
+        [](const QByteArray& log) { return log.contains("|close.|"); });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.\n"));
+    EXPECT_EQ(run.err, QStringLiteral("Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.\n"));
+    EXPECT_EQ(ReadWholeFile(saved).size(), ConfigImageSize);
+}
+
+// Ctrl+C in the middle of a read leaves the unit's replies on their way; the
+// next read must work on its first try all the same.
+TEST(CliTransfer, ReadAfterAnInterruptedReadWorksAtOnce)
+{
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("trace.log"));
+    Simulator sim({});
+    ASSERT_FALSE(sim.port.isEmpty());
+    const CliResult cancelled = RunCliInterrupted(
+        {QStringLiteral("read"), dir.filePath(QStringLiteral("first.tvc")), QStringLiteral("--port"), sim.port,
+         QStringLiteral("--trace"), trace},
+        trace, [](const QByteArray& log) { return log.count("<<") >= 300; });
+    EXPECT_EQ(cancelled.exitCode, 1);
+    EXPECT_EQ(cancelled.err, QStringLiteral("Die Übertragung wurde abgebrochen.\n"));
+    const CliResult next = RunCli({QStringLiteral("read"), dir.filePath(QStringLiteral("second.tvc")), QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(next.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
+}
 
 // Fast mode: the same file as the standard mode,
 // whether or not a busy machine made it fall back on the way.

@@ -172,3 +172,88 @@ TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
 }
 
 }  // namespace
+
+namespace {
+
+// A late echo costs time, not the write: up to the standard mode's wait the
+// fast write waits on and goes on at the standard timing, on the same
+// connection (the unit sees one session). The standard write ends the same.
+struct LateEchoCase {
+    const char* name;
+    int delayMs;
+    bool late;  // later than the fast limit, whatever the machine's load
+};
+
+constexpr int FastLimit = 100;
+
+const LateEchoCase LateEchoCases[] = {
+    {"wellWithinTheFastLimit", FastLimit / 4, false},
+    {"justPastTheFastLimit", FastLimit + 20, true},
+    {"twiceTheFastLimit", 2 * FastLimit, true},
+};
+
+using LateEchoParam = std::tuple<LateEchoCase, bool>;
+
+class LateEcho : public ::testing::TestWithParam<LateEchoParam> {};
+
+TEST_P(LateEcho, WriteEndsAsTheStandardWriteDoes)
+{
+    const auto& [c, fast] = GetParam();
+    const auto image = SampleImage();
+    SIMFAULTS faults;
+    faults.lateEchoAt = 12;
+    faults.lateEchoMs = c.delayMs;
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
+    LINKTIMING timing = FastTiming();
+    timing.fastReplyTimeout = FastLimit;
+    CRecordingObserver observer;
+    CSerialLink link(sim.Port(), timing);
+    link.SetFast(fast);
+    EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
+    EXPECT_EQ(observer.message, Msg(MSG_WRITE_OK));
+    EXPECT_EQ(sim.unit.LastWrite(), image);
+    EXPECT_EQ(sim.unit.counters.activations.load(), 1);
+    EXPECT_FALSE(observer.statuses.contains(Msg(STATUS_FAST_RESTART)));
+    EXPECT_EQ(sim.unit.counters.sessions.load(), 1);
+    if (fast && c.late) {
+        EXPECT_TRUE(observer.statuses.contains(Msg(STATUS_FAST_FALLBACK)));
+        EXPECT_FALSE(link.IsFast());
+    }
+}
+
+std::string LateEchoName(const ::testing::TestParamInfo<LateEchoParam>& info)
+{
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_fast" : "_standard");
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, LateEcho, ::testing::Combine(::testing::ValuesIn(LateEchoCases), ::testing::Bool()),
+                         LateEchoName);
+
+// The fast write gives up on a wrong echo and opens the port again, but the
+// unit has not noticed the end of the connection: it does not greet until its
+// session has timed out. The write waits that out and ends as the standard
+// write does, every byte once.
+TEST(FastTransferRestart, WaitsOutTheSessionOfAUnitThatDidNotNoticeTheClose)
+{
+    const auto image = SampleImage();
+    for (const bool fast : {false, true}) {
+        SIMFAULTS faults;
+        faults.wrongEchoAt = 20;
+        faults.holdSession = true;
+        CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
+        LINKTIMING timing = FastTiming();
+        timing.fastReplyTimeout = 100;
+        CRecordingObserver observer;
+        CSerialLink link(sim.Port(), timing);
+        link.SetFast(fast);
+        EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
+        EXPECT_EQ(observer.message, Msg(MSG_WRITE_OK));
+        EXPECT_EQ(sim.unit.LastWrite(), image);
+        EXPECT_EQ(sim.unit.counters.writesClosed.load(), 1);
+        EXPECT_EQ(sim.unit.counters.activations.load(), 1);
+        EXPECT_EQ(observer.statuses.contains(Msg(STATUS_WAITING)), fast);
+        EXPECT_EQ(sim.unit.counters.sessions.load(), fast ? 2 : 1);
+    }
+}
+
+}  // namespace

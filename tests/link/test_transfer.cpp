@@ -256,4 +256,43 @@ TEST(Transfer, TraceMasksThePin)
     EXPECT_TRUE(text.contains(QStringLiteral(">> 6f 70 65 6e 5f 72 65 61 64 0d  |open_read.|")));
 }
 
+// A wrong echo of a PIN digit is hidden as well, whatever its value and
+// wherever it stands in the reply; the unit's own words stay readable.
+class TraceMasksWrongPinEcho : public ::testing::TestWithParam<SIMFAULTS::WrongEcho> {};
+
+TEST_P(TraceMasksWrongPinEcho, WhateverTheEcho)
+{
+    const auto image = SampleImage();
+    SIMFAULTS faults;
+    faults.wrongEchoAt = 23;  // the digit 2; altered it reads 3
+    faults.wrongEcho = GetParam();
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trace.log"));
+    {
+        CLinkTrace trace(path);
+        CRecordingObserver observer;
+        CSerialLink link(sim.Port(), FastTiming(), &trace);
+        EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    // No byte 01 to 05 anywhere in a line of bytes, in hex or as text.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(<<|>>) ([0-9a-f*]{2} )*0[1-5] ")))) << text.toStdString();
+    // The unit's confirmation of "verify error\r", read while the digit is in flight, stays readable.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype verify = -1;
+    for (qsizetype i = 0; i < lines.size() && verify < 0; ++i)
+        if (lines.at(i).endsWith(QStringLiteral(">> 76 65 72 69 66 79 20 65 72 72 6f 72 0d  |verify error.|")))
+            verify = i;
+    ASSERT_GE(verify, 0) << text.toStdString();
+    ASSERT_LT(verify + 1, lines.size());
+    EXPECT_TRUE(lines.at(verify + 1).endsWith(QStringLiteral("<< 6f 6b 0d  |ok.|"))) << lines.at(verify + 1).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, TraceMasksWrongPinEcho,
+                         ::testing::Values(SIMFAULTS::WrongEcho::Altered, SIMFAULTS::WrongEcho::OneByte,
+                                           SIMFAULTS::WrongEcho::Prefixed));
+
 }  // namespace

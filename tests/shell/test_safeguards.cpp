@@ -4,12 +4,16 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 #include "backupstore.h"
 #include "link/simfixture.h"
 #include "linkmessages.h"
 #include "mainframe.h"
+#include "progressdlg.h"
 #include "safewrite.h"
 #include "settings.h"
 #include "setupdlg.h"
@@ -167,4 +171,71 @@ TEST_F(SafeguardTest, FailedVerifyOffersTheBackupJustTaken)
     EXPECT_TRUE(log.shown[0].text.contains(QDir::toNativeSeparators(backups.first())));
     EXPECT_TRUE(log.shown[0].text.endsWith(QStringLiteral("Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?")));
     EXPECT_EQ(ReadFile(backups.first()), QByteArray(reinterpret_cast<const char*>(before.data()), qsizetype(before.size())));
+}
+
+// Once "close" has gone out the unit takes the data: the progress window's
+// "Abbrechen" goes grey, and neither it nor Esc stops the write any more.
+TEST_F(SafeguardTest, CancelButtonGoesGreyOnceTheUnitHasTheData)
+{
+    SIMFAULTS faults;
+    faults.holdOkMs = 300;  // time to press it during the activation
+    CSimulatedUnit sim(Configuration("Alt"), faults);
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    struct Sample {
+        QString status;
+        bool enabled;
+    };
+    std::vector<Sample> samples;
+    bool pressed = false;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = frame->findChild<CProgressDlg*>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QString status = dialog->StatusLine()->text();
+        samples.push_back({status, dialog->CancelButton()->isEnabled()});
+        if (status == Msg(STATUS_ACTIVATING) && !pressed) {
+            pressed = true;
+            dialog->CancelButton()->click();
+            dialog->reject();  // Esc
+        }
+    });
+    timer.start();
+    frame->OnWriteConfig();
+    timer.stop();
+    ASSERT_TRUE(pressed);
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, Msg(MSG_WRITE_OK));
+    EXPECT_EQ(sim.unit.counters.activations.load(), 1);
+    bool enabledWhileWriting = false;
+    for (const Sample& sample : samples) {
+        enabledWhileWriting = enabledWhileWriting || (sample.status == Msg(STATUS_WRITING) && sample.enabled);
+        if (sample.status == Msg(STATUS_ACTIVATING)) {
+            EXPECT_FALSE(sample.enabled);
+        }
+    }
+    EXPECT_TRUE(enabledWhileWriting);
+}
+
+// Before "close" the button cancels, as Esc does.
+TEST_F(SafeguardTest, CancelButtonStopsTheWriteBeforeTheUnitHasTheData)
+{
+    const auto before = Configuration("Alt");
+    CSimulatedUnit sim(before);
+    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = frame->findChild<CProgressDlg*>();
+        if (dialog && dialog->isVisible() && dialog->StatusLine()->text() == Msg(STATUS_WRITING))
+            dialog->CancelButton()->click();
+    });
+    timer.start();
+    frame->OnWriteConfig();
+    timer.stop();
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].text, Msg(MSG_CANCELLED));
+    EXPECT_EQ(sim.unit.counters.writesClosed.load(), 0);
+    EXPECT_EQ(sim.unit.Image(), before);
 }
