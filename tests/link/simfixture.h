@@ -1,8 +1,8 @@
 #pragma once
 
 // A simulated unit on a pseudo-terminal, served by a thread of the test, with
-// the link's waits shortened so that the exchanges run quickly (the
-// benchmark uses it at the unit's own timing and pace).
+// the simulated unit's short timing by default (the benchmark uses it at the
+// unit's own timing and pace).
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +14,9 @@
 #include "seriallink.h"
 #include "simchannel.h"
 
-inline LINKTIMING FastTiming() { return SimulatedUnitTiming(); }
-inline SIMTIMING FastSimTiming() { return ShortSimTiming(); }
-
 class CSimulatedUnit {
 public:
-    explicit CSimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = FastSimTiming(),
+    explicit CSimulatedUnit(std::vector<std::uint8_t> image, SIMFAULTS faults = {}, SIMTIMING timing = ShortSimTiming(),
                             bool paced = false)
         : unit(std::move(image), std::move(faults), timing)
     {

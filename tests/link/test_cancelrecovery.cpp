@@ -49,7 +49,7 @@ TEST_P(CancelRecovery, NextTransferWorksOnTheFirstTry)
     const QString tracePath = dir.filePath(QStringLiteral("trace.log"));
     CLinkTrace trace(tracePath);
     auto transfer = [&](CRecordingObserver& observer, std::vector<std::uint8_t>& data) {
-        CSerialLink link(sim.Port(), FastTiming(), &trace);
+        CSerialLink link(sim.Port(), SimulatedUnitTiming(), &trace);
         return c.direction == Direction::Read ? link.ReadConfig(data.data(), unsigned(data.size()), observer)
                                               : link.WriteConfig(data.data(), unsigned(data.size()), observer);
     };
@@ -107,7 +107,7 @@ TEST(Transfer, CancelAfterCloseIsDeclinedAndTheWriteEnds)
     for (const bool fast : {false, true}) {
         CRecordingObserver observer;
         observer.cancelOnceCommitted = true;
-        CSerialLink link(sim.Port(), FastTiming());
+        CSerialLink link(sim.Port(), SimulatedUnitTiming());
         link.SetFast(fast);
         EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
         EXPECT_EQ(observer.message, Msg(MSG_WRITE_OK));
@@ -126,7 +126,7 @@ TEST(Transfer, CancelBeforeCloseStillCancels)
     CSimulatedUnit sim(before);
     CRecordingObserver observer;
     observer.cancelAt = int(image.size()) - 1;
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     EXPECT_EQ(observer.message, Msg(MSG_CANCELLED));
     EXPECT_TRUE(observer.declined.isEmpty());

@@ -90,8 +90,8 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
     const auto& [c, fast] = GetParam();
     const auto image = SampleImage();
     const std::vector<std::uint8_t> before(image.size(), 0x55);
-    CSimulatedUnit sim(c.direction == R ? image : before, c.faults, c.unitTiming ? SIMTIMING{} : FastSimTiming());
-    LINKTIMING timing = FastTiming();
+    CSimulatedUnit sim(c.direction == R ? image : before, c.faults, c.unitTiming ? SIMTIMING{} : ShortSimTiming());
+    LINKTIMING timing = SimulatedUnitTiming();
     if (c.unitTiming) {
         timing.readTotalTimeout = LINKTIMING{}.readTotalTimeout;
         timing.burstEndTimeout = LINKTIMING{}.burstEndTimeout;
@@ -153,7 +153,7 @@ TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
     SIMFAULTS faults;
     faults.wrongEchoAt = 20;
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
-    LINKTIMING timing = FastTiming();
+    LINKTIMING timing = SimulatedUnitTiming();
     timing.fastReplyTimeout = 100;
     timing.reopenPause = 50;
     CRecordingObserver observer;
@@ -204,7 +204,7 @@ TEST_P(LateEcho, WriteEndsAsTheStandardWriteDoes)
     faults.lateEchoAt = 12;
     faults.lateEchoMs = c.delayMs;
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
-    LINKTIMING timing = FastTiming();
+    LINKTIMING timing = SimulatedUnitTiming();
     timing.fastReplyTimeout = FastLimit;
     CRecordingObserver observer;
     CSerialLink link(sim.Port(), timing);
@@ -241,7 +241,7 @@ TEST(FastTransferRestart, WaitsOutTheSessionOfAUnitThatDidNotNoticeTheClose)
         faults.wrongEchoAt = 20;
         faults.holdSession = true;
         CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
-        LINKTIMING timing = FastTiming();
+        LINKTIMING timing = SimulatedUnitTiming();
         timing.fastReplyTimeout = 100;
         CRecordingObserver observer;
         CSerialLink link(sim.Port(), timing);

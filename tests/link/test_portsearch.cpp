@@ -42,13 +42,13 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
     CSimulatedUnit busy({1});
     CSimulatedUnit unit({1});
     CSimulatedUnit later({1});
-    const CSerialLink holder(busy.Port(), FastTiming());
+    const CSerialLink holder(busy.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(holder.IsOpen());
     const SERIALPORT missing{QStringLiteral("Com4"), MissingDevice()};
 
     CRecordingSearch observer;
     const SEARCHRESULT result =
-        SearchUnit({silent.Port(), busy.Port(), missing, unit.Port(), later.Port()}, observer, FastTiming());
+        SearchUnit({silent.Port(), busy.Port(), missing, unit.Port(), later.Port()}, observer, SimulatedUnitTiming());
 
     ASSERT_TRUE(result.found);
     EXPECT_EQ(result.found->device, unit.Path());
@@ -75,20 +75,20 @@ TEST(PortSearch, NothingFoundListsEveryPortTriedWithItsReason)
     CSimulatedUnit silent({1}, Silent());
     const SERIALPORT missing{MissingDevice(), MissingDevice()};
     CRecordingSearch observer;
-    const SEARCHRESULT result = SearchUnit({missing, silent.Port()}, observer, FastTiming());
+    const SEARCHRESULT result = SearchUnit({missing, silent.Port()}, observer, SimulatedUnitTiming());
     EXPECT_FALSE(result.found);
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Kein Gerät gefunden. Versucht:\n"
                                                        "Die Schnittstelle %1 ist nicht vorhanden.\n"
                                                        "An der Schnittstelle %2 meldet sich kein Gerät.")
                                             .arg(missing.device, silent.Path()));
-    EXPECT_EQ(SearchResultText(SearchUnit({}, observer, FastTiming())),
+    EXPECT_EQ(SearchResultText(SearchUnit({}, observer, SimulatedUnitTiming())),
               QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."));
 }
 
 TEST(PortSearch, CancelEndsWithinTheProbeUnderWay)
 {
     // A long pause after opening, far beyond what the cancel may take.
-    LINKTIMING timing = FastTiming();
+    LINKTIMING timing = SimulatedUnitTiming();
     timing.openPause = 5000;
     CSimulatedUnit first({1}, Silent());
     CSimulatedUnit second({1}, Silent());
@@ -156,7 +156,7 @@ TEST(PortChoice, StoresWhatTheTransfersThenUse)
     CSimulatedUnit unit({1});
     StorePortChoice(PortChoiceFromText(unit.Path()));
     EXPECT_EQ(PortFromSettings().device, unit.Path());
-    EXPECT_TRUE(ProbeGreeting(PortFromSettings(), FastTiming()).greeted);
+    EXPECT_TRUE(ProbeGreeting(PortFromSettings(), SimulatedUnitTiming()).greeted);
     RemoveSetting(PORT);
     RemoveSetting(COMPORT);
 }
@@ -197,7 +197,7 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     CConfigImage image;
     CRecordingObserver observer;
     TRANSFEROPTIONS options;
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     EXPECT_FALSE(ReadFromUnit(image, observer, options));
     EXPECT_TRUE(observer.message.startsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
     EXPECT_TRUE(observer.message.contains(file)) << observer.message.toStdString();

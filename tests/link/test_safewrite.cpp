@@ -38,7 +38,7 @@ TRANSFEROPTIONS Options(const CSimulatedUnit& sim)
 {
     TRANSFEROPTIONS options;
     options.port = sim.Path();
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     return options;
 }
 

@@ -24,7 +24,7 @@ TEST_P(Greeting, DecidesWhetherTheLinkIsOpen)
     faults.noGreeting = GetParam().noGreeting;
     faults.greeting = GetParam().greeting;
     CSimulatedUnit sim({1, 2, 3}, faults);
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_EQ(link.IsOpen(), GetParam().opens);
     EXPECT_TRUE(link.OpenFailure().isEmpty());
 }
@@ -43,7 +43,7 @@ TEST(Link, MissingDeviceGivesReasonAndFailsAtOnce)
     QElapsedTimer timer;
     timer.start();
     const QString missing = MissingDevice();
-    CSerialLink link(SERIALPORT{QStringLiteral("Com3"), missing}, FastTiming());
+    CSerialLink link(SERIALPORT{QStringLiteral("Com3"), missing}, SimulatedUnitTiming());
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(link.OpenFailure(), QStringLiteral("Die Schnittstelle Com3 (%1) ist nicht vorhanden.").arg(missing));
     std::uint8_t buffer[8] = {1, 1, 1};
@@ -62,9 +62,9 @@ TEST(Link, MissingDeviceGivesReasonAndFailsAtOnce)
 TEST(Link, PortHeldByAnotherLinkIsReportedAsInUse)
 {
     CSimulatedUnit sim({1, 2, 3});
-    CSerialLink first(sim.Port(), FastTiming());
+    CSerialLink first(sim.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(first.IsOpen());
-    CSerialLink second(sim.Port(), FastTiming());
+    CSerialLink second(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(second.IsOpen());
     EXPECT_TRUE(second.OpenFailure().contains(QStringLiteral("von einem anderen Programm benutzt")))
         << second.OpenFailure().toStdString();
@@ -73,7 +73,7 @@ TEST(Link, PortHeldByAnotherLinkIsReportedAsInUse)
 TEST(Link, ReadBytesTerminatesOnlyBelowCapacity)
 {
     CSimulatedUnit sim({1, 2, 3});
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(link.IsOpen());
     const std::string reply = "syntax error\r";  // the simulated unit's answer to an unknown command
     std::uint8_t buffer[32];
@@ -97,7 +97,7 @@ TEST(Link, SendCommandGivesUpAfterTheResendCap)
     SIMFAULTS faults;
     faults.commandSyntaxErrors = -1;
     CSimulatedUnit sim({1, 2, 3}, faults);
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(link.IsOpen());
     EXPECT_FALSE(link.SendCommand("close\r"));
 }
@@ -107,7 +107,7 @@ TEST(Link, SendCommandIsConfirmedAfterAFewSyntaxErrors)
     SIMFAULTS faults;
     faults.commandSyntaxErrors = 3;
     CSimulatedUnit sim({1, 2, 3}, faults);
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(link.IsOpen());
     EXPECT_TRUE(link.SendCommand("close\r"));
 }
@@ -115,7 +115,7 @@ TEST(Link, SendCommandIsConfirmedAfterAFewSyntaxErrors)
 TEST(Link, SendCommandNoAckConsumesTheFirstReplyAndReturnsFalse)
 {
     CSimulatedUnit sim({1, 2, 3});
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     ASSERT_TRUE(link.IsOpen());
     EXPECT_FALSE(link.SendCommandNoAck("close\r"));  // the unit confirms with "ok\r" all the same
     std::uint8_t buffer[16];

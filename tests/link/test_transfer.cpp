@@ -31,7 +31,7 @@ TEST(Transfer, WriteSendsEveryByteOnceInOrderThenActivates)
     const auto image = SampleImage();
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()));
     CRecordingObserver observer;
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     EXPECT_EQ(observer.message, Msg(MSG_WRITE_OK));
     EXPECT_EQ(observer.finished, 1);
@@ -56,7 +56,7 @@ TEST_P(WriteRecovers, UnitReceivesEachByteOnce)
     const auto image = SampleImage();
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
     CRecordingObserver observer;
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
     EXPECT_EQ(sim.unit.LastWrite(), image);
 }
@@ -86,7 +86,7 @@ TEST_P(WriteFails, WithItsMessage)
     const auto image = SampleImage();
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
     CRecordingObserver observer;
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
     EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
@@ -112,7 +112,7 @@ TEST_P(ReadSucceeds, StoresTheImage)
     CSimulatedUnit sim(image, GetParam().faults);
     CRecordingObserver observer;
     std::vector<std::uint8_t> data(image.size(), 0x55);
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
     EXPECT_EQ(observer.message, Msg(MSG_READ_OK));
     EXPECT_EQ(observer.finished, 1);
@@ -148,7 +148,7 @@ TEST_P(ReadFails, WithItsMessage)
     CSimulatedUnit sim(image, GetParam().faults);
     CRecordingObserver observer;
     std::vector<std::uint8_t> data(image.size());
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
     const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
     EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
@@ -165,7 +165,7 @@ TRANSFEROPTIONS OptionsFor(const CSimulatedUnit& sim)
 {
     TRANSFEROPTIONS options;
     options.port = sim.Port().device;
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     return options;
 }
 
@@ -192,7 +192,7 @@ TEST(Transfer, CancelledWriteStopsBetweenBursts)
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()));
     CRecordingObserver observer;
     observer.cancelAt = 5;
-    CSerialLink link(sim.Port(), FastTiming());
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     EXPECT_EQ(observer.message, Msg(MSG_CANCELLED));
     EXPECT_EQ(observer.finished, 1);
@@ -219,7 +219,7 @@ TEST(Transfer, PortThatCannotBeOpenedAddsTheReasonLine)
 {
     TRANSFEROPTIONS options;
     options.port = MissingDevice();
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     CConfigImage image;
     const std::vector<std::uint8_t> before = image.data;
     CRecordingObserver observer;
@@ -241,10 +241,10 @@ TEST(Transfer, TraceMasksThePin)
         CRecordingObserver observer;
         std::vector<std::uint8_t> data(image.size());
         {
-            CSerialLink link(sim.Port(), FastTiming(), &trace);
+            CSerialLink link(sim.Port(), SimulatedUnitTiming(), &trace);
             ASSERT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
         }
-        CSerialLink link(sim.Port(), FastTiming(), &trace);
+        CSerialLink link(sim.Port(), SimulatedUnitTiming(), &trace);
         ASSERT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     }
     QFile file(path);
@@ -272,7 +272,7 @@ TEST_P(TraceMasksWrongPinEcho, WhateverTheEcho)
     {
         CLinkTrace trace(path);
         CRecordingObserver observer;
-        CSerialLink link(sim.Port(), FastTiming(), &trace);
+        CSerialLink link(sim.Port(), SimulatedUnitTiming(), &trace);
         EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
     }
     QFile file(path);

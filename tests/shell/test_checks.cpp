@@ -44,7 +44,7 @@ protected:
     {
         TRANSFEROPTIONS options;
         options.port = sim.Path();
-        options.timing = FastTiming();
+        options.timing = SimulatedUnitTiming();
         frame->SetTransferOptions(options);
     }
 

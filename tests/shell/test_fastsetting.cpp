@@ -51,7 +51,7 @@ TEST_F(ShellTest, MainWindowTransfersFollowTheFastTransferSetting)
         CSimulatedUnit sim(doc.data, faults);
         TRANSFEROPTIONS options;
         options.port = sim.Path();
-        options.timing = FastTiming();
+        options.timing = SimulatedUnitTiming();
         options.traceFile = FilePath(on ? QStringLiteral("fast.log") : QStringLiteral("standard.log"));
         frame.SetTransferOptions(options);
         WriteSetting(FASTTRANSFER, on ? 1 : 0);

@@ -24,7 +24,7 @@ TRANSFEROPTIONS FastTransfer(const QString& port)
     TRANSFEROPTIONS options;
     options.port = port;
     // The link tests' short waits: shorter ones let a busy machine cut a burst.
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     return options;
 }
 

@@ -86,7 +86,7 @@ TEST_F(ShellTest, TypedPortSurvivesOkAndReopeningAndTheTransferUsesIt)
         EXPECT_EQ(dialog.PortList()->currentText(), unit.Path());
     }
     // The transfers open the port of the settings (a short image keeps this quick).
-    CSerialLink link(PortFromSettings(), FastTiming());
+    CSerialLink link(PortFromSettings(), SimulatedUnitTiming());
     std::vector<std::uint8_t> read(image.size());
     CRecordingObserver observer;
     EXPECT_TRUE(link.ReadConfig(read.data(), unsigned(read.size()), observer)) << observer.message.toStdString();
@@ -129,7 +129,7 @@ TEST_F(ShellTest, SearchFindsTheGreetingUnitWithoutBlockingAndSelectsIt)
     CSimulatedUnit unit({1});
     WriteTextSetting("Com2", unit.Path());
     CSetupDlg dialog;
-    dialog.SetSearchTiming(FastTiming());
+    dialog.SetSearchTiming(SimulatedUnitTiming());
     dialog.PortList()->setEditText(silent.Path());
     dialog.SearchButton()->click();
     EXPECT_TRUE(dialog.Searching()) << "the search runs beside the window";
@@ -148,7 +148,7 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
     CSimulatedUnit silent({1}, Silent());
     {
         CSetupDlg dialog;
-        dialog.SetSearchTiming(FastTiming());
+        dialog.SetSearchTiming(SimulatedUnitTiming());
         dialog.PortList()->setEditText(silent.Path());
         dialog.SearchButton()->click();
         ASSERT_TRUE(WaitForSearch(dialog, 30000));
@@ -159,7 +159,7 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
     }
     log.shown.clear();
     CSetupDlg dialog;
-    LINKTIMING longPause = FastTiming();
+    LINKTIMING longPause = SimulatedUnitTiming();
     longPause.openPause = 5000;  // far beyond what the cancel may take
     dialog.SetSearchTiming(longPause);
     dialog.PortList()->setEditText(silent.Path());

@@ -28,7 +28,7 @@ TRANSFEROPTIONS FastTransfer(const QString& port)
 {
     TRANSFEROPTIONS options;
     options.port = port;
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     return options;
 }
 

@@ -195,7 +195,7 @@ TEST_F(TextCommandsTest, ReadFromTheUnitIsOneStep)
     CSimulatedUnit sim(unitImage);
     TRANSFEROPTIONS options;
     options.port = sim.Path();
-    options.timing = FastTiming();
+    options.timing = SimulatedUnitTiming();
     frame->SetTransferOptions(options);
     const std::vector<std::uint8_t> before = doc.data;
     frame->OnReadConfig();
