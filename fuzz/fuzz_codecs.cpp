@@ -37,7 +37,8 @@ bool AllDigits(const std::string& text)
     return !text.empty();
 }
 
-void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input)
+// before: the image as the input gave it, which every row starts from and is left at.
+void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input, const std::vector<std::uint8_t>& before)
 {
     const std::int32_t id = row.id;
     std::string text = "unchanged";
@@ -45,7 +46,6 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
     std::int32_t value = -12345;
     image.GetValue(id, value);
     (void)ReportValueText(image, id);
-    const std::vector<std::uint8_t> before = image.data;
 
     // Round trips of what was read: the stored bytes stay as they are.
     switch (row.kind) {
@@ -120,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < image.data.size() && at < size; ++i)
         image.data[i] = data[at++];
     const std::string input = at < size ? std::string(reinterpret_cast<const char*>(data + at), size - at) : std::string();
+    const std::vector<std::uint8_t> before = image.data;
 
     for (const PARAMDEF& row : ParamTable) {
         if (row.id == 0)
@@ -129,14 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Span(row, first, end);
         if (end > imageSize) {
             // A row beyond the image reads as nothing and writes nothing.
-            const std::vector<std::uint8_t> before = image.data;
             image.SetValueText(row.id, input);
             image.SetValue(row.id, 1);
             image.LoadDefault(row.id);
             FUZZ_CHECK(image.data == before);
             continue;
         }
-        CheckRow(image, row, input);
+        CheckRow(image, row, input, before);
     }
     image.LoadDefaults();
     return 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "configreport.h"
+#include "fuzzcheck.h"
 #include "testsurface.h"
 #include "textelements.h"
 
@@ -49,6 +50,24 @@ private:
     std::size_t m_at = 0;
 };
 
+// The test surface's measures without its record of what was drawn, which
+// nobody looks at here: each run is still read whole.
+class CFuzzSurface : public CTestSurface {
+public:
+    using CTestSurface::CTestSurface;
+    void DrawRun(std::int32_t, std::int32_t, QStringView run) override
+    {
+        for (const QChar c : run)
+            sum += c.unicode();
+    }
+    void LineTo(std::int32_t x, std::int32_t y) override
+    {
+        penX = x;
+        penY = y;
+    }
+    std::uint32_t sum = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -61,13 +80,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     margins.bottom = in.Int32();
     // A printable area from nothing to well beyond A0, in mm.
     const QSize printable(in.Byte() << 4 | in.Byte() >> 4, in.Byte() << 4 | in.Byte() >> 4);
-    CTestSurface surface(in.Byte() % 40, in.Byte() % 120);
+    CFuzzSurface surface(in.Byte() % 40, in.Byte() % 120);
 
     CReport report;
     CConfigImage image;
-    const int texts = in.Byte() % 8;
+    // Low bits: how many texts follow the table. High bits: how many of the
+    // table's rows stay (0: all of them). A few rows lay out a few pages in a
+    // fraction of the time, so that the fuzzer spends its time on the margins,
+    // fonts and texts around them; the whole table stays one value away.
+    const std::uint8_t shape = in.Byte();
+    const int texts = shape % 8;
+    const int rows = shape >> 3;
     in.Fill(image.data);
     BuildReport(report, image, 0);
+    if (rows > 0) {
+        CReportElement* table = report.children.GetTail();
+        FUZZ_CHECK(table && table->IsTable());
+        CElementList kept;
+        int n = 0;
+        for (const auto& row : table->children) {
+            if (n++ > rows)  // the column heads and rows rows
+                break;
+            kept.AddTail(row);
+        }
+        table->children.RemoveAll();
+        table->children.TakeAll(kept);
+    }
     // Arbitrary texts and font switches behind the parameter table.
     for (int i = 0; i < texts && !in.Done(); ++i) {
         const std::uint8_t kind = in.Byte();

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const CConfigImage defaults;
+    static const CConfigImage defaults;
     const ConfigTextImport result = ImportConfigText(text, defaults.data);
     if (!result.ok()) {
         FUZZ_CHECK(result.data == defaults.data);

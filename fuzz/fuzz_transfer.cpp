@@ -17,22 +17,14 @@
 #include <thread>
 #include <vector>
 
-#include "fuzzcheck.h"
-#include "linkmessages.h"
-#include "seriallink.h"
 #include "simchannel.h"
+#include "transferscript.h"
 
 namespace {
 
 // The link's waits, shortened; a pause of BurstGapMs ends a burst.
 constexpr int ReadTimeoutMs = 1;
 constexpr int BurstGapMs = 4 * ReadTimeoutMs;
-
-struct Step {
-    // Twice: the bytes now and again as a burst of their own (an activation's progress).
-    enum Kind { Literal, EchoThen, ThenEcho, Twice } kind;
-    std::string bytes;
-};
 
 // The unit's end: the first step is the greeting, each further step answers
 // one transmission (bytes up to a CR; a CR first is a pair's data byte).
@@ -91,13 +83,7 @@ private:
             if (next >= steps.size())
                 return;
             const Step& step = steps[next++];
-            std::string out;
-            switch (step.kind) {
-            case Step::Literal: out = step.bytes; break;
-            case Step::EchoThen: out = received + step.bytes; break;
-            case Step::ThenEcho: out = step.bytes + received; break;
-            case Step::Twice: out = step.bytes; break;
-            }
+            const std::string out = ReplyOf(step, received);
             m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
             if (step.kind == Step::Twice && m_channel->Pause(BurstGapMs))
                 m_channel->Write(reinterpret_cast<const std::uint8_t*>(out.data()), out.size());
@@ -124,40 +110,6 @@ private:
     std::vector<Step> m_steps;
     bool m_inSession = false;
 };
-
-class CCheckingObserver : public CTransferObserver {
-public:
-    explicit CCheckingObserver(int length) : m_length(length) {}
-    void SetRange(int low, int high) override
-    {
-        FUZZ_CHECK(low == 0 && (high == m_length || high == ACTIVATION_RANGE));
-        m_high = high;
-    }
-    void SetPosition(int position) override { FUZZ_CHECK(position >= 0 && position <= m_high); }
-    void Finished(bool success, const QString& text) override
-    {
-        ++finished;
-        ok = success;
-        message = text;
-    }
-    int finished = 0;
-    bool ok = false;
-    QString message;
-
-private:
-    int m_length;
-    int m_high = 0;
-};
-
-bool KnownFailure(const QString& message)
-{
-    for (const char* known : {MSG_OPEN_WRITE, MSG_OPEN_TIMEOUT, MSG_CONNECTION, MSG_ACTIVATION_TIMEOUT, MSG_CLOSE,
-                              MSG_INCOMPLETE}) {
-        if (message == QString::fromUtf8(known))
-            return true;
-    }
-    return message.startsWith(QStringLiteral("Kommunikationsfehler! (Verify Error 1["));
-}
 
 }  // namespace
 
@@ -188,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (at < size) {
         const std::uint8_t header = data[at++];
         const std::size_t n = std::min<std::size_t>(header >> 2, size - at);
-        steps.push_back({Step::Kind(header & 3), std::string(reinterpret_cast<const char*>(data + at), n)});
+        steps.push_back({Step::Kind(header & 3), std::string(reinterpret_cast<const char*>(data + at), n), 0});
         at += n;
     }
     unit.Start(std::move(steps));
@@ -213,10 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // For a look at what a reproducer does.
     if (std::getenv("TOLVARIN_FUZZ_VERBOSE"))
         std::fprintf(stderr, "%s: %s\n", write ? "write" : "read", observer.message.toUtf8().constData());
-    FUZZ_CHECK(observer.finished == 1 && observer.ok == ok);
-    if (ok)
-        FUZZ_CHECK(observer.message == QString::fromUtf8(write ? MSG_WRITE_OK : MSG_READ_OK));
-    else
-        FUZZ_CHECK(KnownFailure(observer.message));
+    CheckOutcome(observer, ok, write);
     return 0;
 }

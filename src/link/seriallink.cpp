@@ -60,6 +60,12 @@ CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, const
     Open(stop);
 }
 
+CSerialLink::CSerialLink(const SERIALPORT& port, LinkChannel channel, const LINKTIMING& timing)
+    : m_portName(port), m_timing(timing), m_trace(nullptr), m_channel(std::move(channel))
+{
+    Open();
+}
+
 CSerialLink::~CSerialLink()
 {
     ClosePort();
@@ -86,6 +92,11 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     m_noGreeting = false;
     if (m_trace)
         m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
+    if (m_channel) {
+        m_port = m_channel();
+        AwaitGreeting(stop);
+        return;
+    }
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(OpenablePortName(m_portName.device));
     port->setBaudRate(4800);
@@ -118,7 +129,11 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     port->clear(QSerialPort::Input);
     port->clearError();
     m_port = std::move(port);
+    AwaitGreeting(stop);
+}
 
+void CSerialLink::AwaitGreeting(const std::function<bool()>& stop)
+{
     if (!Pause(stop)) {
         ClosePort();
         return;

@@ -11,8 +11,15 @@
 #include "linktiming.h"
 #include "portname.h"
 
-class QSerialPort;
+class QIODevice;
 class CLinkTrace;
+
+// Where a link's bytes go instead of a serial port: every open of the link
+// (the first one and the reopen after a fast write gave up) takes a new device
+// from it, open and never null. The link uses only the device's blocking calls
+// (write, waitForBytesWritten, waitForReadyRead, getChar, read), so a device in
+// memory can stand in for the unit without a terminal or any real waiting.
+using LinkChannel = std::function<std::unique_ptr<QIODevice>()>;
 
 // What a transfer reports while it runs. The transfer calls these on its own
 // thread, in order, and calls Finished exactly once, last. A windowed program
@@ -49,6 +56,8 @@ public:
     // As above; the pause after opening ends early, with the port closed, as
     // soon as stop returns true (it is asked every PAUSE_SLICE_MS).
     CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop);
+    // Over channel's devices instead of the port; port only names it.
+    CSerialLink(const SERIALPORT& port, LinkChannel channel, const LINKTIMING& timing = {});
     virtual ~CSerialLink();
 
     CSerialLink(const CSerialLink&) = delete;
@@ -92,6 +101,8 @@ public:
 
 private:
     void Open(const std::function<bool()>& stop = {});
+    // After the port opened: the pause, then the unit's greeting; closes the port without it.
+    void AwaitGreeting(const std::function<bool()>& stop);
     // After an opening without a greeting: waits out the unit's session
     // timeout and opens again, at most SESSION_RETRIES times; true once open.
     bool RecoverSession();
@@ -122,7 +133,8 @@ private:
     SERIALPORT m_portName;
     LINKTIMING m_timing;
     CLinkTrace* m_trace;
-    std::unique_ptr<QSerialPort> m_port;
+    LinkChannel m_channel;  // empty: the serial port itself
+    std::unique_ptr<QIODevice> m_port;
     QString m_openFailure;
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;

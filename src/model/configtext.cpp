@@ -340,11 +340,30 @@ std::vector<ConfigTextChoice> Choices(const PARAMDEF& row)
     return choices;
 }
 
+// Each row's choices as a value is matched against them (without blanks),
+// built once: an import matches a value on nearly every line.
+const std::vector<ConfigTextChoice>& MatchableChoices(const PARAMDEF& row)
+{
+    static const std::vector<std::vector<ConfigTextChoice>> byRow = [] {
+        std::vector<std::vector<ConfigTextChoice>> rows;
+        rows.reserve(ParamTableRows);
+        for (const PARAMDEF& r : ParamTable) {
+            std::vector<ConfigTextChoice> choices = Choices(r);
+            for (ConfigTextChoice& choice : choices)
+                choice.text = WithoutBlanks(choice.text);
+            rows.push_back(std::move(choices));
+        }
+        return rows;
+    }();
+    return byRow[static_cast<std::size_t>(&row - ParamTable)];
+}
+
+// row is one of ParamTable's.
 std::optional<std::uint32_t> MatchChoice(const PARAMDEF& row, std::string_view value)
 {
     const std::string wanted = WithoutBlanks(value);
-    for (const ConfigTextChoice& choice : Choices(row))
-        if (WithoutBlanks(choice.text) == wanted)
+    for (const ConfigTextChoice& choice : MatchableChoices(row))
+        if (choice.text == wanted)
             return choice.value;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "trnoop.h"
@@ -28,8 +29,34 @@ std::vector<LegendEntry> LegendEntries(const char* legend)
     return entries;
 }
 
+namespace {
+
+// The table's legends, parsed once: every value text of a report, an export or
+// a page looks its legend up.
+const std::vector<LegendEntry>* TableLegend(const char* legend)
+{
+    static const std::unordered_map<const char*, std::vector<LegendEntry>> parsed = [] {
+        std::unordered_map<const char*, std::vector<LegendEntry>> legends;
+        for (const PARAMDEF& row : ParamTable) {
+            if (row.legend)
+                legends.emplace(row.legend, LegendEntries(row.legend));
+        }
+        return legends;
+    }();
+    const auto found = parsed.find(legend);
+    return found == parsed.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
 std::optional<std::string> FindLegendText(const char* legend, std::int32_t v)
 {
+    if (const std::vector<LegendEntry>* entries = TableLegend(legend)) {
+        for (const LegendEntry& entry : *entries)
+            if (entry.value == v)
+                return entry.text;
+        return std::nullopt;
+    }
     for (LegendEntry& entry : LegendEntries(legend))
         if (entry.value == v)
             return std::move(entry.text);
