@@ -59,13 +59,19 @@ QString ValueText(const CConfigImage& image, std::int32_t id)
     return QString::fromStdString(Latin1ToUtf8(text));
 }
 
+// The value as show lists it.
+QString ShownValue(const CConfigImage& image, const PARAMDEF& row)
+{
+    return QString::fromStdString(row.id == PinParamId ? ListedPinText(image) : ReportValueText(image, row.id));
+}
+
 // What get prints: the value text of show and the report, which set reads
 // back as the same value. Where that text does not name the value (a number
 // outside a field's legend, which the report shows as "ja"), the number as
 // the text form writes it.
 QString GetText(const CConfigImage& image, const PARAMDEF& row)
 {
-    const QString shown = QString::fromStdString(ReportValueText(image, row.id));
+    const QString shown = ShownValue(image, row);
     if (row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX)
         return shown;
     std::int32_t value = 0;
@@ -159,16 +165,6 @@ RawValue Raw(const CConfigImage& image, const PARAMDEF& row)
     std::int32_t value = 0;
     image.GetValue(row.id, value);
     return {QString::number(static_cast<std::uint32_t>(value)), true};
-}
-
-// The value as show lists it. The PIN is always five stars, whatever its
-// length, so that no listing tells how long it is; an empty one stays empty.
-QString ShownValue(const CConfigImage& image, const PARAMDEF& row)
-{
-    const std::string value = ReportValueText(image, row.id);
-    if (row.id == PinParamId && !value.empty())
-        return QStringLiteral("*****");
-    return QString::fromStdString(value);
 }
 
 QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)

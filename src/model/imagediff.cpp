@@ -45,7 +45,7 @@ std::vector<std::uint8_t> ParameterBitMask()
 std::string DiffValueText(const CConfigImage& image, std::int32_t id)
 {
     if (id == PinParamId)
-        return ReportValueText(image, id);
+        return ListedPinText(image);
     std::string text;
     image.GetValueText(id, text);
     return Latin1ToUtf8(text);

@@ -41,5 +41,5 @@ ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConf
 // Bits of each image byte that some reported parameter describes.
 std::vector<std::uint8_t> ParameterBitMask();
 
-// A parameter's stored value text as UTF-8, the PIN masked as the report does.
+// A parameter's stored value text as UTF-8, the PIN as ListedPinText.
 std::string DiffValueText(const CConfigImage& image, std::int32_t id);

@@ -110,4 +110,11 @@ std::string ReportValueText(const CConfigImage& image, std::int32_t id)
     return Latin1ToUtf8(text);
 }
 
+std::string ListedPinText(const CConfigImage& image)
+{
+    std::string pin;
+    image.GetValueText(PinParamId, pin);
+    return pin.empty() ? std::string() : std::string(5, '*');
+}
+
 bool IsReportedParam(const PARAMDEF& row) { return row.id != 0 && row.id != 1; }

@@ -29,5 +29,10 @@ std::string Latin1ToUtf8(const std::string& latin1);
 // its value, else its GetValueText; the PIN as one '*' per stored digit.
 std::string ReportValueText(const CConfigImage& image, std::int32_t id);
 
+// The PIN as the listings show it (show, get, diff, the compare window): five
+// stars whatever its length, so that no listing tells how long it is; empty
+// when no PIN is set.
+std::string ListedPinText(const CConfigImage& image);
+
 // True for rows the report lists: every parameter but the fillers and "Magic".
 bool IsReportedParam(const PARAMDEF& row);

@@ -292,6 +292,9 @@ TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
 // gives the length away; an empty PIN stays empty.
 TEST_F(CliScriptingTest, ThePinShowsAsFiveStarsWhateverItsLength)
 {
+    const QString other = dir.filePath(QStringLiteral("andere-pin.tvc"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), other}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), other, QStringLiteral("17=54321")}).exitCode, 0);
     for (const char* pin : {"1", "1234", "12345", ""}) {
         SCOPED_TRACE(pin);
         ASSERT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("17=") + QLatin1String(pin)}).exitCode, 0);
@@ -304,6 +307,11 @@ TEST_F(CliScriptingTest, ThePinShowsAsFiveStarsWhateverItsLength)
             JsonParam(ParseJson(RunCli({QStringLiteral("show"), file, QStringLiteral("--format"), QStringLiteral("json")})), 17);
         EXPECT_EQ(json.value(QStringLiteral("value")).toString(), shown);
         EXPECT_TRUE(json.value(QStringLiteral("raw")).isNull());
+        EXPECT_EQ(RunCli({QStringLiteral("get"), file, QStringLiteral("17")}).out, shown + QLatin1Char('\n'));
+        if (*pin) {
+            const CliResult diff = RunCli({QStringLiteral("diff"), file, other});
+            EXPECT_TRUE(diff.out.contains(QStringLiteral("PIN: ***** -> *****\n"))) << diff.out.toStdString();
+        }
     }
 }
 
