@@ -2,6 +2,7 @@
 
 // What the two transfer targets share: the scripted unit's steps as the input
 // spells them, and the checks on how a transfer ended.
+#include <QRegularExpression>
 #include <QString>
 
 #include <cstdint>
@@ -55,9 +56,12 @@ private:
 
 inline bool KnownFailure(const QString& message)
 {
+    // A unit that never greeted is named in one more line.
+    static const QRegularExpression silent(QStringLiteral("^\\n?An der Schnittstelle \\S+ meldet sich kein Gerät\\.$"));
     for (const char* known : {MSG_OPEN_WRITE, MSG_OPEN_TIMEOUT, MSG_CONNECTION, MSG_ACTIVATION_TIMEOUT, MSG_CLOSE,
                               MSG_INCOMPLETE}) {
-        if (message == QString::fromUtf8(known))
+        const QString text = QString::fromUtf8(known);
+        if (message == text || (message.startsWith(text) && silent.match(message.mid(text.size())).hasMatch()))
             return true;
     }
     return message.startsWith(QStringLiteral("Kommunikationsfehler! (Verify Error 1["));
