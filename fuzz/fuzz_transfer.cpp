@@ -128,14 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CScriptedUnit& unit = *new CScriptedUnit;
     if (size < 2)
         return -1;
-    const bool write = data[0] & 1;
-    const unsigned length = 1 + data[1] % 8;
-    std::size_t at = 2;
-    std::vector<std::uint8_t> image(length, 0xa5);
-    if (write) {
-        for (unsigned i = 0; i < length && at < size; ++i)
-            image[i] = data[at++];
-    }
+    auto [write, image, at] = TransferHead(data, size);
+    const unsigned length = unsigned(image.size());
     std::vector<Step> steps;
     while (at < size) {
         const std::uint8_t header = data[at++];

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzzcheck.h"
 #include "linkmessages.h"
@@ -53,6 +54,25 @@ private:
     int m_length;
     int m_high = 0;
 };
+
+// The start of an input, for at least two bytes: bit 0 of the first chooses
+// a write; the second, the image's length (1 to 8 bytes); for a write the
+// image follows. at: the first byte after them.
+struct TRANSFERHEAD {
+    bool write;
+    std::vector<std::uint8_t> image;
+    std::size_t at;
+};
+
+inline TRANSFERHEAD TransferHead(const std::uint8_t* data, std::size_t size)
+{
+    TRANSFERHEAD head{bool(data[0] & 1), std::vector<std::uint8_t>(1 + data[1] % 8, 0xa5), 2};
+    if (head.write) {
+        for (std::size_t i = 0; i < head.image.size() && head.at < size; ++i)
+            head.image[i] = data[head.at++];
+    }
+    return head;
+}
 
 inline bool KnownFailure(const QString& message)
 {

@@ -14,6 +14,11 @@ CliResult RunCliWith(const QStringList& args, const std::function<void()>& child
     if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+    return WaitForCli(process, timeoutMs);
+}
+
+CliResult WaitForCli(QProcess& process, int timeoutMs)
+{
     CliResult result;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

@@ -18,6 +18,10 @@ CliResult RunCli(const QStringList& args, int timeoutMs = 60000);
 // (a resource limit, a signal ignored); only async-signal-safe calls there.
 CliResult RunCliWith(const QStringList& args, const std::function<void()>& childSetup, int timeoutMs = 60000);
 
+// The result of a started tolvarin-cli once it has ended; killed after timeoutMs.
+class QProcess;
+CliResult WaitForCli(QProcess& process, int timeoutMs = 60000);
+
 QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 

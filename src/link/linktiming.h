@@ -50,7 +50,9 @@ struct LINKTIMING {
 inline LINKTIMING SimulatedUnitTiming()
 {
     LINKTIMING timing;
-    timing.readTotalTimeout = 20;
+    // Twice the unit's own: a stall of a few hundred ms on a loaded machine
+    // (sanitizers, parallel tests) must not end a read midway.
+    timing.readTotalTimeout = 40;
     timing.burstEndTimeout = 1;
     timing.openPause = 100;
     timing.restartRetry = 100;

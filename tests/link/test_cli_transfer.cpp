@@ -30,9 +30,8 @@ CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
 {
     QProcess process;
     process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
-    CliResult result;
     if (!process.waitForStarted(10000))
-        return result;
+        return {};
     QElapsedTimer waited;
     waited.start();
     while (process.state() == QProcess::Running && waited.elapsed() < 60000) {
@@ -42,16 +41,7 @@ CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
         }
         QThread::msleep(2);
     }
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = QStringLiteral("timed out");
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return WaitForCli(process);
 }
 
 // Ctrl+C once "close" has gone out: the unit takes the configuration anyway,
