@@ -11,6 +11,7 @@
 namespace {
 
 int g_outputError = 0;  // errno of the first write to stdout that failed
+bool g_quiet = false;
 
 }  // namespace
 
@@ -67,11 +68,53 @@ QString JsonString(const QString& value)
     return json + QLatin1Char('"');
 }
 
+CJsonObject& CJsonObject::Add(const char* key, const QString& json)
+{
+    m_members.append({JsonString(QLatin1String(key)), json});
+    return *this;
+}
+
+CJsonObject& CJsonObject::Array(const char* key, const QList<CJsonObject>& items)
+{
+    if (items.isEmpty())
+        return Add(key, QStringLiteral("[]"));
+    QStringList lines;
+    for (const CJsonObject& item : items)
+        lines.append(QStringLiteral("    ") + item.Line());
+    return Add(key, QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  ]"));
+}
+
+QString CJsonObject::Line() const
+{
+    QStringList members;
+    for (const auto& [key, value] : m_members)
+        members.append(key + QStringLiteral(": ") + value);
+    return QLatin1Char('{') + members.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+QString CJsonObject::Document() const
+{
+    QStringList members{QStringLiteral("  \"format\": %1").arg(CLI_JSON_FORMAT)};
+    for (const auto& [key, value] : m_members)
+        members.append(QStringLiteral("  ") + key + QStringLiteral(": ") + value);
+    return QStringLiteral("{\n") + members.join(QStringLiteral(",\n")) + QStringLiteral("\n}");
+}
+
 void Err(const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+void SetQuiet(bool quiet) { g_quiet = quiet; }
+
+bool Quiet() { return g_quiet; }
+
+void Success(const QString& line)
+{
+    if (!g_quiet)
+        Out(line);
 }
 
 int FinishOutput(int status, int failedStatus)
@@ -96,9 +139,11 @@ int UsageError(const QString& message, const char* usage)
     return EXIT_USAGE;
 }
 
-bool WantsHelp(const QStringList& args)
+int CommandUsageError(const char* command, const QString& message, const char* usage)
 {
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    Err(QStringLiteral("tolvarin-cli %1: ").arg(QLatin1String(command)) + message);
+    Err(CliText(usage));
+    return EXIT_USAGE;
 }
 
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
@@ -152,22 +197,4 @@ bool MayCutConfigFile(const QString& path, bool force)
             .arg(status.size)
             .arg(ConfigImageSize));
     return false;
-}
-
-bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    value = args.at(at + 1);
-    given = true;
-    args.remove(at, 2);
-    return true;
-}
-
-bool TakeFlag(QStringList& args, const QString& name)
-{
-    return args.removeAll(name) > 0;
 }

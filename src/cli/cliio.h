@@ -22,6 +22,10 @@ inline QString CliText(const char* text) { return QCoreApplication::translate("C
 void Out(const QString& line);  // one line to stdout, UTF-8
 void OutBytes(const char* data, std::size_t size);  // to stdout as they are
 void Err(const QString& line);  // one line to stderr, UTF-8
+// --quiet: success messages and progress stay away; errors and data do not.
+void SetQuiet(bool quiet);
+bool Quiet();
+void Success(const QString& line);  // one line to stdout unless quiet
 // A value for the terminal: control characters (C0, DEL and C1) as \xHH, so
 // that a value can neither steer the terminal nor break a line into several.
 QString Printable(const QString& value);
@@ -31,6 +35,27 @@ QString TsvField(const QString& value);
 // A JSON string literal, quotes included; control characters (DEL and C1 too) as \u00HH.
 QString JsonString(const QString& value);
 
+// A JSON object written member by member in the order given; values are JSON texts.
+class CJsonObject {
+public:
+    CJsonObject& Add(const char* key, const QString& json);
+    CJsonObject& String(const char* key, const QString& text) { return Add(key, JsonString(text)); }
+    CJsonObject& Number(const char* key, qint64 number) { return Add(key, QString::number(number)); }
+    CJsonObject& Bool(const char* key, bool value) { return Add(key, value ? QStringLiteral("true") : QStringLiteral("false")); }
+    // An array of objects, one a line.
+    CJsonObject& Array(const char* key, const QList<CJsonObject>& items);
+    // On one line, for an element of an array.
+    QString Line() const;
+    // The whole document, one member a line, starting with "format": 1.
+    QString Document() const;
+
+private:
+    QList<QPair<QString, QString>> m_members;
+};
+// The version of every JSON document the commands write; raised only when a
+// field changes its meaning or type, never when one is added.
+inline constexpr int CLI_JSON_FORMAT = 1;
+
 // The command's status once stdout has been flushed: output that did not
 // arrive (a full disk) is reported once and does not pass for success; the
 // status is then at least failedStatus (diff says 2 for any trouble).
@@ -39,12 +64,8 @@ int FinishOutput(int status, int failedStatus = EXIT_FAILED);
 // A usage error: prints the message and the command's usage to stderr.
 int UsageError(const QString& message, const char* usage);
 
-bool WantsHelp(const QStringList& args);
-
-// Takes "NAME VALUE" out of args; false when NAME is last.
-bool TakeOption(QStringList& args, const QString& name, QString& value, bool& given);
-// Takes every NAME out of args; true when there was one.
-bool TakeFlag(QStringList& args, const QString& name);
+// A usage error of a command that names it: "tolvarin-cli show: MESSAGE", then its usage.
+int CommandUsageError(const char* command, const QString& message, const char* usage);
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);

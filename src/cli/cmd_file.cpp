@@ -1,4 +1,5 @@
 // Commands on configuration files: new, show, get, set, diff.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,17 +23,20 @@ const char* const UsageShow =
     "ID<TAB>ADRESSE<TAB>BESCHREIBUNG<TAB>WERT; Steuerzeichen im Wert als \\xHH.\n"
     "--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,\n"
     "durch Tabulatoren getrennt; in den Feldern der Backslash als \\\\, Steuerzeichen als \\xHH.\n"
-    "--format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.\n"
     "raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als\n"
-    "Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).");
+    "Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer.\n"
+    "--format json: ein Objekt mit \"format\": 1 und der Liste \"parameters\"; raw sind dort immer\n"
+    "die Bytes des Feldes als Hexziffern (bei der PIN null), value ist bei Zahlen eine Zahl.\n"
+    "tsv und json sind in jeder Sprache gleich; die Tabelle folgt der Sprache.");
 const char* const UsageGet =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli get DATEI ID [--raw]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli get DATEI ID [--raw] [--format text|json]\n"
     "Gibt den Wert eines Parameters so aus, wie show, der Ausdruck und die Textform ihn zeigen (bei\n"
     "Feldern mit Werttexten der Text, etwa \"normaler Raum\"); set nimmt genau diesen Text wieder an.\n"
     "Ein Wert, den kein Werttext nennt, erscheint als Zahl. Die PIN erscheint wie bei show nur als\n"
     "Sterne.\n"
     "--raw: der Wert ohne Werttexte, wie frühere Versionen von get ihn ausgeben (Zahlen mit\n"
-    "mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).");
+    "mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).\n"
+    "--format json: der Parameter als Objekt mit denselben Feldern wie bei show.");
 const char* const UsageSet =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]\n"
     "Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,\n"
@@ -42,11 +46,29 @@ const char* const UsageSet =
     "Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau\n"
     "1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).");
 const char* const UsageDiff =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli diff DATEI1 DATEI2\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli diff DATEI1 DATEI2 [--format text|json]\n"
     "Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -> WERT2) und danach\n"
-    "abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,\n"
+    "abweichende Bytes außerhalb der Parameter; --format json als ein Objekt.\n"
+    "Exit-Status 0: gleich, 1: verschieden,\n"
     "2: eine Datei fehlt oder kann nicht gelesen werden, die Ausgabe kann nicht geschrieben\n"
     "werden (oder der Aufruf ist falsch).");
+
+const CliOptions OptionsNew = {
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "eine vorhandene Datei ersetzen")},
+};
+const CliOptions OptionsShow = {
+    {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "text (Vorgabe), tsv oder json")},
+};
+const CliOptions OptionsGet = {
+    {"--raw", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "der Wert ohne Werttexte")},
+    {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "text (Vorgabe) oder json")},
+};
+const CliOptions OptionsSet = {
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "auch eine Datei ändern, die nicht 1277 Bytes lang ist")},
+};
+const CliOptions OptionsDiff = {
+    {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "text (Vorgabe) oder json")},
+};
 
 namespace {
 
@@ -147,51 +169,102 @@ QString KindName(std::int32_t kind)
     }
 }
 
-struct RawValue {
-    QString text;  // empty for the PIN, which show never reveals
-    bool number = false;
-};
+// The bytes a parameter occupies in the image.
+QByteArray FieldBytes(const CConfigImage& image, const PARAMDEF& row)
+{
+    const int count = IsBitKind(row.kind) ? (row.kind - PT_BIT0 + row.size + 7) / 8 : row.size;
+    const auto* bytes = reinterpret_cast<const char*>(image.data.data() + row.offset);
+    return QByteArray(bytes, std::clamp(count, 0, ConfigImageSize - row.offset));
+}
 
-// The stored value: numbers as such, texts and call numbers as their bytes,
-// which hold more than the value text (bytes after a NUL, fillers).
-RawValue Raw(const CConfigImage& image, const PARAMDEF& row)
+bool IsNumberField(const PARAMDEF& row) { return row.kind != PT_TEXT && row.kind != PT_DIGITS; }
+
+// tsv's raw: numbers as such, texts and call numbers as their bytes, which
+// hold more than the value text (bytes after a NUL, fillers); empty for the
+// PIN, which show never reveals.
+QString TsvRaw(const CConfigImage& image, const PARAMDEF& row)
 {
     if (row.id == PinParamId)
         return {};
-    if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
-        const auto* bytes = reinterpret_cast<const char*>(image.data.data() + row.offset);
-        return {QString::fromLatin1(QByteArray(bytes, row.size).toHex()), false};
-    }
+    if (!IsNumberField(row))
+        return QString::fromLatin1(FieldBytes(image, row).toHex());
     std::int32_t value = 0;
     image.GetValue(row.id, value);
-    return {QString::number(static_cast<std::uint32_t>(value)), true};
+    return QString::number(static_cast<std::uint32_t>(value));
+}
+
+// One parameter as show and get write it in JSON: raw always the field's
+// bytes in hex, value a number where the field holds one, text as show lists
+// it. The PIN's raw is null and its value the stars unless revealed.
+CJsonObject ParamJson(const CConfigImage& image, const PARAMDEF& row, const QString& text, bool revealPin)
+{
+    CJsonObject json;
+    json.Number("id", row.id).Number("offset", row.offset).String("description", Utf8(row.description));
+    json.String("kind", KindName(row.kind));
+    const bool hidden = row.id == PinParamId && !revealPin;
+    json.Add("raw", hidden ? QStringLiteral("null") : JsonString(QString::fromLatin1(FieldBytes(image, row).toHex())));
+    if (IsNumberField(row)) {
+        std::int32_t value = 0;
+        image.GetValue(row.id, value);
+        json.Number("value", static_cast<std::uint32_t>(value));
+    } else {
+        json.String("value", hidden ? text : ValueText(image, row.id));
+    }
+    return json.String("text", text);
 }
 
 QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)
 {
     const QString value = ShownValue(image, row);
+    // For people: the description and the value's words in their language.
     if (format == QLatin1String("text"))
-        return QStringLiteral("%1\t%2\t%3\t%4").arg(row.id).arg(row.offset).arg(Utf8(row.description), Printable(value));
-    const RawValue raw = Raw(image, row);
-    if (format == QLatin1String("tsv"))
-        return QStringList{QString::number(row.id), QString::number(row.offset), TsvField(Utf8(row.description)),
-                           KindName(row.kind), raw.text, TsvField(value)}
-            .join(QLatin1Char('\t'));
-    const QString rawJson = raw.text.isEmpty() ? QStringLiteral("null") : raw.number ? raw.text : JsonString(raw.text);
-    return QStringLiteral("  {\"id\": %1, \"offset\": %2, \"description\": %3, \"kind\": \"%4\", \"raw\": %5, \"value\": %6}")
-        .arg(row.id)
-        .arg(row.offset)
-        .arg(JsonString(Utf8(row.description)), KindName(row.kind), rawJson, JsonString(value));
+        return QStringLiteral("%1\t%2\t%3\t%4")
+            .arg(row.id)
+            .arg(row.offset)
+            .arg(ParamDescriptionText(row), Printable(ValueTextOf(row, value.toStdString())));
+    return QStringList{QString::number(row.id), QString::number(row.offset), TsvField(Utf8(row.description)),
+                       KindName(row.kind), TsvRaw(image, row), TsvField(value)}
+        .join(QLatin1Char('\t'));
+}
+
+// text or the given others; false after a usage error went out.
+bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
+                  const char* usage, int& status)
+{
+    format = args.Value("--format", QStringLiteral("text"));
+    if (format == QLatin1String("text") || formats.contains(format))
+        return true;
+    const QString message = formats.size() == 2
+                                ? QCoreApplication::translate("Cli", "--format erwartet text, tsv oder json")
+                                : QCoreApplication::translate("Cli", "--format erwartet text oder json");
+    status = CommandUsageError(command, message, usage);
+    return false;
 }
 
 }  // namespace
 
-int RunNew(const QStringList& args)
+// diff's and verify's differences in JSON.
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences)
 {
-    const bool force = args.contains(QStringLiteral("--force"));
-    QStringList files = args;
-    files.removeAll(QStringLiteral("--force"));
-    if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
+    QList<CJsonObject> params;
+    for (const ParamDifference& d : differences.params)
+        params.append(CJsonObject()
+                          .Number("id", d.row->id)
+                          .Number("offset", d.row->offset)
+                          .String("description", Utf8(d.row->description))
+                          .String("before", QString::fromStdString(d.before))
+                          .String("after", QString::fromStdString(d.after)));
+    QList<CJsonObject> bytes;
+    for (const ByteDifference& d : differences.bytes)
+        bytes.append(CJsonObject().Number("offset", d.offset).Number("before", d.before).Number("after", d.after));
+    json.Bool("equal", differences.empty()).Array("parameters", params).Array("bytes", bytes);
+}
+
+int RunNew(const CliArgs& args)
+{
+    const bool force = args.IsSet("--force");
+    const QStringList& files = args.Positional();
+    if (files.size() != 1)
         return UsageError(QCoreApplication::translate("Cli", "new erwartet genau eine Datei"), UsageNew);
     const QString path = files.first();
     if (!MayWriteOutput(path, force))
@@ -203,57 +276,65 @@ int RunNew(const QStringList& args)
     return SaveOrReport(path, image) ? EXIT_OK : EXIT_FAILED;
 }
 
-int RunShow(const QStringList& given)
+int RunShow(const CliArgs& args)
 {
-    QStringList args = given;
-    QString format = QStringLiteral("text");
-    bool formatGiven = false;
-    if (!TakeOption(args, QStringLiteral("--format"), format, formatGiven) ||
-        !QStringList{QStringLiteral("text"), QStringLiteral("tsv"), QStringLiteral("json")}.contains(format))
-        return UsageError(QCoreApplication::translate("Cli", "--format erwartet text, tsv oder json"), UsageShow);
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
+    QString format;
+    int status = EXIT_OK;
+    if (!FormatOption(args, "show", {QStringLiteral("tsv"), QStringLiteral("json")}, format, UsageShow, status))
+        return status;
+    if (args.Positional().size() != 1)
         return UsageError(QCoreApplication::translate("Cli", "show erwartet genau eine Datei"), UsageShow);
-    const auto image = LoadOrReport(args.first());
+    const auto image = LoadOrReport(args.Positional().first());
     if (!image)
         return EXIT_FAILED;
-    QStringList lines;
-    for (const PARAMDEF& row : ParamTable) {
-        if (IsReportedParam(row))
-            lines.append(ShowLine(*image, row, format));
-    }
     if (format == QLatin1String("json")) {
-        Out(QStringLiteral("[\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n]"));
+        QList<CJsonObject> params;
+        for (const PARAMDEF& row : ParamTable) {
+            if (IsReportedParam(row))
+                params.append(ParamJson(*image, row, ShownValue(*image, row), false));
+        }
+        Out(CJsonObject().Array("parameters", params).Document());
         return EXIT_OK;
     }
     if (format == QLatin1String("tsv"))
         Out(QStringLiteral("id\toffset\tdescription\tkind\traw\tvalue"));
-    for (const QString& line : lines)
-        Out(line);
+    for (const PARAMDEF& row : ParamTable) {
+        if (IsReportedParam(row))
+            Out(ShowLine(*image, row, format));
+    }
     return EXIT_OK;
 }
 
-int RunGet(const QStringList& given)
+int RunGet(const CliArgs& args)
 {
-    QStringList args = given;
-    const bool raw = TakeFlag(args, QStringLiteral("--raw"));
-    if (args.size() != 2)
+    const bool raw = args.IsSet("--raw");
+    QString format;
+    int status = EXIT_OK;
+    if (!FormatOption(args, "get", {QStringLiteral("json")}, format, UsageGet, status))
+        return status;
+    const QStringList& given = args.Positional();
+    if (given.size() != 2)
         return UsageError(QCoreApplication::translate("Cli", "get erwartet eine Datei und eine ID"), UsageGet);
-    const PARAMDEF* row = UserParam(args.at(1));
+    const PARAMDEF* row = UserParam(given.at(1));
     if (!row) {
-        Err(QCoreApplication::translate("Cli", "tolvarin-cli: \"%1\" ist keine Parameter-ID").arg(args.at(1)));
+        Err(QCoreApplication::translate("Cli", "tolvarin-cli: \"%1\" ist keine Parameter-ID").arg(given.at(1)));
         return EXIT_FAILED;
     }
-    const auto image = LoadOrReport(args.first());
+    const auto image = LoadOrReport(given.first());
     if (!image)
         return EXIT_FAILED;
-    Out(Printable(raw ? ValueText(*image, row->id) : GetText(*image, *row)));
+    const QString text = raw ? ValueText(*image, row->id) : GetText(*image, *row);
+    if (format == QLatin1String("json"))
+        Out(ParamJson(*image, *row, text, raw).Document());
+    else
+        Out(Printable(text));
     return EXIT_OK;
 }
 
-int RunSet(const QStringList& args)
+int RunSet(const CliArgs& args)
 {
-    QStringList rest = args;
-    const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
+    const bool force = args.IsSet("--force");
+    const QStringList& rest = args.Positional();
     if (rest.size() < 2)
         return UsageError(QCoreApplication::translate("Cli", "set erwartet eine Datei und mindestens eine Zuweisung ID=WERT"), UsageSet);
     const QString path = rest.first();
@@ -281,22 +362,35 @@ int RunSet(const QStringList& args)
     return SaveOrReport(path, *image) ? EXIT_OK : EXIT_FAILED;
 }
 
-int RunDiff(const QStringList& args)
+int RunDiff(const CliArgs& args)
 {
-    if (args.size() != 2)
+    QString format;
+    int status = EXIT_OK;
+    if (!FormatOption(args, "diff", {QStringLiteral("json")}, format, UsageDiff, status))
+        return status;
+    const QStringList& files = args.Positional();
+    if (files.size() != 2)
         return UsageError(QCoreApplication::translate("Cli", "diff erwartet zwei Dateien"), UsageDiff);
     // Both files are checked, so that one run names every file at fault.
-    const auto a = LoadOrReport(args.at(0));
-    const auto b = LoadOrReport(args.at(1));
+    const auto a = LoadOrReport(files.at(0));
+    const auto b = LoadOrReport(files.at(1));
     if (!a || !b)
         return EXIT_TROUBLE;
     const ImageDifferences differences = DiffImages(*a, *b);
+    if (format == QLatin1String("json")) {
+        CJsonObject json;
+        json.String("before", files.at(0)).String("after", files.at(1));
+        AddDifferencesJson(json, differences);
+        Out(json.Document());
+        return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
+    }
+    // The same words as verify and the compare window, in the user's language.
     for (const ParamDifference& d : differences.params)
         Out(QStringLiteral("%1 %2 %3: %4 -> %5")
                 .arg(d.row->id)
                 .arg(d.row->offset)
-                .arg(Utf8(d.row->description), Printable(QString::fromStdString(d.before)),
-                     Printable(QString::fromStdString(d.after))));
+                .arg(ParamDescriptionText(*d.row), Printable(ValueTextOf(*d.row, d.before)),
+                     Printable(ValueTextOf(*d.row, d.after))));
     for (const ByteDifference& d : differences.bytes)
         Out(QStringLiteral("Byte 0x%1: %2 -> %3")
                 .arg(d.offset, 3, 16, QLatin1Char('0'))

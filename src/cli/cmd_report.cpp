@@ -19,6 +19,13 @@ const char* const UsageReport =
     "--paper: Papierformat, Vorgabe A4. Eine vorhandene AUSGABE wird nur mit --force ersetzt,\n"
     "und nur bei Erfolg.");
 
+const CliOptions OptionsReport = {
+    {"--pdf", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "AUSGABE.pdf"), QT_TRANSLATE_NOOP("Cli", "die PDF-Datei, die geschrieben wird")},
+    {"--margins", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "L,R,O,U"), QT_TRANSLATE_NOOP("Cli", "Seitenränder in mm")},
+    {"--paper", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PAPIER"), QT_TRANSLATE_NOOP("Cli", "A4 (Vorgabe) oder Letter")},
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "eine vorhandene AUSGABE ersetzen")},
+};
+
 bool CommandNeedsGui(const char* name) { return name && std::strcmp(name, "report") == 0; }
 
 namespace {
@@ -84,7 +91,7 @@ QCoreApplication* CreateReportApplication(int& argc, char** argv)
     return module.createApplication ? module.createApplication(&argc, argv) : nullptr;
 }
 
-int RunReport(const QStringList& args)
+int RunReport(const CliArgs& args)
 {
     const ReportModule& module = LoadedModule();
     if (!module.run) {

@@ -23,6 +23,17 @@ const char* const UsageImport =
     "geschrieben. Eine vorhandene AUSGABE wird nur mit --force ersetzt, auch die Basisdatei\n"
     "selbst; ist sie länger als 1277 Bytes, gingen die Bytes dahinter dabei verloren.");
 
+const CliOptions OptionsExport = {
+    {"-o", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "TEXT"), QT_TRANSLATE_NOOP("Cli", "in diese Datei statt auf die Standardausgabe")},
+    {"--with-pin", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "die PIN mit ausgeben")},
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "einen vorhandenen TEXT ersetzen")},
+};
+const CliOptions OptionsImport = {
+    {"--base", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "DATEI"), QT_TRANSLATE_NOOP("Cli", "die Konfiguration, auf die der Text angewendet wird")},
+    {"-o", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "AUSGABE"), QT_TRANSLATE_NOOP("Cli", "die Datei, in die das Ergebnis geschrieben wird")},
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "eine vorhandene AUSGABE ersetzen")},
+};
+
 namespace {
 
 // A pipe or standard input is read as well as a file, never more than a text form may hold.
@@ -44,20 +55,17 @@ bool ReadText(const QString& path, QByteArray& text)
 
 }  // namespace
 
-int RunExport(const QStringList& given)
+int RunExport(const CliArgs& args)
 {
-    QStringList args = given;
-    QString out;
-    bool toFile = false;
-    if (!TakeOption(args, QStringLiteral("-o"), out, toFile))
-        return UsageError(QCoreApplication::translate("Cli", "-o erwartet eine Datei"), UsageExport);
-    const bool withPin = TakeFlag(args, QStringLiteral("--with-pin"));
-    const bool force = TakeFlag(args, QStringLiteral("--force"));
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
+    const QString out = args.Value("-o");
+    const bool toFile = args.IsSet("-o");
+    const bool withPin = args.IsSet("--with-pin");
+    const bool force = args.IsSet("--force");
+    if (args.Positional().size() != 1)
         return UsageError(QCoreApplication::translate("Cli", "export erwartet genau eine Datei"), UsageExport);
     if (toFile && !MayWriteOutput(out, force))
         return EXIT_FAILED;
-    const auto image = LoadOrReport(args.first());
+    const auto image = LoadOrReport(args.Positional().first());
     if (!image)
         return EXIT_FAILED;
     const std::string text = ExportConfigText(*image, withPin);
@@ -72,18 +80,17 @@ int RunExport(const QStringList& given)
     return EXIT_OK;
 }
 
-int RunImport(const QStringList& given)
+int RunImport(const CliArgs& args)
 {
-    QStringList args = given;
-    QString base, out;
-    bool hasBase = false, hasOut = false;
-    if (!TakeOption(args, QStringLiteral("--base"), base, hasBase) || !TakeOption(args, QStringLiteral("-o"), out, hasOut))
-        return UsageError(QCoreApplication::translate("Cli", "--base und -o erwarten eine Datei"), UsageImport);
-    const bool force = TakeFlag(args, QStringLiteral("--force"));
-    if (!hasOut)
+    const QString base = args.Value("--base");
+    const QString out = args.Value("-o");
+    const bool hasBase = args.IsSet("--base");
+    const bool force = args.IsSet("--force");
+    if (!args.IsSet("-o"))
         return UsageError(QCoreApplication::translate("Cli", "import erwartet -o AUSGABE"), UsageImport);
-    if (args.size() != 1 || (args.first().startsWith(QLatin1Char('-')) && args.first() != QStringLiteral("-")))
+    if (args.Positional().size() != 1)
         return UsageError(QCoreApplication::translate("Cli", "import erwartet genau eine Textdatei"), UsageImport);
+    const QString input = args.Positional().first();
     // Onto its own base, a longer base would lose its tail: said as set says it, before the general refusal.
     if (hasBase && IsSameFile(out, base) && !MayCutConfigFile(out, force))
         return EXIT_FAILED;
@@ -93,13 +100,13 @@ int RunImport(const QStringList& given)
     if (!image)
         return EXIT_FAILED;
     QByteArray text;
-    if (!ReadText(args.first(), text))
+    if (!ReadText(input, text))
         return EXIT_FAILED;
     const ConfigTextImport result =
         ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
     if (!result.ok()) {
         Err(QCoreApplication::translate("Cli", "%1: %2; nichts geschrieben.")
-                .arg(args.first(), Printable(ConfigTextErrorText(*result.error))));
+                .arg(input, Printable(ConfigTextErrorText(*result.error))));
         return EXIT_FAILED;
     }
     image->data = result.data;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "cliio.h"
 #include "commands.h"
@@ -18,6 +20,7 @@
 #include "portsearch.h"
 #include "safewrite.h"
 #include "unittransfer.h"
+#include "valuetext.h"
 
 const char* const UsageRead =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]\n"
@@ -49,13 +52,45 @@ const char* const UsageWrite =
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
     "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact] [--format text|json]\n"
     "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
     "jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;\n"
     "zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.\n"
     "Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,\n"
     "das jedes Byte vergleicht. --trace wie bei read.\n"
+    "--format json: der Vergleich als ein Objekt auf der Standardausgabe (misslingt das Lesen, nur die\n"
+    "Meldung auf stderr).\n"
     "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.");
+
+namespace {
+
+// What every command that talks to the unit takes.
+#define TRANSFER_OPTIONS                                                                                                       \
+    {"--port", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PORT"), QT_TRANSLATE_NOOP("Cli", "COM1 … COM6, ein Gerätepfad oder auto")}, \
+    {"--trace", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PROTOKOLL"), QT_TRANSLATE_NOOP("Cli", "jedes Byte an PROTOKOLL anhängen")}, \
+    {"--fast", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "schnelle Übertragung (experimentell)")}
+
+}  // namespace
+
+const CliOptions OptionsRead = {
+    TRANSFER_OPTIONS,
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "eine vorhandene DATEI ersetzen")},
+};
+const CliOptions OptionsWrite = {
+    TRANSFER_OPTIONS,
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "auch schreiben, was nicht wie eine Konfiguration aussieht")},
+    {"--backup", CliValue::Optional, QT_TRANSLATE_NOOP("Cli", "ORDNER"), QT_TRANSLATE_NOOP("Cli", "vorher die Konfiguration des Geräts sichern")},
+    {"--no-backup", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht sichern")},
+    {"--verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "danach zurücklesen und vergleichen")},
+    {"--no-verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht zurücklesen")},
+};
+const CliOptions OptionsVerify = {
+    TRANSFER_OPTIONS,
+    {"--exact", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "auch Datum und Uhrzeit vergleichen")},
+    {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "text (Vorgabe) oder json")},
+};
+
+#undef TRANSFER_OPTIONS
 
 namespace {
 
@@ -69,7 +104,10 @@ void OnInterrupt(int)
 // Progress on stderr when it is a terminal; the final message as it stands.
 class CConsoleObserver : public CTransferObserver {
 public:
-    CConsoleObserver() : m_bar(isatty(STDERR_FILENO) != 0) {}
+    // holdResult: the final message is kept (message()) instead of printed.
+    explicit CConsoleObserver(bool holdResult = false) : m_bar(!Quiet() && isatty(STDERR_FILENO) != 0), m_hold(holdResult) {}
+
+    const QString& Message() const { return m_message; }
 
     void SetStatus(const QString& text) override
     {
@@ -94,7 +132,10 @@ public:
         QString text = message;
         while (text.endsWith(QLatin1Char('\n')))
             text.chop(1);
-        (success ? Out : Err)(text);
+        m_message = text;
+        if (m_hold)
+            return;
+        (success ? Success : Err)(text);
     }
     bool CancelRequested() override { return g_interrupted != 0; }
     // Ctrl+C after the write's "close": said at once, since the command goes
@@ -132,6 +173,8 @@ private:
     }
 
     bool m_bar;
+    bool m_hold;
+    QString m_message;
     QString m_status;
     int m_low = 0;
     int m_high = 0;
@@ -139,36 +182,16 @@ private:
     int m_drawn = -1;
 };
 
-// FILE [--port PORT] [--trace FILE] [--fast], and the safeguards' switches when safe
-// is given (starting from the settings); false on a usage error.
-bool ParseTransferArgs(const QStringList& args, QString& file, TRANSFEROPTIONS& options, SAFEWRITEOPTIONS* safe = nullptr)
+// FILE and the options every transfer takes; false when there is not exactly one file.
+bool TransferArgs(const CliArgs& args, QString& file, TRANSFEROPTIONS& options)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (safe && (arg == QStringLiteral("--backup") || arg.startsWith(QStringLiteral("--backup=")))) {
-            safe->backup = true;
-            if (arg.contains(QLatin1Char('='))) {
-                safe->backupFolder = arg.section(QLatin1Char('='), 1);
-                if (safe->backupFolder.isEmpty())
-                    return false;
-            }
-        } else if (safe && arg == QStringLiteral("--no-backup")) {
-            safe->backup = false;
-        } else if (safe && (arg == QStringLiteral("--verify") || arg == QStringLiteral("--no-verify"))) {
-            safe->verify = arg == QStringLiteral("--verify");
-        } else if (arg == QStringLiteral("--fast")) {
-            options.fast = true;
-        } else if (arg == QStringLiteral("--port") || arg == QStringLiteral("--trace")) {
-            if (i + 1 == args.size() || args.at(i + 1).isEmpty())
-                return false;
-            (arg == QStringLiteral("--port") ? options.port : options.traceFile) = args.at(++i);
-        } else if (arg.startsWith(QLatin1Char('-')) || !file.isEmpty()) {
-            return false;
-        } else {
-            file = arg;
-        }
-    }
-    return !file.isEmpty();
+    if (args.Positional().size() != 1)
+        return false;
+    file = args.Positional().first();
+    options.fast = args.IsSet("--fast");
+    options.port = args.Value("--port");
+    options.traceFile = args.Value("--trace");
+    return true;
 }
 
 // The port search of --port auto, with the port being tried on a terminal.
@@ -176,7 +199,7 @@ class CConsoleSearchObserver : public CPortSearchObserver {
 public:
     void Trying(const SERIALPORT& port) override
     {
-        if (!isatty(STDERR_FILENO))
+        if (Quiet() || !isatty(STDERR_FILENO))
             return;
         const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
         std::fputs(line.constData(), stderr);
@@ -193,11 +216,14 @@ bool ResolveAutoPort(TRANSFEROPTIONS& options)
         return true;
     CConsoleSearchObserver observer;
     const SEARCHRESULT result = SearchUnit(SearchCandidates(ReadPortChoice()), observer, options.timing);
-    if (isatty(STDERR_FILENO))
+    if (!Quiet() && isatty(STDERR_FILENO))
         std::fputs("\r\033[K", stderr);
-    Err(SearchResultText(result));
-    if (!result.found)
+    if (!result.found) {
+        Err(SearchResultText(result));
         return false;
+    }
+    if (!Quiet())
+        Err(SearchResultText(result));
     options.port = result.found->device;
     return true;
 }
@@ -244,13 +270,12 @@ private:
 
 }  // namespace
 
-int RunRead(const QStringList& args)
+int RunRead(const CliArgs& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    QStringList rest = args;
-    const bool force = TakeFlag(rest, QStringLiteral("--force"));
-    if (!ParseTransferArgs(rest, file, options))
+    const bool force = args.IsSet("--force");
+    if (!TransferArgs(args, file, options))
         return UsageError(QCoreApplication::translate("Cli", "read erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --force"),
                           UsageRead);
     // The transfer takes half a minute: find out first whether its result may and could be kept.
@@ -272,14 +297,20 @@ int RunRead(const QStringList& args)
     return SaveOrReport(file, image) ? EXIT_OK : EXIT_FAILED;
 }
 
-int RunWrite(const QStringList& args)
+int RunWrite(const CliArgs& args)
 {
     QString file;
     TRANSFEROPTIONS options;
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
-    QStringList rest = args;
-    const bool force = rest.removeAll(QStringLiteral("--force")) > 0;
-    if (!ParseTransferArgs(rest, file, options, &safe))
+    const bool force = args.IsSet("--force");
+    // Of a switch and its opposite, the last one given counts.
+    if (const char* backup = args.Last({"--backup", "--no-backup"}))
+        safe.backup = backup == std::string_view("--backup");
+    if (safe.backup && args.IsSet("--backup"))
+        safe.backupFolder = args.Value("--backup", safe.backupFolder);
+    if (const char* verify = args.Last({"--verify", "--no-verify"}))
+        safe.verify = verify == std::string_view("--verify");
+    if (!TransferArgs(args, file, options))
         return UsageError(QCoreApplication::translate("Cli", "write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, "
                                          "--backup[=ORDNER], --no-backup, --verify und --no-verify"),
                           UsageWrite);
@@ -308,22 +339,40 @@ int RunWrite(const QStringList& args)
     return result.success ? EXIT_OK : EXIT_FAILED;
 }
 
-int RunVerify(const QStringList& args)
+int RunVerify(const CliArgs& args)
 {
     QString file;
     TRANSFEROPTIONS options;
-    QStringList rest = args;
-    const bool exact = TakeFlag(rest, QStringLiteral("--exact"));
-    if (!ParseTransferArgs(rest, file, options))
+    const bool exact = args.IsSet("--exact");
+    const QString format = args.Value("--format", QStringLiteral("text"));
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        return CommandUsageError("verify", QCoreApplication::translate("Cli", "--format erwartet text oder json"), UsageVerify);
+    const bool json = format == QLatin1String("json");
+    if (!TransferArgs(args, file, options))
         return UsageError(QCoreApplication::translate("Cli", "verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact"), UsageVerify);
     const auto image = LoadOrReport(file);
     if (!image)
         return EXIT_FAILED;
     if (!OpenTraceOrReport(options, "verify"))
         return EXIT_FAILED;
-    CConsoleObserver observer;
+    CConsoleObserver observer(json);
     const CInterruptScope interrupt;
-    const bool same = ResolveAutoPort(options) && VerifyUnit(*image, file, observer, options, exact);
+    std::optional<CConfigImage> unit;
+    const bool same = ResolveAutoPort(options) && VerifyUnit(*image, file, observer, options, exact, &unit);
+    if (json && unit) {
+        CJsonObject document;
+        document.String("file", file).Bool("exact", exact);
+        AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit));
+        const auto stamp = [&](std::int32_t id) {
+            std::string text;
+            unit->GetValueText(id, text);
+            return QString::fromStdString(Latin1ToUtf8(text)).trimmed();
+        };
+        document.String("stored_date", stamp(STAMP_DATE_PARAM)).String("stored_time", stamp(STAMP_TIME_PARAM));
+        Out(document.Document());
+    } else if (json && !observer.Message().isEmpty()) {
+        Err(observer.Message());
+    }
     ReportTraceTrouble(options);
     return same ? EXIT_OK : EXIT_FAILED;
 }

@@ -3,29 +3,35 @@
 #include <QStringList>
 #include <memory>
 
-class CConfigImage;
-class QCoreApplication;
+#include "cliargs.h"
 
-// One subcommand of tolvarin-cli. args excludes the program and command name.
+class CConfigImage;
+class CJsonObject;
+class QCoreApplication;
+struct ImageDifferences;
+
+// One subcommand of tolvarin-cli: main parses its arguments against its
+// options (and handles --help and --quiet) before it runs.
 struct CliCommand {
     const char* name;
     const char* summary;  // one line for the overview
-    const char* usage;    // full help text
-    int (*run)(const QStringList& args);
+    const char* usage;    // full help text; the options' lines follow from the table
+    const CliOptions& options;
+    int (*run)(const CliArgs& args);
 };
 
-int RunNew(const QStringList& args);
-int RunShow(const QStringList& args);
-int RunGet(const QStringList& args);
-int RunSet(const QStringList& args);
-int RunDiff(const QStringList& args);
-int RunReport(const QStringList& args);
-int RunRead(const QStringList& args);
-int RunWrite(const QStringList& args);
-int RunVerify(const QStringList& args);
-int RunPorts(const QStringList& args);
-int RunExport(const QStringList& args);
-int RunImport(const QStringList& args);
+int RunNew(const CliArgs& args);
+int RunShow(const CliArgs& args);
+int RunGet(const CliArgs& args);
+int RunSet(const CliArgs& args);
+int RunDiff(const CliArgs& args);
+int RunReport(const CliArgs& args);
+int RunRead(const CliArgs& args);
+int RunWrite(const CliArgs& args);
+int RunVerify(const CliArgs& args);
+int RunPorts(const CliArgs& args);
+int RunExport(const CliArgs& args);
+int RunImport(const CliArgs& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -40,6 +46,21 @@ extern const char* const UsagePorts;
 extern const char* const UsageExport;
 extern const char* const UsageImport;
 
+extern const CliOptions OptionsNew;
+extern const CliOptions OptionsShow;
+extern const CliOptions OptionsGet;
+extern const CliOptions OptionsSet;
+extern const CliOptions OptionsDiff;
+extern const CliOptions OptionsReport;
+extern const CliOptions OptionsRead;
+extern const CliOptions OptionsWrite;
+extern const CliOptions OptionsVerify;
+extern const CliOptions OptionsPorts;
+extern const CliOptions OptionsExport;
+extern const CliOptions OptionsImport;
+
+// Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
 bool CommandNeedsGui(const char* name);

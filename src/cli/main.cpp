@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "cliio.h"
 #include "commands.h"
@@ -13,18 +14,18 @@
 namespace {
 
 const CliCommand Commands[] = {
-    {"new", QT_TRANSLATE_NOOP("Cli", "eine neue Konfigurationsdatei anlegen"), UsageNew, RunNew},
-    {"show", QT_TRANSLATE_NOOP("Cli", "alle Parameter einer Datei auflisten"), UsageShow, RunShow},
-    {"get", QT_TRANSLATE_NOOP("Cli", "einen Parameter lesen"), UsageGet, RunGet},
-    {"set", QT_TRANSLATE_NOOP("Cli", "Parameter ändern und die Datei speichern"), UsageSet, RunSet},
-    {"diff", QT_TRANSLATE_NOOP("Cli", "zwei Dateien vergleichen"), UsageDiff, RunDiff},
-    {"export", QT_TRANSLATE_NOOP("Cli", "eine Datei als lesbaren Text ausgeben"), UsageExport, RunExport},
-    {"import", QT_TRANSLATE_NOOP("Cli", "einen Text auf eine Datei anwenden und speichern"), UsageImport, RunImport},
-    {"report", QT_TRANSLATE_NOOP("Cli", "den Ausdruck einer Datei als PDF schreiben"), UsageReport, RunReport},
-    {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, RunRead},
-    {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, RunWrite},
-    {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, RunVerify},
-    {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
+    {"new", QT_TRANSLATE_NOOP("Cli", "eine neue Konfigurationsdatei anlegen"), UsageNew, OptionsNew, RunNew},
+    {"show", QT_TRANSLATE_NOOP("Cli", "alle Parameter einer Datei auflisten"), UsageShow, OptionsShow, RunShow},
+    {"get", QT_TRANSLATE_NOOP("Cli", "einen Parameter lesen"), UsageGet, OptionsGet, RunGet},
+    {"set", QT_TRANSLATE_NOOP("Cli", "Parameter ändern und die Datei speichern"), UsageSet, OptionsSet, RunSet},
+    {"diff", QT_TRANSLATE_NOOP("Cli", "zwei Dateien vergleichen"), UsageDiff, OptionsDiff, RunDiff},
+    {"export", QT_TRANSLATE_NOOP("Cli", "eine Datei als lesbaren Text ausgeben"), UsageExport, OptionsExport, RunExport},
+    {"import", QT_TRANSLATE_NOOP("Cli", "einen Text auf eine Datei anwenden und speichern"), UsageImport, OptionsImport, RunImport},
+    {"report", QT_TRANSLATE_NOOP("Cli", "den Ausdruck einer Datei als PDF schreiben"), UsageReport, OptionsReport, RunReport},
+    {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, OptionsRead, RunRead},
+    {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, OptionsWrite, RunWrite},
+    {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, OptionsVerify, RunVerify},
+    {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, OptionsPorts, RunPorts},
 };
 
 // To stdout when asked for, to stderr after a usage error.
@@ -74,12 +75,22 @@ int main(int argc, char** argv)
     for (const CliCommand& c : Commands) {
         if (name != QLatin1String(c.name))
             continue;
-        if (WantsHelp(args)) {
+        QString error;
+        const std::optional<CliArgs> parsed = ParseCliArgs(name, args, c.options, error);
+        if (!parsed) {
+            Err(error);
+            Err(CliText(c.usage));
+            return EXIT_USAGE;
+        }
+        if (parsed->IsSet("--help")) {
             Out(CliText(c.usage));
+            Out(QString());
+            Out(CliOptionsHelp(c.options));
             return FinishOutput(EXIT_OK);
         }
+        SetQuiet(parsed->IsSet("--quiet"));
         ApplyInstallationDefaultPin();
-        return FinishOutput(c.run(args));
+        return FinishOutput(c.run(*parsed));
     }
     Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
     PrintOverview(Err);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cliargs.h"
+
 #define REPORT_MODULE_FILE "tolvarin-cli-pdf.so"
 #define REPORT_MODULE_EXPORT __attribute__((visibility("default")))
 
@@ -14,7 +16,7 @@
 using ReportCreateApplicationFn = QCoreApplication* (*)(int* argc, char** argv);
 inline constexpr const char* ReportCreateApplicationSymbol = "TolvarinReportCreateApplication";
 
-// Runs `report` with its arguments (after the command name); usage is the
-// command's help text for usage errors. Returns the exit code.
-using ReportRunFn = int (*)(const QStringList* args, const char* usage);
+// Runs `report` with its parsed arguments; usage is the command's help text
+// for usage errors. Returns the exit code.
+using ReportRunFn = int (*)(const CliArgs* args, const char* usage);
 inline constexpr const char* ReportRunSymbol = "TolvarinReportRun";

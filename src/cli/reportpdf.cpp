@@ -28,41 +28,26 @@ bool ParseMargins(const QString& text, PrintMargins& margins)
     return true;
 }
 
-int RunReportPdf(const QStringList& args, const char* usage)
+int RunReportPdf(const CliArgs& args, const char* usage)
 {
-    QString input;
-    QString output;
     PrintMargins margins = ReadPrintMargins();
     QPageSize paper(QPageSize::A4);
-    bool force = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--force")) {
-            force = true;
-        } else if (a == QStringLiteral("--pdf")) {
-            if (!hasValue)
-                return UsageError(QCoreApplication::translate("Cli", "--pdf braucht einen Dateinamen"), usage);
-            output = args[++i];
-        } else if (a == QStringLiteral("--margins")) {
-            if (!hasValue || !ParseMargins(args[i + 1], margins))
-                return UsageError(QCoreApplication::translate("Cli", "--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"),
-                                  usage);
-            ++i;
-        } else if (a == QStringLiteral("--paper")) {
-            const QString name = hasValue ? args[++i].toLower() : QString();
-            if (name == QStringLiteral("a4"))
-                paper = QPageSize(QPageSize::A4);
-            else if (name == QStringLiteral("letter"))
-                paper = QPageSize(QPageSize::Letter);
-            else
-                return UsageError(QCoreApplication::translate("Cli", "--paper erwartet A4 oder Letter"), usage);
-        } else if (a.startsWith(QStringLiteral("--")) || !input.isEmpty()) {
-            return UsageError(QCoreApplication::translate("Cli", "unerwartetes Argument \"%1\"").arg(a), usage);
-        } else {
-            input = a;
-        }
+    const bool force = args.IsSet("--force");
+    const QString output = args.Value("--pdf");
+    if (args.IsSet("--margins") && !ParseMargins(args.Value("--margins"), margins))
+        return UsageError(QCoreApplication::translate("Cli", "--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)"), usage);
+    if (args.IsSet("--paper")) {
+        const QString name = args.Value("--paper").toLower();
+        if (name == QStringLiteral("a4"))
+            paper = QPageSize(QPageSize::A4);
+        else if (name == QStringLiteral("letter"))
+            paper = QPageSize(QPageSize::Letter);
+        else
+            return UsageError(QCoreApplication::translate("Cli", "--paper erwartet A4 oder Letter"), usage);
     }
+    if (args.Positional().size() > 1)
+        return UsageError(QCoreApplication::translate("Cli", "unerwartetes Argument \"%1\"").arg(args.Positional().at(1)), usage);
+    const QString input = args.Positional().value(0);
     if (input.isEmpty() || output.isEmpty())
         return UsageError(QCoreApplication::translate("Cli", "DATEI und --pdf AUSGABE.pdf werden gebraucht"), usage);
     if (!MayWriteOutput(output, force))
@@ -76,7 +61,7 @@ int RunReportPdf(const QStringList& args, const char* usage)
         Err(QStringLiteral("%1: %2").arg(output, result.message));
         return EXIT_FAILED;
     }
-    Out(QCoreApplication::translate("Cli", "%1: %2 Seiten").arg(output).arg(result.pages));
+    Success(QCoreApplication::translate("Cli", "%1: %2 Seiten").arg(output).arg(result.pages));
     return EXIT_OK;
 }
 }  // namespace
@@ -90,7 +75,7 @@ REPORT_MODULE_EXPORT QCoreApplication* TolvarinReportCreateApplication(int* argc
     return new QGuiApplication(*argc, argv);
 }
 
-REPORT_MODULE_EXPORT int TolvarinReportRun(const QStringList* args, const char* usage)
+REPORT_MODULE_EXPORT int TolvarinReportRun(const CliArgs* args, const char* usage)
 {
     // The module keeps its own record of failed output: check it here.
     return FinishOutput(RunReportPdf(*args, usage));

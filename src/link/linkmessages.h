@@ -104,10 +104,10 @@ inline constexpr const char* MSG_PORT_LOCK_NAME =
                                       "als das System erlaubt. Bitte geben Sie die Schnittstelle mit einem kürzeren Pfad an.");
 inline constexpr const char* MSG_PORT_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden (%2).");
 
-// Whether a port can be opened now, as tolvarin-cli ports lists it: a column
-// of its output, German in every language like the other commands' data.
-inline constexpr const char* ACCESS_FREE = "frei";
-inline constexpr const char* ACCESS_BUSY = "belegt";
-inline constexpr const char* ACCESS_FORBIDDEN = "keine Berechtigung";
-inline constexpr const char* ACCESS_MISSING = "nicht vorhanden";
-inline constexpr const char* ACCESS_UNUSABLE = "nicht nutzbar";
+// Whether a port can be opened now, as the table of tolvarin-cli ports shows
+// it to people (its tsv and json forms carry fixed keys instead).
+inline constexpr const char* ACCESS_FREE = QT_TRANSLATE_NOOP("LinkMessages", "frei");
+inline constexpr const char* ACCESS_BUSY = QT_TRANSLATE_NOOP("LinkMessages", "belegt");
+inline constexpr const char* ACCESS_FORBIDDEN = QT_TRANSLATE_NOOP("LinkMessages", "keine Berechtigung");
+inline constexpr const char* ACCESS_MISSING = QT_TRANSLATE_NOOP("LinkMessages", "nicht vorhanden");
+inline constexpr const char* ACCESS_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "nicht nutzbar");

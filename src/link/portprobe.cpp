@@ -324,17 +324,17 @@ QString PortAccessText(PortAccess access)
 {
     switch (access) {
     case PortAccess::Free:
-        return QString::fromUtf8(ACCESS_FREE);
+        return LinkText(ACCESS_FREE);
     case PortAccess::Busy:
-        return QString::fromUtf8(ACCESS_BUSY);
+        return LinkText(ACCESS_BUSY);
     case PortAccess::Forbidden:
-        return QString::fromUtf8(ACCESS_FORBIDDEN);
+        return LinkText(ACCESS_FORBIDDEN);
     case PortAccess::Missing:
-        return QString::fromUtf8(ACCESS_MISSING);
+        return LinkText(ACCESS_MISSING);
     case PortAccess::Unusable:
         break;
     }
-    return QString::fromUtf8(ACCESS_UNUSABLE);
+    return LinkText(ACCESS_UNUSABLE);
 }
 
 PROBERESULT ProbeGreeting(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop)

@@ -49,7 +49,7 @@ QString PortLockFile(const QString& device);
 QString OpenablePortName(const QString& device);
 // Opens the device and closes it at once; sends nothing.
 PortAccess CheckPortAccess(const QString& device);
-// "frei", "belegt", "keine Berechtigung", …
+// "frei", "belegt", "keine Berechtigung", … in the user's language
 QString PortAccessText(PortAccess access);
 
 struct PROBERESULT {

@@ -133,7 +133,7 @@ QString UnitStampsText(const CConfigImage& unit)
 }
 
 bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
-                const TRANSFEROPTIONS& options, bool exact)
+                const TRANSFEROPTIONS& options, bool exact, std::optional<CConfigImage>* unit)
 {
     CPhaseObserver reading(observer, STATUS_VERIFYING);
     CConfigImage stored;
@@ -141,6 +141,8 @@ bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTran
         observer.Finished(false, reading.message);
         return false;
     }
+    if (unit)
+        unit->emplace().data = stored.data;
     const ImageDifferences differences = exact ? DiffImages(expected, stored) : DiffImagesWithoutStamps(expected, stored);
     const QString stamps = UnitStampsText(stored);
     if (differences.empty()) {

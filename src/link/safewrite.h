@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "imagediff.h"
@@ -38,9 +40,10 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
 // Reads the unit (no write) and compares it with expected; Finished names the
 // differences, then the unit's date and time stamps. The stamps are compared
 // only when exact, since every write sets them. True when the read succeeded
-// and nothing differs.
+// and nothing differs. unit, when given, receives what was read (nothing when
+// the read failed), for a caller that reports the comparison in its own form.
 bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTransferObserver& observer,
-                const TRANSFEROPTIONS& options = {}, bool exact = false);
+                const TRANSFEROPTIONS& options = {}, bool exact = false, std::optional<CConfigImage>* unit = nullptr);
 
 // "Im Gerät gespeichert am 15.12.2026 um 14:03", from the unit's image.
 QString UnitStampsText(const CConfigImage& unit);
