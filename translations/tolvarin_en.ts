@@ -1053,18 +1053,6 @@ An existing file is replaced only with --force.</translation>
         <translation>diff expects two files</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli ports
-Listet die seriellen Schnittstellen, die das System meldet, eine je Zeile, durch Tabulatoren
-getrennt: Gerät, Beschreibung, Hersteller, Seriennummer und ob dieser Benutzer sie jetzt
-öffnen kann (frei, belegt, keine Berechtigung). Jede wird dazu kurz geöffnet; gesendet wird
-nichts. Exit-Status 0, auch wenn es keine gibt.</source>
-        <translation>Usage: tolvarin-cli ports
-Lists the serial ports the system reports, one per line, separated by tabs:
-device, description, manufacturer, serial number and whether this user can open it
-now (frei = free, belegt = busy, keine Berechtigung = no permission). Each is opened briefly for that;
-nothing is sent. Exit status 0, also when there are none.</translation>
-    </message>
-    <message>
         <source>ports erwartet keine Argumente</source>
         <translation>ports expects no arguments</translation>
     </message>
@@ -1077,16 +1065,8 @@ nothing is sent. Exit status 0, also when there are none.</translation>
         <translation>%1: The file cannot be read (%2).</translation>
     </message>
     <message>
-        <source>-o erwartet eine Datei</source>
-        <translation>-o expects a file</translation>
-    </message>
-    <message>
         <source>export erwartet genau eine Datei</source>
         <translation>export expects exactly one file</translation>
-    </message>
-    <message>
-        <source>--base und -o erwarten eine Datei</source>
-        <translation>--base and -o expect a file</translation>
     </message>
     <message>
         <source>import erwartet -o AUSGABE</source>
@@ -1173,10 +1153,6 @@ nothing is sent. Exit status 0, also when there are none.</translation>
         <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--pdf braucht einen Dateinamen</source>
-        <translation>--pdf needs a file name</translation>
-    </message>
-    <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
         <translation>--margins expects four whole numbers L,R,T,B (mm, 0 to 1000)</translation>
     </message>
@@ -1195,24 +1171,6 @@ nothing is sent. Exit status 0, also when there are none.</translation>
     <message>
         <source>%1: %2 Seiten</source>
         <translation>%1: %2 pages</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]
-Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:
-ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wert als \xHH.
---format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,
-durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
---format json: eine Liste mit einem Objekt je Parameter und denselben Feldern.
-raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
-Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer (JSON: null).</source>
-        <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
-Lists every parameter as the printout does, one line per parameter:
-ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters in the value as \xHH.
---format tsv: a header line, then id, offset, description, kind, raw, value per line,
-separated by tabs; in the fields the backslash as \\, control characters as \xHH.
---format json: a list with one object per parameter and the same fields.
-raw is the stored value: a number, for texts and phone numbers the bytes as
-hex digits. The PIN appears only as *****, its raw stays empty (JSON: null).</translation>
     </message>
     <message>
         <source> oder einen dieser Texte: </source>
@@ -1257,18 +1215,6 @@ If an assignment is invalid, the file stays unchanged. A file that is not exactl
     <message>
         <source>verify erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast und --exact</source>
         <translation>verify expects a file and optionally --port PORT, --trace FILE, --fast and --exact</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2
-Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
-abweichende Bytes außerhalb der Parameter. Exit-Status 0: gleich, 1: verschieden,
-2: eine Datei fehlt oder kann nicht gelesen werden, die Ausgabe kann nicht geschrieben
-werden (oder der Aufruf ist falsch).</source>
-        <translation>Usage: tolvarin-cli diff FILE1 FILE2
-Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
-differing bytes outside the parameters. Exit status 0: equal, 1: different,
-2: a file is missing or cannot be read, or the output cannot be written
-(or the call is wrong).</translation>
     </message>
     <message>
         <source>Aufruf: tolvarin-cli report DATEI --pdf AUSGABE.pdf [--margins L,R,O,U] [--paper A4|Letter] [--force]
@@ -1369,22 +1315,6 @@ LOG must be a regular file or one that can be created.
 Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact]
-Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
-jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;
-zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.
-Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,
-das jedes Byte vergleicht. --trace wie bei read.
-Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
-        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast] [--exact]
-Reads the configuration from the unit and compares it with FILE, without writing:
-every differing parameter with both values, then differing bytes outside the parameters;
-last the date and time the unit stored from the write.
-Every write sets these two (parameters 42 and 43); they are compared only with --exact,
-which compares every byte. --trace as with read.
-Exit status 0 when equal, 1 on differences or when the read failed.</translation>
-    </message>
-    <message>
         <source>%1: Das Protokoll kann nicht geschrieben werden. %2</source>
         <translation>%1: The log cannot be written. %2</translation>
     </message>
@@ -1397,19 +1327,304 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>read expects a file and optionally --port PORT, --trace FILE, --fast and --force</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli get DATEI ID [--raw]
+        <source>diese Hilfe ausgeben</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>keine Erfolgsmeldungen; Fehler weiter auf stderr</source>
+        <translation>no success messages; errors still on stderr</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]
+Listet jeden Parameter wie der Ausdruck, eine Zeile je Parameter:
+ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wert als \xHH.
+--format tsv: eine Kopfzeile, dann id, offset, description, kind, raw, value je Zeile,
+durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
+raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
+Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer.
+--format json: ein Objekt mit &quot;format&quot;: 1 und der Liste &quot;parameters&quot;; raw sind dort immer
+die Bytes des Feldes als Hexziffern (bei der PIN null), value ist bei Zahlen eine Zahl.
+tsv und json sind in jeder Sprache gleich; die Tabelle folgt der Sprache.</source>
+        <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
+Lists every parameter as the printout does, one line per parameter:
+ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters in the value as \xHH.
+--format tsv: a header line, then id, offset, description, kind, raw, value per line,
+separated by tabs; in the fields the backslash as \\, control characters as \xHH.
+raw is the stored value: a number, for texts and phone numbers the bytes as
+hex digits. The PIN appears only as *****, its raw stays empty.
+--format json: an object with &quot;format&quot;: 1 and the list &quot;parameters&quot;; there raw is always
+the field&apos;s bytes as hex digits (null for the PIN), value is a number for numbers.
+tsv and json are the same in every language (German descriptions); the table follows the language.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli get DATEI ID [--raw] [--format text|json]
 Gibt den Wert eines Parameters so aus, wie show, der Ausdruck und die Textform ihn zeigen (bei
 Feldern mit Werttexten der Text, etwa &quot;normaler Raum&quot;); set nimmt genau diesen Text wieder an.
 Ein Wert, den kein Werttext nennt, erscheint als Zahl. Die PIN erscheint wie bei show nur als
 Sterne.
 --raw: der Wert ohne Werttexte, wie frühere Versionen von get ihn ausgeben (Zahlen mit
-mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).</source>
-        <translation>Usage: tolvarin-cli get FILE ID [--raw]
+mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, die PIN als Ziffern).
+--format json: der Parameter als Objekt mit denselben Feldern wie bei show.</source>
+        <translation>Usage: tolvarin-cli get FILE ID [--raw] [--format text|json]
 Prints the value of one parameter as show, the report and the text form show it (for fields with
 value texts the text, such as &quot;normaler Raum&quot;); set takes exactly this text back.
 A value that no value text names appears as a number. Like show, it shows the PIN only as stars.
 --raw: the value without value texts, as earlier versions of get print it (numbers with at
-least two digits, hex parameters as hex digits, bit fields as ja/nein, the PIN as digits).</translation>
+least two digits, hex parameters as hex digits, bit fields as ja/nein, the PIN as digits).
+--format json: the parameter as an object with the same fields as in show.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli diff DATEI1 DATEI2 [--format text|json]
+Listet abweichende Parameter (ID ADRESSE BESCHREIBUNG: WERT1 -&gt; WERT2) und danach
+abweichende Bytes außerhalb der Parameter; --format json als ein Objekt.
+Exit-Status 0: gleich, 1: verschieden,
+2: eine Datei fehlt oder kann nicht gelesen werden, die Ausgabe kann nicht geschrieben
+werden (oder der Aufruf ist falsch).</source>
+        <translation>Usage: tolvarin-cli diff FILE1 FILE2 [--format text|json]
+Lists differing parameters (ID ADDRESS DESCRIPTION: VALUE1 -&gt; VALUE2), then
+differing bytes outside the parameters; --format json as one object.
+Exit status 0: equal, 1: different,
+2: a file is missing or cannot be read, or the output cannot be written
+(or the call is wrong).</translation>
+    </message>
+    <message>
+        <source>eine vorhandene Datei ersetzen</source>
+        <translation>replace an existing file</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>text (Vorgabe), tsv oder json</source>
+        <translation>text (default), tsv or json</translation>
+    </message>
+    <message>
+        <source>der Wert ohne Werttexte</source>
+        <translation>the value without value texts</translation>
+    </message>
+    <message>
+        <source>text (Vorgabe) oder json</source>
+        <translation>text (default) or json</translation>
+    </message>
+    <message>
+        <source>auch eine Datei ändern, die nicht 1277 Bytes lang ist</source>
+        <translation>change a file that is not 1277 bytes long too</translation>
+    </message>
+    <message>
+        <source>--format erwartet text oder json</source>
+        <translation>--format expects text or json</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli ports [--format text|tsv|json]
+Listet die seriellen Schnittstellen, die das System meldet, nach einer Kopfzeile eine je Zeile,
+durch Tabulatoren getrennt: Gerät, Beschreibung, Hersteller, Seriennummer und ob dieser Benutzer
+sie jetzt öffnen kann (frei, belegt, keine Berechtigung). Jede wird dazu kurz geöffnet; gesendet
+wird nichts. tsv und json nennen den Zugriff in jeder Sprache mit free, busy, denied, missing
+oder unusable. Exit-Status 0, auch wenn es keine gibt.</source>
+        <translation>Usage: tolvarin-cli ports [--format text|tsv|json]
+Lists the serial ports the system reports, after a header line one per line,
+separated by tabs: device, description, manufacturer, serial number and whether this user
+can open it now (free, busy, no permission). Each is opened briefly for that; nothing
+is sent. tsv and json name the access in every language as free, busy, denied, missing
+or unusable. Exit status 0, also when there are none.</translation>
+    </message>
+    <message>
+        <source>Gerät	Beschreibung	Hersteller	Seriennummer	Zugriff</source>
+        <translation>Device	Description	Manufacturer	Serial number	Access</translation>
+    </message>
+    <message>
+        <source>AUSGABE.pdf</source>
+        <translation>OUTPUT.pdf</translation>
+    </message>
+    <message>
+        <source>die PDF-Datei, die geschrieben wird</source>
+        <translation>the PDF file to write</translation>
+    </message>
+    <message>
+        <source>L,R,O,U</source>
+        <translation>L,R,T,B</translation>
+    </message>
+    <message>
+        <source>Seitenränder in mm</source>
+        <translation>page margins in mm</translation>
+    </message>
+    <message>
+        <source>PAPIER</source>
+        <translation>PAPER</translation>
+    </message>
+    <message>
+        <source>A4 (Vorgabe) oder Letter</source>
+        <translation>A4 (default) or Letter</translation>
+    </message>
+    <message>
+        <source>eine vorhandene AUSGABE ersetzen</source>
+        <translation>replace an existing OUTPUT</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>in diese Datei statt auf die Standardausgabe</source>
+        <translation>to this file instead of standard output</translation>
+    </message>
+    <message>
+        <source>die PIN mit ausgeben</source>
+        <translation>include the PIN</translation>
+    </message>
+    <message>
+        <source>einen vorhandenen TEXT ersetzen</source>
+        <translation>replace an existing TEXT</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>die Konfiguration, auf die der Text angewendet wird</source>
+        <translation>the configuration the text is applied to</translation>
+    </message>
+    <message>
+        <source>AUSGABE</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>die Datei, in die das Ergebnis geschrieben wird</source>
+        <translation>the file the result is written to</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact] [--format text|json]
+Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:
+jeder abweichende Parameter mit beiden Werten, dann abweichende Bytes außerhalb der Parameter;
+zuletzt Datum und Uhrzeit, die das Gerät vom Schreiben gespeichert hat.
+Diese beiden (Parameter 42 und 43) setzt jedes Schreiben; sie werden nur mit --exact verglichen,
+das jedes Byte vergleicht. --trace wie bei read.
+--format json: der Vergleich als ein Objekt auf der Standardausgabe (misslingt das Lesen, nur die
+Meldung auf stderr).
+Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.</source>
+        <translation>Usage: tolvarin-cli verify FILE [--port PORT] [--trace LOG] [--fast] [--exact] [--format text|json]
+Reads the configuration from the unit and compares it with FILE, without writing:
+every differing parameter with both values, then differing bytes outside the parameters;
+last the date and time the unit stored from the write.
+Every write sets these two (parameters 42 and 43); they are compared only with --exact,
+which compares every byte. --trace as with read.
+--format json: the comparison as one object on standard output (when the read fails, only the
+message on stderr).
+Exit status 0 when equal, 1 on differences or when the read failed.</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>COM1 … COM6, ein Gerätepfad oder auto</source>
+        <translation>COM1 … COM6, a device path or auto</translation>
+    </message>
+    <message>
+        <source>PROTOKOLL</source>
+        <translation>LOG</translation>
+    </message>
+    <message>
+        <source>jedes Byte an PROTOKOLL anhängen</source>
+        <translation>append every byte to LOG</translation>
+    </message>
+    <message>
+        <source>schnelle Übertragung (experimentell)</source>
+        <translation>fast transfer (experimental)</translation>
+    </message>
+    <message>
+        <source>eine vorhandene DATEI ersetzen</source>
+        <translation>replace an existing FILE</translation>
+    </message>
+    <message>
+        <source>auch schreiben, was nicht wie eine Konfiguration aussieht</source>
+        <translation>write even what does not look like a configuration</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>vorher die Konfiguration des Geräts sichern</source>
+        <translation>back up the unit&apos;s configuration first</translation>
+    </message>
+    <message>
+        <source>nicht sichern</source>
+        <translation>no backup</translation>
+    </message>
+    <message>
+        <source>danach zurücklesen und vergleichen</source>
+        <translation>read back and compare afterwards</translation>
+    </message>
+    <message>
+        <source>nicht zurücklesen</source>
+        <translation>no read back</translation>
+    </message>
+    <message>
+        <source>auch Datum und Uhrzeit vergleichen</source>
+        <translation>compare date and time too</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert</source>
+        <translation>%1 expects a value</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>diese Hilfe ausgeben</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>die Version ausgeben</source>
+        <translation>print the version</translation>
+    </message>
+    <message>
+        <source>/p DATEI</source>
+        <translation>/p FILE</translation>
+    </message>
+    <message>
+        <source>DATEI ohne Druckdialog auf dem Standarddrucker drucken, dann beenden</source>
+        <translation>print FILE on the default printer without the print dialog, then quit</translation>
+    </message>
+    <message>
+        <source>/pt DATEI DRUCKER [TREIBER ANSCHLUSS]</source>
+        <translation>/pt FILE PRINTER [DRIVER PORT]</translation>
+    </message>
+    <message>
+        <source>DATEI auf DRUCKER drucken, dann beenden; TREIBER und ANSCHLUSS werden nicht gebraucht</source>
+        <translation>print FILE on PRINTER, then quit; DRIVER and PORT are not needed</translation>
+    </message>
+    <message>
+        <source>die Einstellungen des Programms löschen, dann beenden</source>
+        <translation>delete the program&apos;s settings, then quit</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin [OPTION] [DATEI]
+Konfigurationseditor für die Tolvarin-Sprechanlage: öffnet DATEI (.tvc) oder eine neue Konfiguration.
+
+Optionen:
+</source>
+        <translation>Usage: tolvarin [OPTION] [FILE]
+Configuration editor for the Tolvarin intercom: opens FILE (.tvc) or a new configuration.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Die Schalter mit &quot;/&quot; gelten auch mit &quot;-&quot;, /Unregister und /Unregserver in jeder Schreibweise.
+</source>
+        <translation>The switches with &quot;/&quot; work with &quot;-&quot; too, /Unregister and /Unregserver in any case.
+</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2185,26 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.</source>
         <translation>The unit has received the whole new configuration and is taking it over.</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <translation>busy</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>nicht nutzbar</source>
+        <translation>unusable</translation>
     </message>
 </context>
 <context>
@@ -2577,6 +2812,151 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Taster 2 Infoline 2</source>
         <translation>Button 2 info line 2</translation>
+    </message>
+</context>
+<context>
+    <name>Sim</name>
+    <message>
+        <source>Aufruf: tolvarin-sim [OPTIONEN]
+Simuliert das Tolvarin-Gerät an einem Pseudo-Terminal (der Pfad steht in der ersten Ausgabezeile)
+oder an einer seriellen Schnittstelle. Byte-Positionen zählen ab 0.
+
+Optionen:
+</source>
+        <translation>Usage: tolvarin-sim [OPTIONS]
+Simulates the Tolvarin unit on a pseudo-terminal (its path is the first line of output)
+or on a serial port. Byte positions count from 0.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nach &quot;%1&quot; fehlt der Wert</source>
+        <translation>the value after &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nimmt keinen Wert</source>
+        <translation>&quot;%1&quot; takes no value</translation>
+    </message>
+    <message>
+        <source>falscher Aufruf</source>
+        <translation>wrong call</translation>
+    </message>
+    <message>
+        <source>diese Hilfe ausgeben</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>die Version ausgeben</source>
+        <translation>print the version</translation>
+    </message>
+    <message>
+        <source>serielle Schnittstelle statt Pseudo-Terminal</source>
+        <translation>serial port instead of a pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>GERÄT</source>
+        <translation>DEVICE</translation>
+    </message>
+    <message>
+        <source>Konfiguration des Geräts (Vorgabe: neue Konfiguration)</source>
+        <translation>the unit&apos;s configuration (default: a new configuration)</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>jede empfangene Konfiguration hierhin schreiben</source>
+        <translation>write every configuration received here</translation>
+    </message>
+    <message>
+        <source>jedes Zeichen so langsam wie bei 4800 Baud</source>
+        <translation>every character as slowly as at 4800 baud</translation>
+    </message>
+    <message>
+        <source>kein &quot;ok&quot; nach dem Öffnen</source>
+        <translation>no &quot;ok&quot; after opening</translation>
+    </message>
+    <message>
+        <source>die nächsten N Befehle mit &quot;syntax error&quot; beantworten (-1: alle)</source>
+        <translation>answer the next N commands with &quot;syntax error&quot; (-1: all)</translation>
+    </message>
+    <message>
+        <source>Schreiben: Byte N mit &quot;syntax error&quot; beantworten</source>
+        <translation>write: answer byte N with &quot;syntax error&quot;</translation>
+    </message>
+    <message>
+        <source>Schreiben: Byte N falsch zurücksenden</source>
+        <translation>write: echo byte N wrongly</translation>
+    </message>
+    <message>
+        <source>Schreiben: Byte N mit &quot;open timeout&quot; beantworten</source>
+        <translation>write: answer byte N with &quot;open timeout&quot;</translation>
+    </message>
+    <message>
+        <source>Aktivierung: Fortschritt ohne CR, nie &quot;ok&quot;</source>
+        <translation>activation: progress without CR, never &quot;ok&quot;</translation>
+    </message>
+    <message>
+        <source>Schreiben: Byte N richtig zurücksenden, aber falsch speichern</source>
+        <translation>write: echo byte N correctly but store it wrongly</translation>
+    </message>
+    <message>
+        <source>nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)</source>
+        <translation>restart for N seconds after activating (no greeting, no answer)</translation>
+    </message>
+    <message>
+        <source>Lesen: nach Byte N &quot;verify error&quot;</source>
+        <translation>read: &quot;verify error&quot; after byte N</translation>
+    </message>
+    <message>
+        <source>Lesen: nach Byte N &quot;syntax error&quot;</source>
+        <translation>read: &quot;syntax error&quot; after byte N</translation>
+    </message>
+    <message>
+        <source>Lesen: vor Byte N &quot;packet timeout&quot;</source>
+        <translation>read: &quot;packet timeout&quot; before byte N</translation>
+    </message>
+    <message>
+        <source>Lesen: ein Byte mehr als die Konfiguration senden</source>
+        <translation>read: send one byte more than the configuration</translation>
+    </message>
+    <message>
+        <source>nach N Bytes nicht mehr antworten</source>
+        <translation>stop answering after N bytes</translation>
+    </message>
+    <message>
+        <source>Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen</source>
+        <translation>write: drop incoming characters for MS milliseconds after each echo</translation>
+    </message>
+    <message>
+        <source>Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)</source>
+        <translation>write: send the echo of byte N late (by --late-echo-ms)</translation>
+    </message>
+    <message>
+        <source>Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)</source>
+        <translation>delay of the echo of --late-echo-at in milliseconds (default 100)</translation>
+    </message>
+    <message>
+        <source>das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung</source>
+        <translation>do not notice the close during read/write: only the session time ends the session</translation>
+    </message>
+    <message>
+        <source>Aktivierung: das abschließende &quot;ok&quot; MS Millisekunden später (mit CR als Lebenszeichen)</source>
+        <translation>activation: the final &quot;ok&quot; MS milliseconds later (with CR as a sign of life)</translation>
+    </message>
+    <message>
+        <source>Mehr mit: tolvarin-sim --help</source>
+        <translation>More with: tolvarin-sim --help</translation>
+    </message>
+    <message>
+        <source>--%1 erwartet eine Zahl</source>
+        <translation>--%1 expects a number</translation>
     </message>
 </context>
 <context>

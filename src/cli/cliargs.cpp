@@ -83,7 +83,7 @@ std::optional<CliArgs> ParseCliArgs(const QString& command, const QStringList& a
         const QString typed = eq < 0 ? argument : argument.left(eq);
         const CliOption* option = Find(typed, options);
         if (!option) {
-            error = prefix + Tr("unbekannte Option %1").arg(typed);
+            error = prefix + QCoreApplication::translate("Cli", "unbekannte Option %1").arg(typed);
             return std::nullopt;
         }
         std::optional<QString> value;
@@ -92,7 +92,7 @@ std::optional<CliArgs> ParseCliArgs(const QString& command, const QStringList& a
         switch (option->value) {
         case CliValue::None:
             if (value) {
-                error = prefix + Tr("%1 nimmt keinen Wert").arg(typed);
+                error = prefix + QCoreApplication::translate("Cli", "%1 nimmt keinen Wert").arg(typed);
                 return std::nullopt;
             }
             break;
@@ -103,7 +103,7 @@ std::optional<CliArgs> ParseCliArgs(const QString& command, const QStringList& a
         case CliValue::Optional:
             // An empty value is a slip (an unset shell variable), never a choice.
             if ((option->value == CliValue::Required && !value) || (value && value->isEmpty())) {
-                error = prefix + Tr("%1 erwartet einen Wert").arg(typed);
+                error = prefix + QCoreApplication::translate("Cli", "%1 erwartet einen Wert").arg(typed);
                 return std::nullopt;
             }
             break;
@@ -115,7 +115,7 @@ std::optional<CliArgs> ParseCliArgs(const QString& command, const QStringList& a
 
 QString CliOptionsHelp(const CliOptions& options)
 {
-    QStringList lines{Tr("Optionen:")};
+    QStringList lines{QCoreApplication::translate("Cli", "Optionen:")};
     for (const CliOptions* table : {&options, &CommonCliOptions()}) {
         for (const CliOption& option : *table) {
             QString synopsis = option.alias ? QStringLiteral("%1, %2").arg(QLatin1String(option.alias), QLatin1String(option.name))

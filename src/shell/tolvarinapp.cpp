@@ -47,13 +47,14 @@ struct OPTIONDEF {
 const QList<OPTIONDEF>& Options()
 {
     static const QList<OPTIONDEF> options = {
-        {{QStringLiteral("h"), QStringLiteral("help")}, "-h, --help", "diese Hilfe ausgeben"},
-        {{QStringLiteral("v"), QStringLiteral("version")}, "-v, --version", "die Version ausgeben"},
-        {{QStringLiteral("p")}, "/p DATEI", "DATEI ohne Druckdialog auf dem Standarddrucker drucken, dann beenden"},
-        {{QStringLiteral("pt")}, "/pt DATEI DRUCKER [TREIBER ANSCHLUSS]",
-         "DATEI auf DRUCKER drucken, dann beenden; TREIBER und ANSCHLUSS werden nicht gebraucht"},
+        {{QStringLiteral("h"), QStringLiteral("help")}, "-h, --help", QT_TRANSLATE_NOOP("CommandLine", "diese Hilfe ausgeben")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, "-v, --version", QT_TRANSLATE_NOOP("CommandLine", "die Version ausgeben")},
+        {{QStringLiteral("p")}, QT_TRANSLATE_NOOP("CommandLine", "/p DATEI"),
+         QT_TRANSLATE_NOOP("CommandLine", "DATEI ohne Druckdialog auf dem Standarddrucker drucken, dann beenden")},
+        {{QStringLiteral("pt")}, QT_TRANSLATE_NOOP("CommandLine", "/pt DATEI DRUCKER [TREIBER ANSCHLUSS]"),
+         QT_TRANSLATE_NOOP("CommandLine", "DATEI auf DRUCKER drucken, dann beenden; TREIBER und ANSCHLUSS werden nicht gebraucht")},
         {{QStringLiteral("Unregister"), QStringLiteral("Unregserver")}, "/Unregister, /Unregserver",
-         "die Einstellungen des Programms löschen, dann beenden"},
+         QT_TRANSLATE_NOOP("CommandLine", "die Einstellungen des Programms löschen, dann beenden")},
     };
     return options;
 }
@@ -102,19 +103,19 @@ QString CommandLineInformation(const COMMANDLINEINFO& info)
         return QStringLiteral("tolvarin %1\n").arg(QLatin1String(TOLVARIN_VERSION));
     if (info.action != COMMANDLINEINFO::AppHelp)
         return {};
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate("CommandLine",
         "Aufruf: tolvarin [OPTION] [DATEI]\n"
         "Konfigurationseditor für die Tolvarin-Sprechanlage: öffnet DATEI (.tvc) oder eine neue Konfiguration.\n"
         "\n"
         "Optionen:\n");
     for (const OPTIONDEF& option : Options()) {
-        const QString synopsis = QString::fromUtf8(option.synopsis);
-        const QString description = QString::fromUtf8(option.description);
+        const QString synopsis = QCoreApplication::translate("CommandLine", option.synopsis);
+        const QString description = QCoreApplication::translate("CommandLine", option.description);
         text += synopsis.size() <= 26 ? QStringLiteral("  %1  %2\n").arg(synopsis, -26).arg(description)
                                       : QStringLiteral("  %1\n  %2  %3\n").arg(synopsis, QString(26, QLatin1Char(' ')), description);
     }
-    text += QStringLiteral("\nDie Schalter mit \"/\" gelten auch mit \"-\", /Unregister und /Unregserver in jeder "
-                           "Schreibweise.\n");
+    text += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Die Schalter mit \"/\" gelten auch mit \"-\", /Unregister und "
+                                                                          "/Unregserver in jeder Schreibweise.\n");
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "configfile.h"
+#include "language.h"
 #include "linktiming.h"
 #include "settings.h"
 #include "simchannel.h"
@@ -29,7 +30,7 @@ void Log(const std::string& line)
 // Qt's own usage texts are English; these are the program's.
 QString HelpText(const QList<QCommandLineOption>& options)
 {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate("Sim", 
         "Aufruf: tolvarin-sim [OPTIONEN]\n"
         "Simuliert das Tolvarin-Gerät an einem Pseudo-Terminal (der Pfad steht in der ersten Ausgabezeile)\n"
         "oder an einer seriellen Schnittstelle. Byte-Positionen zählen ab 0.\n"
@@ -51,7 +52,7 @@ QString ParseError(const QCommandLineParser& parser, const QList<QCommandLineOpt
                    const QStringList& arguments)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("unbekannte Option \"%1\"").arg(parser.unknownOptionNames().first());
+        return QCoreApplication::translate("Sim", "unbekannte Option \"%1\"").arg(parser.unknownOptionNames().first());
     // The parser's other complaints: an option that needs a value stands
     // last without one, or one that takes none was given a value.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -65,12 +66,12 @@ QString ParseError(const QCommandLineParser& parser, const QList<QCommandLineOpt
             if (!option.names().contains(name))
                 continue;
             if (!option.valueName().isEmpty() && !argument.contains(QLatin1Char('=')) && i + 1 == arguments.size())
-                return QStringLiteral("nach \"%1\" fehlt der Wert").arg(argument);
+                return QCoreApplication::translate("Sim", "nach \"%1\" fehlt der Wert").arg(argument);
             if (option.valueName().isEmpty() && argument.contains(QLatin1Char('=')))
-                return QStringLiteral("\"%1\" nimmt keinen Wert").arg(argument.section(QLatin1Char('='), 0, 0));
+                return QCoreApplication::translate("Sim", "\"%1\" nimmt keinen Wert").arg(argument.section(QLatin1Char('='), 0, 0));
         }
     }
-    return QStringLiteral("falscher Aufruf");
+    return QCoreApplication::translate("Sim", "falscher Aufruf");
 }
 
 }  // namespace
@@ -79,39 +80,42 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin-sim"));
+    InstallLanguage(ChosenLanguage(), false);
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("diese Hilfe ausgeben"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("die Version ausgeben"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("Sim", "diese Hilfe ausgeben"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("Sim", "die Version ausgeben"));
     const auto number = QStringLiteral("N");
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("serielle Schnittstelle statt Pseudo-Terminal"), QStringLiteral("GERÄT"));
-    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QStringLiteral("DATEI"));
-    const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("jede empfangene Konfiguration hierhin schreiben"), QStringLiteral("DATEI"));
-    const QCommandLineOption paced(QStringLiteral("paced"), QStringLiteral("jedes Zeichen so langsam wie bei 4800 Baud"));
-    const QCommandLineOption noGreeting(QStringLiteral("no-greeting"), QStringLiteral("kein \"ok\" nach dem Öffnen"));
-    const QCommandLineOption commandSyntax(QStringLiteral("command-syntax-errors"), QStringLiteral("die nächsten N Befehle mit \"syntax error\" beantworten (-1: alle)"), number);
-    const QCommandLineOption syntaxAt(QStringLiteral("syntax-error-at"), QStringLiteral("Schreiben: Byte N mit \"syntax error\" beantworten"), number);
-    const QCommandLineOption wrongEchoAt(QStringLiteral("wrong-echo-at"), QStringLiteral("Schreiben: Byte N falsch zurücksenden"), number);
-    const QCommandLineOption openTimeoutAt(QStringLiteral("open-timeout-at"), QStringLiteral("Schreiben: Byte N mit \"open timeout\" beantworten"), number);
-    const QCommandLineOption noCr(QStringLiteral("activation-without-cr"), QStringLiteral("Aktivierung: Fortschritt ohne CR, nie \"ok\""));
-    const QCommandLineOption storeWrongAt(QStringLiteral("store-wrong-at"), QStringLiteral("Schreiben: Byte N richtig zurücksenden, aber falsch speichern"), number);
-    const QCommandLineOption restartSilence(QStringLiteral("restart-silence"), QStringLiteral("nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)"), number);
-    const QCommandLineOption verifyAt(QStringLiteral("read-verify-error-at"), QStringLiteral("Lesen: nach Byte N \"verify error\""), number);
-    const QCommandLineOption readSyntaxAt(QStringLiteral("read-syntax-error-at"), QStringLiteral("Lesen: nach Byte N \"syntax error\""), number);
-    const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QStringLiteral("Lesen: vor Byte N \"packet timeout\""), number);
-    const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QStringLiteral("Lesen: ein Byte mehr als die Konfiguration senden"));
-    const QCommandLineOption silence(QStringLiteral("silence-after"), QStringLiteral("nach N Bytes nicht mehr antworten"), number);
-    const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QStringLiteral("Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
-    const QCommandLineOption lateEchoAt(QStringLiteral("late-echo-at"), QStringLiteral("Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), number);
-    const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QStringLiteral("Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
-    const QCommandLineOption holdSession(QStringLiteral("hold-session"), QStringLiteral("das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
-    const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QStringLiteral("Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
+    const QCommandLineOption port(QStringLiteral("port"), QCoreApplication::translate("Sim", "serielle Schnittstelle statt Pseudo-Terminal"), QCoreApplication::translate("Sim", "GERÄT"));
+    const QCommandLineOption image(QStringLiteral("image"), QCoreApplication::translate("Sim", "Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QCoreApplication::translate("Sim", "DATEI"));
+    const QCommandLineOption save(QStringLiteral("save"), QCoreApplication::translate("Sim", "jede empfangene Konfiguration hierhin schreiben"), QCoreApplication::translate("Sim", "DATEI"));
+    const QCommandLineOption paced(QStringLiteral("paced"), QCoreApplication::translate("Sim", "jedes Zeichen so langsam wie bei 4800 Baud"));
+    const QCommandLineOption noGreeting(QStringLiteral("no-greeting"), QCoreApplication::translate("Sim", "kein \"ok\" nach dem Öffnen"));
+    const QCommandLineOption commandSyntax(QStringLiteral("command-syntax-errors"), QCoreApplication::translate("Sim", "die nächsten N Befehle mit \"syntax error\" beantworten (-1: alle)"), number);
+    const QCommandLineOption syntaxAt(QStringLiteral("syntax-error-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N mit \"syntax error\" beantworten"), number);
+    const QCommandLineOption wrongEchoAt(QStringLiteral("wrong-echo-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N falsch zurücksenden"), number);
+    const QCommandLineOption openTimeoutAt(QStringLiteral("open-timeout-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N mit \"open timeout\" beantworten"), number);
+    const QCommandLineOption noCr(QStringLiteral("activation-without-cr"), QCoreApplication::translate("Sim", "Aktivierung: Fortschritt ohne CR, nie \"ok\""));
+    const QCommandLineOption storeWrongAt(QStringLiteral("store-wrong-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N richtig zurücksenden, aber falsch speichern"), number);
+    const QCommandLineOption restartSilence(QStringLiteral("restart-silence"), QCoreApplication::translate("Sim", "nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)"), number);
+    const QCommandLineOption verifyAt(QStringLiteral("read-verify-error-at"), QCoreApplication::translate("Sim", "Lesen: nach Byte N \"verify error\""), number);
+    const QCommandLineOption readSyntaxAt(QStringLiteral("read-syntax-error-at"), QCoreApplication::translate("Sim", "Lesen: nach Byte N \"syntax error\""), number);
+    const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QCoreApplication::translate("Sim", "Lesen: vor Byte N \"packet timeout\""), number);
+    const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QCoreApplication::translate("Sim", "Lesen: ein Byte mehr als die Konfiguration senden"));
+    const QCommandLineOption silence(QStringLiteral("silence-after"), QCoreApplication::translate("Sim", "nach N Bytes nicht mehr antworten"), number);
+    const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QCoreApplication::translate("Sim", "Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
+    const QCommandLineOption lateEchoAt(QStringLiteral("late-echo-at"), QCoreApplication::translate("Sim", "Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), number);
+    const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QCoreApplication::translate("Sim", "Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
+    const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
+    const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
     const QList<QCommandLineOption> options{help, version, port, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
                                             lateEchoMs, holdSession, holdOk};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "tolvarin-sim: %s\nMehr mit: tolvarin-sim --help\n", qPrintable(ParseError(parser, options, QCoreApplication::arguments())));
+        const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
+        std::fprintf(stderr, "tolvarin-sim: %s\n%s\n", qPrintable(ParseError(parser, options, QCoreApplication::arguments())),
+                     qPrintable(more));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -129,7 +133,8 @@ int main(int argc, char** argv)
         bool ok = false;
         target = parser.value(option).toInt(&ok);
         if (!ok)
-            std::fprintf(stderr, "tolvarin-sim: --%s erwartet eine Zahl\n", qPrintable(option.names().first()));
+            std::fprintf(stderr, "tolvarin-sim: %s\n",
+                         qPrintable(QCoreApplication::translate("Sim", "--%1 erwartet eine Zahl").arg(option.names().first())));
         return ok;
     };
     SIMFAULTS faults;

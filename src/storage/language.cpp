@@ -11,13 +11,17 @@
 
 namespace {
 
-bool NamesEnglish(const QString& name)
+// The program's language a locale name asks for: "en", "en_GB", "de_AT.UTF-8",
+// "en@shaw" (the language before any territory or codeset); none for another
+// language, or for C and POSIX.
+std::optional<UiLanguage> NamedLanguage(const QString& name)
 {
-    // "en", "en_GB", "en_US.UTF-8", "en@shaw": the language before any territory or codeset.
-    if (!name.startsWith(QLatin1String("en")))
-        return false;
-    return name.size() == 2 || name.at(2) == QLatin1Char('_') || name.at(2) == QLatin1Char('.') ||
-           name.at(2) == QLatin1Char('@');
+    const QString language = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (language == QLatin1String("en"))
+        return UiLanguage::English;
+    if (language == QLatin1String("de"))
+        return UiLanguage::German;
+    return std::nullopt;
 }
 
 bool InstallCatalogue(const QString& name, const QString& directory)
@@ -33,13 +37,20 @@ bool InstallCatalogue(const QString& name, const QString& directory)
 
 UiLanguage DesktopLanguage()
 {
+    // LANGUAGE is a list of preferences ("fr:en"): the first the program has
+    // counts; with none of them, the untranslated texts, as gettext does.
     const QString languages = qEnvironmentVariable("LANGUAGE");
-    if (!languages.isEmpty())
-        return NamesEnglish(languages.section(QLatin1Char(':'), 0, 0)) ? UiLanguage::English : UiLanguage::German;
+    if (!languages.isEmpty()) {
+        for (const QString& entry : languages.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            if (const std::optional<UiLanguage> language = NamedLanguage(entry))
+                return *language;
+        }
+        return UiLanguage::German;
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty())
-            return NamesEnglish(value) ? UiLanguage::English : UiLanguage::German;
+            return NamedLanguage(value).value_or(UiLanguage::German);
     }
     return UiLanguage::German;
 }

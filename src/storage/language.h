@@ -12,8 +12,9 @@ inline constexpr const char* LANGUAGE_AUTOMATIC = "automatic";
 inline constexpr const char* LANGUAGE_GERMAN = "de";
 inline constexpr const char* LANGUAGE_ENGLISH = "en";
 
-// English when the first entry of LANGUAGE, else the first of LC_ALL,
-// LC_MESSAGES and LANG that is set, names English; German otherwise,
+// The first entry of the list in LANGUAGE that names German or English
+// (German when it names neither); without LANGUAGE, English when the first of
+// LC_ALL, LC_MESSAGES and LANG that is set names English; German otherwise,
 // also for C and POSIX.
 UiLanguage DesktopLanguage();
 

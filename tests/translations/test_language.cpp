@@ -71,6 +71,12 @@ TEST(Language, DesktopLanguageFollowsTheFirstLanguageThatIsSet)
         {"en_GB:de", nullptr, nullptr, "de_DE.UTF-8", en},
         {"de:en", "en_US.UTF-8", nullptr, nullptr, de},
         {"fr", nullptr, nullptr, "en_US.UTF-8", de},
+        // A list: the first language the program has counts.
+        {"fr:en", nullptr, nullptr, "de_DE.UTF-8", en},
+        {"fr_FR:en_GB:de", nullptr, nullptr, nullptr, en},
+        {"fr:de_CH:en", nullptr, nullptr, "en_US.UTF-8", de},
+        {"::en", nullptr, nullptr, nullptr, en},
+        {"fr:it", nullptr, nullptr, "en_US.UTF-8", de},
     };
     LocaleEnvironment environment;
     for (const Case& c : cases) {
