@@ -77,7 +77,8 @@ REPORT_MODULE_EXPORT QCoreApplication* TolvarinReportCreateApplication(int* argc
 
 REPORT_MODULE_EXPORT int TolvarinReportRun(const CliArgs* args, const char* usage)
 {
-    // The module keeps its own record of failed output: check it here.
+    // The module keeps its own record of failed output and its own --quiet.
+    SetQuiet(args->IsSet("--quiet"));
     return FinishOutput(RunReportPdf(*args, usage));
 }
 

@@ -47,13 +47,15 @@ protected:
     QString file;
 };
 
+// show's parameters, from a document of the current format.
 QJsonArray ParseJson(const CliResult& r)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    EXPECT_TRUE(doc.isArray());
-    return doc.array();
+    EXPECT_TRUE(doc.isObject());
+    EXPECT_EQ(doc.object().value(QStringLiteral("format")), QJsonValue(1));
+    return doc.object().value(QStringLiteral("parameters")).toArray();
 }
 
 QJsonObject JsonParam(const QJsonArray& params, int id)
@@ -171,7 +173,14 @@ TEST_F(CliScriptingTest, ShowFormatsCarryEveryByteOfATextExactly)
     EXPECT_EQ(pin.value(QStringLiteral("value")).toString(), QStringLiteral("*****"));
     EXPECT_FALSE(json.out.contains(QStringLiteral("12345")));
     const QJsonObject level = JsonParam(params, 19);
-    EXPECT_EQ(level.value(QStringLiteral("raw")).toInt(), 8);
+    // raw is the field's bytes for every kind, value the number where the field holds one.
+    EXPECT_EQ(level.value(QStringLiteral("raw")), QJsonValue(QStringLiteral("08")));
+    EXPECT_EQ(level.value(QStringLiteral("value")), QJsonValue(8));
+    EXPECT_EQ(level.value(QStringLiteral("text")).toString(), QStringLiteral("+  6 dB"));
+    const QJsonObject dsp = JsonParam(params, 136);
+    EXPECT_EQ(dsp.value(QStringLiteral("raw")), QJsonValue(QStringLiteral("50")));
+    EXPECT_EQ(dsp.value(QStringLiteral("value")), QJsonValue(0x50));
+    EXPECT_EQ(JsonParam(params, 2).value(QStringLiteral("value")), QJsonValue(0));
     EXPECT_EQ(JsonParam(params, 12).value(QStringLiteral("kind")).toString(), QStringLiteral("bit6"));
 }
 
@@ -190,7 +199,7 @@ TEST_F(CliScriptingTest, ShowListsRandomImagesInEveryFormat)
         const QJsonArray params = ParseJson(json);
         ASSERT_EQ(params.size(), 155);
         for (const QJsonValue& v : params)
-            EXPECT_EQ(v.toObject().keys().size(), 6);
+            EXPECT_EQ(v.toObject().keys().size(), 7);
         const CliResult tsv = RunCli({QStringLiteral("show"), path, QStringLiteral("--format"), QStringLiteral("tsv")});
         const QStringList rows = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(rows.size(), 156);
