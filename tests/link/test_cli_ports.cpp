@@ -231,7 +231,9 @@ TEST(CliPorts, ListsEverySystemPortWithFiveFields)
     const CliResult run = RunCli({QStringLiteral("ports")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("Gerät\tBeschreibung\tHersteller\tSeriennummer\tZugriff"));
     QStringList devices;
     const QStringList states{QStringLiteral("frei"), QStringLiteral("belegt"), QStringLiteral("keine Berechtigung"),
                              QStringLiteral("nicht vorhanden"), QStringLiteral("nicht nutzbar")};
@@ -243,6 +245,19 @@ TEST(CliPorts, ListsEverySystemPortWithFiveFields)
     }
     for (const PORTINFO& port : SystemPorts())
         EXPECT_TRUE(devices.contains(port.device)) << port.device.toStdString();
+
+    // For scripts: the same rows with a fixed header and the access as a key.
+    QStringList rows = RunCli({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("tsv")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.takeFirst(), QStringLiteral("device\tdescription\tmanufacturer\tserial\taccess"));
+    ASSERT_EQ(rows.size(), lines.size());
+    const QStringList keys{QStringLiteral("free"), QStringLiteral("busy"), QStringLiteral("denied"), QStringLiteral("missing"),
+                           QStringLiteral("unusable")};
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList fields = rows[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 5) << rows[i].toStdString();
+        EXPECT_EQ(keys.indexOf(fields[4]), states.indexOf(lines[i].section(QLatin1Char('\t'), 4))) << rows[i].toStdString();
+    }
 
     const CliResult help = RunCli({QStringLiteral("ports"), QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

@@ -18,6 +18,7 @@
 #include <csignal>
 
 #include "clirunner.h"
+#include "jsondoc.h"
 #include "paramtable.h"
 #include "simprocess.h"
 #include "missingdevice.h"
@@ -164,3 +165,44 @@ TEST(CliTransfer, ATraceThatFillsTheDiskIsToldOnceAndTheReadGoesOn)
 }
 
 }  // namespace
+
+// verify's JSON as the README describes it, and --quiet: the success
+// messages go, the data and the errors stay.
+TEST(CliTransfer, VerifyAsJsonAndQuietTransfers)
+{
+    QTemporaryDir dir;
+    const QString unit = dir.filePath(QStringLiteral("unit.tvc"));
+    const QString other = dir.filePath(QStringLiteral("other.tvc"));
+    const QString read = dir.filePath(QStringLiteral("read.tvc"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), unit}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), other}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), other, QStringLiteral("19=3")}).exitCode, 0);
+    Simulator sim({QStringLiteral("--image"), unit});
+    ASSERT_FALSE(sim.port.isEmpty());
+
+    const CliResult differs = RunCli({QStringLiteral("verify"), other, QStringLiteral("--port=") + sim.port, QStringLiteral("--format=json")});
+    EXPECT_EQ(differs.exitCode, 1) << differs.err.toStdString();
+    EXPECT_EQ(JsonDeviations(differs.out, DocumentedJson(QStringLiteral("verify"))), QStringList()) << differs.out.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(differs.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("equal")), QJsonValue(false));
+    const QJsonArray params = json.value(QStringLiteral("parameters")).toArray();
+    ASSERT_EQ(params.size(), 1);
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("id")), QJsonValue(19));
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("03")));
+    EXPECT_FALSE(differs.err.contains(QStringLiteral("weicht"))) << "the comparison is in the document only";
+
+    const CliResult same = RunCli({QStringLiteral("verify"), QStringLiteral("--quiet"), unit, QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+    EXPECT_TRUE(same.out.isEmpty()) << same.out.toStdString();
+    const CliResult reading = RunCli({QStringLiteral("read"), read, QStringLiteral("-q"), QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+    EXPECT_TRUE(reading.out.isEmpty()) << reading.out.toStdString();
+    EXPECT_EQ(ReadWholeFile(read), ReadWholeFile(unit));
+
+    // A unit that cannot be read gives no document, only the reason.
+    const CliResult missing = RunCli({QStringLiteral("verify"), unit, QStringLiteral("--port"), MissingDevice("verify-json"),
+                                      QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--quiet")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.isEmpty()) << missing.out.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("nicht vorhanden"))) << missing.err.toStdString();
+}

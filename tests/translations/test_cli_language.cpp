@@ -50,13 +50,53 @@ TEST(CliLanguage, MessagesFollowTheLanguageAndDataStaysGerman)
         }
     }
 
-    // Values, columns and the text form read the same in both languages.
-    for (const QStringList& args : {QStringList{QStringLiteral("show"), file},
+    // What scripts and files read is the same in both languages.
+    for (const QStringList& args : {QStringList{QStringLiteral("show"), file, QStringLiteral("--format=tsv")},
+                                    QStringList{QStringLiteral("show"), file, QStringLiteral("--format=json")},
                                     QStringList{QStringLiteral("export"), file},
-                                    QStringList{QStringLiteral("get"), file, QStringLiteral("29")}}) {
+                                    QStringList{QStringLiteral("get"), file, QStringLiteral("29")},
+                                    QStringList{QStringLiteral("get"), file, QStringLiteral("2"), QStringLiteral("--format=json")},
+                                    QStringList{QStringLiteral("ports"), QStringLiteral("--format=tsv")},
+                                    QStringList{QStringLiteral("ports"), QStringLiteral("--format=json")}}) {
         const CliResult german = RunIn("de", args);
         const CliResult english = RunIn("en", args);
         EXPECT_EQ(german.exitCode, 0) << args.first().toStdString();
         EXPECT_EQ(english.out, german.out) << args.first().toStdString();
+    }
+}
+
+// What is written for people follows the language, whichever entry of the
+// LANGUAGE list names it.
+TEST(CliLanguage, TablesAndComparisonsFollowTheLanguage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anlage.tvc"));
+    const QString other = dir.filePath(QStringLiteral("andere.tvc"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), other}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), other, QStringLiteral("2=ja")}).exitCode, 0);
+    struct Case {
+        QStringList args;
+        QString german, english;  // a line of stdout, else of stderr
+    };
+    const Case cases[] = {
+        {{QStringLiteral("show"), file}, QStringLiteral("2\t16\tautomatische Rufannahme\tnein"),
+         QStringLiteral("2\t16\tAnswer calls automatically\tno")},
+        {{QStringLiteral("diff"), file, other}, QStringLiteral("2 16 automatische Rufannahme: nein -> ja"),
+         QStringLiteral("2 16 Answer calls automatically: no -> yes")},
+        {{QStringLiteral("ports")}, QStringLiteral("Gerät\tBeschreibung\tHersteller\tSeriennummer\tZugriff"),
+         QStringLiteral("Device\tDescription\tManufacturer\tSerial number\tAccess")},
+        {{QStringLiteral("show"), file, QStringLiteral("--fromat")}, QStringLiteral("tolvarin-cli show: unbekannte Option --fromat"),
+         QStringLiteral("tolvarin-cli show: unknown option --fromat")},
+        {{QStringLiteral("show"), QStringLiteral("--help")}, QStringLiteral("  -q, --quiet             keine Erfolgsmeldungen; Fehler weiter auf stderr"),
+         QStringLiteral("  -q, --quiet             no success messages; errors still on stderr")},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [language, expected] : {std::pair{"fr:de", c.german}, std::pair{"fr:en", c.english}}) {
+            const CliResult r = RunIn(language, c.args);
+            const QStringList lines = (r.out + r.err).split(QLatin1Char('\n'));
+            EXPECT_TRUE(lines.contains(expected)) << language << ' ' << c.args.join(' ').toStdString() << '\n'
+                                                  << (r.out + r.err).toStdString();
+        }
     }
 }

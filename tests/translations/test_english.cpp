@@ -237,8 +237,8 @@ TEST_F(EnglishTest, MessagesFollowTheInstalledLanguage)
         {[] { return SearchResultText(SEARCHRESULT{}); },
          {QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."),
           QStringLiteral("No unit found: no serial port is known.")}},
-        // A column of tolvarin-cli ports: data, German in every language.
-        {[] { return PortAccessText(PortAccess::Busy); }, {QStringLiteral("belegt"), QStringLiteral("belegt")}},
+        // The table of tolvarin-cli ports is for people; its tsv and json carry fixed keys.
+        {[] { return PortAccessText(PortAccess::Busy); }, {QStringLiteral("belegt"), QStringLiteral("busy")}},
         {[] { return LinkText(MSG_WRITE_OK); },
          {QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu."),
           QStringLiteral("The data was written successfully!\n\nTolvarin restarts with the current settings.")}},
