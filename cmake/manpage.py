@@ -39,12 +39,12 @@ def inline(text):
     return "\\&" + line if line[:1] in (".", "'") else line
 
 
-def convert(lines, version):
+def convert(lines, version, source="res/man"):
     head = re.fullmatch(r"% (\S+) (\d)", lines[0])
     if not head:
         raise SystemExit("first line must be '% NAME SECTION'")
     name, section = head.groups()
-    out = ['.\\" Generated from res/man/%s.%s.md; do not edit.' % (name, section),
+    out = ['.\\" Generated from %s; do not edit.' % source,
            '.TH "%s" "%s" "" "%s %s" "Tolvarin"' % (name.upper(), section, name, version)]
     pending = False  # a paragraph break, written only before running text
     for raw in lines[1:]:
@@ -71,7 +71,10 @@ def main():
     with open(source, encoding="utf-8") as f:
         lines = f.read().split("\n")
     with open(output, "w", encoding="utf-8") as f:
-        f.write(convert(lines, version))
+        # The page names its source as the tree does: res/man/... or res/man/en/...
+        parts = source.replace("\\", "/").split("/")
+        where = "/".join(parts[parts.index("res"):]) if "res" in parts else parts[-1]
+        f.write(convert(lines, version, where))
 
 
 if __name__ == "__main__":

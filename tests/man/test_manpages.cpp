@@ -18,14 +18,17 @@ struct ProgramRun {
     QString err;
 };
 
-// Without a window system: --help and --version must not need one.
-ProgramRun RunProgram(const QString& program, const QStringList& args)
+// Without a window system: --help and --version must not need one. language
+// is the list LANGUAGE holds; without it the programs speak German.
+ProgramRun RunProgram(const QString& program, const QStringList& args, const char* language = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (language)
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
     process.setProcessEnvironment(env);
     process.start(program, args);
     ProgramRun run;
@@ -51,10 +54,11 @@ QSet<QString> SwitchNames(const QString& text)
     return names;
 }
 
-// The item lines ("`term` ...") of one section ("# HEADING") of a page source.
-QStringList ItemsOfSection(const QString& page, const QString& heading)
+// The item lines ("`term` ...") of one section ("# HEADING") of a page source;
+// the German pages are res/man/*.md, the English ones res/man/en/*.md.
+QStringList ItemsOfSection(const QString& page, const QString& heading, bool english = false)
 {
-    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/res/man/%1.1.md").arg(page));
+    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/res/man/%1%2.1.md").arg(english ? QStringLiteral("en/") : QString(), page));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
     QStringList items;
     bool inside = false;
@@ -67,9 +71,10 @@ QStringList ItemsOfSection(const QString& page, const QString& heading)
     return items;
 }
 
-QSet<QString> ManOptions(const QString& page)
+QSet<QString> ManOptions(const QString& page, bool english = false)
 {
-    return SwitchNames(ItemsOfSection(page, QStringLiteral("OPTIONEN")).join(QLatin1Char('\n')));
+    return SwitchNames(ItemsOfSection(page, english ? QStringLiteral("OPTIONS") : QStringLiteral("OPTIONEN"), english)
+                           .join(QLatin1Char('\n')));
 }
 
 // The help's option lines: indented, starting with a switch; only the
@@ -173,4 +178,43 @@ TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
+}
+
+// The English pages and help answer to each other as the German ones do, and
+// LANGUAGE is read as a list.
+TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
+{
+    for (const Program& p : Programs) {
+        SCOPED_TRACE(p.name);
+        const ProgramRun help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")}, "fr:en");
+        ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: %1 ").arg(QLatin1String(p.name)))) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n"))) << help.out.toStdString();
+        for (const char* german : {"Aufruf", "Optionen", "ausgeben", "DATEI"})
+            EXPECT_FALSE(help.out.contains(QLatin1String(german))) << german;
+        EXPECT_EQ(Sorted(HelpOptions(help.out)), Sorted(ManOptions(QString::fromLatin1(p.name), true)));
+    }
+    const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")}, "en_GB");
+    QStringList fromHelp;
+    bool inside = false;
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("Commands:"))
+            inside = true;
+        else if (inside && line.trimmed().isEmpty())
+            break;
+        else if (inside)
+            fromHelp.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
+    }
+    QStringList fromMan;
+    for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("COMMANDS"), true))
+        fromMan.append(item.section(QLatin1Char('`'), 1, 1));
+    EXPECT_FALSE(fromHelp.isEmpty()) << help.out.toStdString();
+    EXPECT_EQ(fromHelp, fromMan);
+}
+
+TEST(SimCommandLine, RefusesInEnglishWhenAskedTo)
+{
+    const ProgramRun run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), {QStringLiteral("--bogus")}, "en");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QStringLiteral("tolvarin-sim: unknown option \"bogus\"\nMore with: tolvarin-sim --help\n"));
 }
