@@ -66,65 +66,86 @@ _tolvarin_cli()
     fi
     local command=${words[1]}
 
-    case $prev in
-        --format) _tolvarin_cli_add "$cur" text tsv json; return 0 ;;
-        --paper) _tolvarin_cli_add "$cur" A4 Letter; return 0 ;;
-        --margins) return 0 ;;
-        --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
-        --trace) _tolvarin_cli_files "$cur"; return 0 ;;
-        --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
-        -o)
-            if [[ $command == export ]]; then
-                _tolvarin_cli_files "$cur"
-            else
-                _tolvarin_cli_files "$cur" "$tvc"
-            fi
-            return 0
-            ;;
-        --port)
-            local device rest
-            local -a ports=(auto COM1 COM2 COM3 COM4 COM5 COM6)
-            while IFS=$'\t' read -r device rest; do
-                ports+=("$device")
-            done < <("$prog" ports 2>/dev/null)
-            _tolvarin_cli_add "$cur" "${ports[@]}"
-            return 0
-            ;;
-    esac
-    if [[ $cur == --backup=* ]]; then
-        # Only the part after "=" is replaced.
-        compopt -o filenames 2>/dev/null
-        local line
-        while IFS= read -r line; do
-            COMPREPLY+=("$line")
-        done < <(compgen -d -- "${cur#--backup=}")
-        return 0
-    fi
+    # The forms each command's --format takes.
+    local -a formats=(text json)
+    [[ $command == show || $command == ports ]] && formats=(text tsv json)
+    # After "--" every word is an argument.
+    local dashes=0
+    for ((i = 2; i < cword; i++)); do
+        [[ ${words[i]} == -- ]] && dashes=1
+    done
 
-    local -a options
-    case $command in
-        new | set) options=(--force) ;;
-        show) options=(--format) ;;
-        get) options=(--raw) ;;
-        diff | ports) options=() ;;
-        export) options=(-o --with-pin --force) ;;
-        import) options=(--base -o --force) ;;
-        report) options=(--pdf --margins --paper --force) ;;
-        read) options=(--port --trace --fast --force) ;;
-        verify) options=(--port --trace --fast --exact) ;;
-        write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
-        *) return 0 ;;
-    esac
-    if [[ $cur == -* ]]; then
-        _tolvarin_cli_add "$cur" "${options[@]}" --help
-        ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
-        return 0
+    if ((dashes == 0)); then
+        case $prev in
+            --format) _tolvarin_cli_add "$cur" "${formats[@]}"; return 0 ;;
+            --paper) _tolvarin_cli_add "$cur" A4 Letter; return 0 ;;
+            --margins) return 0 ;;
+            --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
+            --trace) _tolvarin_cli_files "$cur"; return 0 ;;
+            --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
+            -o)
+                if [[ $command == export ]]; then
+                    _tolvarin_cli_files "$cur"
+                else
+                    _tolvarin_cli_files "$cur" "$tvc"
+                fi
+                return 0
+                ;;
+            --port)
+                local device rest
+                local -a ports=(auto COM1 COM2 COM3 COM4 COM5 COM6)
+                while IFS=$'\t' read -r device rest; do
+                    [[ $device == device ]] || ports+=("$device")
+                done < <("$prog" ports --format tsv 2>/dev/null)
+                _tolvarin_cli_add "$cur" "${ports[@]}"
+                return 0
+                ;;
+        esac
+        if [[ $cur == --format=* ]]; then
+            # Only the part after "=" is replaced.
+            _tolvarin_cli_add "${cur#--format=}" "${formats[@]}"
+            return 0
+        fi
+        if [[ $cur == --backup=* ]]; then
+            # Only the part after "=" is replaced.
+            compopt -o filenames 2>/dev/null
+            local line
+            while IFS= read -r line; do
+                COMPREPLY+=("$line")
+            done < <(compgen -d -- "${cur#--backup=}")
+            return 0
+        fi
+
+        local -a options
+        case $command in
+            new | set) options=(--force) ;;
+            show | diff | ports) options=(--format) ;;
+            get) options=(--raw --format) ;;
+            export) options=(-o --with-pin --force) ;;
+            import) options=(--base -o --force) ;;
+            report) options=(--pdf --margins --paper --force) ;;
+            read) options=(--port --trace --fast --force) ;;
+            verify) options=(--port --trace --fast --exact --format) ;;
+            write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
+            *) return 0 ;;
+        esac
+        if [[ $cur == -* ]]; then
+            _tolvarin_cli_add "$cur" "${options[@]}" --help --quiet
+            ((${#COMPREPLY[@]} == 1)) && [[ ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
+            return 0
+        fi
     fi
 
     # Arguments so far that are neither options nor an option's value.
     local -a given=()
+    dashes=0
     for ((i = 2; i < cword; i++)); do
+        if ((dashes)); then
+            given+=("${words[i]}")
+            continue
+        fi
         case ${words[i]} in
+            --) dashes=1 ;;
             --format | --paper | --margins | --pdf | --trace | --base | -o | --port) ((i++)) ;;
             -*) ;;
             *) given+=("${words[i]}") ;;
@@ -142,7 +163,7 @@ _tolvarin_cli()
                 local -a ids=()
                 while IFS=$'\t' read -r id rest; do
                     ids+=("$id")
-                done < <("$prog" show "$(_tolvarin_cli_dequote "${given[0]}")" 2>/dev/null)
+                done < <("$prog" show -- "$(_tolvarin_cli_dequote "${given[0]}")" 2>/dev/null)
                 _tolvarin_cli_add "$cur" "${ids[@]}"
                 if [[ $command == set ]]; then
                     for i in "${!COMPREPLY[@]}"; do

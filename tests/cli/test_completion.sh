@@ -19,7 +19,7 @@ touch b.TVC c.txt "mit blank.tvc" ordner/d.tvc
 fake=$work/fake-cli
 cat >"$fake" <<'EOF'
 #!/bin/sh
-[ "$1" = ports ] && printf '/dev/ttyUSB7\tUSB-Seriell\tHersteller\t123\tfrei\n$(touch gefahr)\tx\t\t\tfrei\n'
+[ "$1" = ports ] && [ "$2 $3" = "--format tsv" ] && printf 'device\tdescription\tmanufacturer\tserial\taccess\n/dev/ttyUSB7\tUSB-Seriell\tHersteller\t123\tfree\n$(touch gefahr)\tx\t\t\tfree\n'
 exit 0
 EOF
 chmod +x "$fake"
@@ -68,10 +68,15 @@ check()
 check "tolvarin-cli " new show get set diff export import report read write verify ports --help --version
 check "tolvarin-cli re" report read
 check "tolvarin-cli show --format " text tsv json
-check "tolvarin-cli show --" --format --help
+check "tolvarin-cli show --" --format --help --quiet
 check "tolvarin-cli write a.tvc --no" --no-backup --no-verify
 check "tolvarin-cli verify a.tvc --e" --exact
 check "tolvarin-cli read a.tvc --e" ""
+check "tolvarin-cli verify a.tvc --f" --fast --format
+check "tolvarin-cli diff a.tvc --format " text json
+check "tolvarin-cli ports --format " text tsv json
+check "tolvarin-cli get a.tvc 2 --format=j" json
+check "tolvarin-cli show --q" --quiet
 # every command that writes a file replaces an existing one only with --force
 check "tolvarin-cli read a.tvc --f" --fast --force
 check "tolvarin-cli export a.tvc --f" --force
@@ -99,7 +104,12 @@ check "$fake read a.tvc --port /dev/tty" /dev/ttyUSB7
 check "$cli get a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
 check "$cli get a.tvc 17 " ""
 check "$cli get --raw a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
-check "tolvarin-cli get a.tvc --" --raw --help
+check "tolvarin-cli get a.tvc --" --raw --format --help --quiet
+# after "--" a word that starts with a dash is a file
+touch -- -strich.tvc
+check "tolvarin-cli show -- -s" -strich.tvc
+check "tolvarin-cli diff --format json a.tvc " -strich.tvc a.tvc b.TVC "mit blank.tvc" ordner
+rm -- -strich.tvc
 check "$cli set a.tvc 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=
 check "$cli set a.tvc 2=" ""
 check "$cli set a.tvc --force 29=x 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=
