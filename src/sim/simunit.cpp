@@ -95,6 +95,12 @@ CSimUnit::Transmission CSimUnit::Receive(CSimChannel& channel)
 CSimChannel::Result CSimUnit::ReadByte(CSimChannel& channel, std::uint8_t& byte)
 {
     using Clock = std::chrono::steady_clock;
+    if (m_heldByte) {
+        byte = *m_heldByte;
+        m_heldByte.reset();
+        m_lastReceived = Clock::now();
+        return CSimChannel::Result::Byte;
+    }
     if (!m_faults.holdSession || !m_inSession) {
         const CSimChannel::Result result = channel.Read(byte, -1);
         if (result == CSimChannel::Result::Byte)
@@ -280,19 +286,21 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
             if (!channel.Pause(m_faults.lateEchoMs))
                 return false;
         }
+        // Deaf from the moment the echo leaves, however late this thread runs after it.
+        const auto echoed = std::chrono::steady_clock::now();
         Send(channel, PairOf(t.byte));
-        if (!StayDeaf(channel))
+        if (!StayDeaf(channel, echoed))
             return false;
     }
 }
 
 // Returns false when the session is over.
-bool CSimUnit::StayDeaf(CSimChannel& channel)
+bool CSimUnit::StayDeaf(CSimChannel& channel, std::chrono::steady_clock::time_point echoed)
 {
     if (m_faults.deafAfterEcho <= 0)
         return true;
     using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::milliseconds(m_faults.deafAfterEcho);
+    const auto until = echoed + std::chrono::milliseconds(m_faults.deafAfterEcho);
     int dropped = 0;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -304,6 +312,12 @@ bool CSimUnit::StayDeaf(CSimChannel& channel)
             return false;
         if (result == CSimChannel::Result::Timeout)
             break;
+        if (Clock::now() >= until) {
+            // This thread may have run late: a byte read after the deaf time
+            // may have come after it too, so it is heard.
+            m_heldByte = byte;
+            break;
+        }
         ++dropped;
     }
     if (dropped > 0) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,13 +129,14 @@ private:
     bool ServeRead(CSimChannel& channel);
     bool Activate(CSimChannel& channel);
     bool StaySilent(CSimChannel& channel);
-    bool StayDeaf(CSimChannel& channel);
+    bool StayDeaf(CSimChannel& channel, std::chrono::steady_clock::time_point echoed);
     bool Once(int& position, int now);
 
     std::vector<std::uint8_t> m_image;
     std::vector<std::uint8_t> m_lastWrite;
     SIMFAULTS m_faults;  // consumed as they fire
     SIMTIMING m_timing;
+    std::optional<std::uint8_t> m_heldByte;  // read while deaf but too late to have been missed
     mutable std::mutex m_mutex;  // guards the two images against the test's thread
     std::chrono::steady_clock::time_point m_restartedUntil{};
     bool m_inSession = false;     // in a read or write

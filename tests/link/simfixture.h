@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
         m_channel = CFdChannel::OpenPseudoTerminal(error);
         if (m_channel)
             m_channel->SetPaced(paced);
+        // Kept for a failing test to show what the unit did.
+        unit.onLog = [this](const std::string& line) {
+            const std::lock_guard<std::mutex> lock(m_logMutex);
+            m_log += line + '\n';
+        };
         if (m_channel)
             m_thread = std::thread([this] { unit.Run(*m_channel); });
     }
@@ -40,9 +47,17 @@ public:
     QString Path() const { return m_channel ? QString::fromStdString(m_channel->Path()) : QString(); }
     SERIALPORT Port() const { return {QString::fromStdString(m_channel->Path()), QString::fromStdString(m_channel->Path())}; }
 
+    std::string LogText() const
+    {
+        const std::lock_guard<std::mutex> lock(m_logMutex);
+        return m_log;
+    }
+
     CSimUnit unit;
 
 private:
+    mutable std::mutex m_logMutex;
+    std::string m_log;
     std::unique_ptr<CFdChannel> m_channel;
     std::thread m_thread;
 };

@@ -1,6 +1,7 @@
 // Fast mode against every fault of the simulated unit: it must end exactly as
 // the standard mode does (the unit's image or the data read, and the message),
 // falling back wherever the data phase is disturbed.
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,7 +22,7 @@ struct FastCase {
     SIMFAULTS faults;
     const char* message;     // the final message in both modes
     bool fastFallsBack;      // fast mode has to give up on the way
-    // The unit's own waits instead of the shortened ones (the open pause stays short).
+    // The unit's own pauses and quiet at the end of a burst instead of the shortened ones.
     bool unitTiming = false;
 };
 
@@ -92,10 +93,10 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
     const std::vector<std::uint8_t> before(image.size(), 0x55);
     CSimulatedUnit sim(c.direction == R ? image : before, c.faults, c.unitTiming ? SIMTIMING{} : ShortSimTiming());
     LINKTIMING timing = SimulatedUnitTiming();
-    if (c.unitTiming) {
-        timing.readTotalTimeout = LINKTIMING{}.readTotalTimeout;
+    // The unit's quiet before the next pair; each wait for an answer keeps the
+    // simulated timing's room, as a stalled simulator must not pass for a silent unit.
+    if (c.unitTiming)
         timing.burstEndTimeout = LINKTIMING{}.burstEndTimeout;
-    }
     // Generous, as on a busy machine a reply of the unpaced simulator can be late;
     // it costs time only where fast mode gives up.
     timing.fastReplyTimeout = 100;
@@ -136,10 +137,13 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
     EXPECT_EQ(fellBack, fast && c.fastFallsBack);
     QFile file(tracePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Schnelle Übertragung beendet")), fellBack);
+    const QString traceText = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(traceText.contains(QStringLiteral("Schnelle Übertragung beendet")), fellBack);
     if (c.faults.deafAfterEcho > 0 && c.direction == W) {
         EXPECT_EQ(sim.unit.counters.charactersDropped.load() > 0, fast);
     }
+    if (HasFailure())
+        std::cerr << "Trace:\n" << traceText.toStdString() << "Unit:\n" << sim.LogText() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfer, FastTransfer, ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Bool()),
