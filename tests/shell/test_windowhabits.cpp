@@ -11,10 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest/QTest>
 
 #include "aboutdlg.h"
@@ -229,7 +231,7 @@ TEST_F(HabitsTest, SaveAsAfterAReadProposesTheStationNameMadeSafe)
 namespace {
 
 // What a window needs at least, and what it opens with.
-void ExpectFits(QWidget* window, const char* name)
+void ExpectFits(QWidget* window, const std::string& name)
 {
     const QSize room(SMALLEST_SCREEN.width() - WINDOW_FRAME_WIDTH, SMALLEST_SCREEN.height() - WINDOW_FRAME_HEIGHT);
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
@@ -240,35 +242,61 @@ void ExpectFits(QWidget* window, const char* name)
     EXPECT_LE(fitted.width(), room.width()) << name;
     EXPECT_LE(fitted.height(), room.height()) << name;
     EXPECT_TRUE(fitted.expandedTo(least) == fitted) << name;
+
+    // As it opens on the screen at hand (under Xvfb at 1280×1024 with
+    // QT_SCALE_FACTOR=2 the small screen itself): within its free area.
+    window->show();
+    QApplication::processEvents();
+    const QRect free = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), free.width()) << name;
+    EXPECT_LE(window->frameGeometry().height(), free.height()) << name;
+    // scripts/small-screen keeps what the screen showed.
+    if (const QString folder = qEnvironmentVariable("TOLVARIN_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        window->move(free.topLeft());
+        QTest::qWait(300);
+        window->screen()->grabWindow(0).save(QStringLiteral("%1/%2.png").arg(folder, QString::fromStdString(name)));
+    }
+    window->hide();
 }
 
 }  // namespace
 
 TEST_F(HabitsTest, MainWindowAndDialogsFitTheSmallestScreen)
 {
-    OpenFrame();
-    ExpectFits(frame.get(), "Hauptfenster");
-    CSetupDlg setup;
-    ExpectFits(&setup, "Setup");
-    CAboutDlg about;
-    ExpectFits(&about, "Info");
-    CProgressDlg progress;
-    ExpectFits(&progress, "Übertragung");
-    CPrintStatusDlg status;
-    ExpectFits(&status, "Drucken");
-    CConfigImage other;
-    for (std::size_t i = 0; i < other.data.size(); i += 3)
-        other.data[i] ^= 0x5A;
-    CCompareDlg compare(doc, other, QStringLiteral("sehr langer Name einer anderen Konfiguration.tvc"));
-    ExpectFits(&compare, "Vergleich");
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        if (language == std::string("en")) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        }
+        const auto named = [language](const char* name) { return std::string(language) + "-" + name; };
+        OpenFrame();
+        ExpectFits(frame.get(), named("Hauptfenster"));
+        CSetupDlg setup;
+        ExpectFits(&setup, named("Setup"));
+        CAboutDlg about;
+        ExpectFits(&about, named("Info"));
+        CProgressDlg progress;
+        ExpectFits(&progress, named("Uebertragung"));
+        CPrintStatusDlg status;
+        ExpectFits(&status, named("Drucken"));
+        CConfigImage other;
+        for (std::size_t i = 0; i < other.data.size(); i += 3)
+            other.data[i] ^= 0x5A;
+        CCompareDlg compare(doc, other, QStringLiteral("sehr langer Name einer anderen Konfiguration.tvc"));
+        ExpectFits(&compare, named("Vergleich"));
 
-    // The pages scroll where the window is lower than they are.
-    frame->show();
-    frame->resize(SMALLEST_SCREEN.width() - WINDOW_FRAME_WIDTH, SMALLEST_SCREEN.height() - WINDOW_FRAME_HEIGHT);
-    QApplication::processEvents();
-    EXPECT_LE(frame->frameGeometry().height(), SMALLEST_SCREEN.height());
-    EXPECT_TRUE(frame->statusBar()->isVisible());
-    EXPECT_LE(frame->statusBar()->geometry().bottom(), frame->height());
+        // The pages scroll where the window is lower than they are.
+        frame->show();
+        frame->resize(SMALLEST_SCREEN.width() - WINDOW_FRAME_WIDTH, SMALLEST_SCREEN.height() - WINDOW_FRAME_HEIGHT);
+        QApplication::processEvents();
+        EXPECT_LE(frame->frameGeometry().height(), SMALLEST_SCREEN.height());
+        EXPECT_TRUE(frame->statusBar()->isVisible());
+        EXPECT_LE(frame->statusBar()->geometry().bottom(), frame->height());
+        frame.reset();
+        QCoreApplication::removeTranslator(&english);
+    }
     EXPECT_EQ(FittedSize(QSize(760, 600), QRect(0, 0, 640, 512)), QSize(624, 464));
     EXPECT_EQ(FittedSize(QSize(300, 200), QRect(0, 0, 640, 512)), QSize(300, 200));
 }
