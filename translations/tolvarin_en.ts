@@ -98,7 +98,7 @@ Save As</translation>
     </message>
     <message>
         <source>E&amp;xportieren...</source>
-        <translation>E&amp;xport...</translation>
+        <translation>&amp;Export...</translation>
     </message>
     <message>
         <source>Schreibt das aktive Dokument als lesbaren Text.
@@ -166,7 +166,7 @@ Print Preview</translation>
     </message>
     <message>
         <source>Drucker&amp;einrichtung...</source>
-        <translation>P&amp;rint Setup...</translation>
+        <translation>Print Set&amp;up...</translation>
     </message>
     <message>
         <source>Ändert den Drucker und die Druckoptionen.
@@ -363,6 +363,20 @@ This replaces the configuration in the unit.</translation>
     <message>
         <source>Die Datei %1 wurde außerhalb des Programms geändert.</source>
         <translation>The file %1 was changed outside the program.</translation>
+    </message>
+    <message>
+        <source>&amp;Symbolleiste</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Blendet die Symbolleiste ein oder aus.
+Symbolleiste ein-/ausschalten</source>
+        <translation>Shows or hides the toolbar.
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Toolbar</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +2826,21 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Taster 2 Infoline 2</source>
         <translation>Button 2 info line 2</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
@@ -42,4 +41,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons, 0, 2, 3, 1, Qt::AlignTop);
     layout->setHorizontalSpacing(16);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Only a button inside the dialog can be its default.
+    ok->setDefault(true);
 }

@@ -10,6 +10,7 @@
 #include "imagediff.h"
 #include "modeltranslation.h"
 #include "safewrite.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -72,5 +73,5 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
     layout->addWidget(m_empty, 1);
     layout->addWidget(m_stamps);
     layout->addWidget(buttons);
-    resize(720, 420);
+    ResizeToFit(this, QSize(720, 420));
 }

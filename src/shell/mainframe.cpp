@@ -13,8 +13,10 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "aboutdlg.h"
 #include "backupstore.h"
@@ -29,9 +31,11 @@
 #include "safewrite.h"
 #include "settings.h"
 #include "setupdlg.h"
+#include "shortcuts.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -69,11 +73,16 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     m_view = new CTolvarinView(doc, this, std::move(pages));
-    setCentralWidget(m_view);
+    // On a small screen the pages scroll instead of pushing the status bar
+    // and the lower fields off the screen.
+    m_scroll = NewScrollArea(m_view, true, this);
+    m_scroll->setObjectName(QStringLiteral("PageScroller"));
+    setCentralWidget(m_scroll);
     CreateMenus();
+    CreateToolBar();
     CreateStatusBar();
     setAcceptDrops(true);
-    resize(760, 600);
+    ResizeToFit(this, QSize(760, 600));
 
     connect(&m_doc, &CTolvarinDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&m_doc, &CTolvarinDoc::ModifiedChanged, this, &CMainFrame::setWindowModified);
@@ -126,6 +135,13 @@ void CMainFrame::CreateMenus()
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
+    // Keys the item's text does not name yet: the menu shows them after it.
+    auto withKeys = [](QAction* action, const QList<QKeySequence>& keys) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setText(WithShortcutText(action->text(), keys));
+        return action;
+    };
     connect(withShortcut(AddCommand(file, ID_FILE_NEW, tr("&Neu\tStrg+N"),
                                     tr("Erstellt ein neues Dokument.\nNeu")),
                          QKeySequence(Qt::CTRL | Qt::Key_N)),
@@ -138,8 +154,9 @@ void CMainFrame::CreateMenus()
                                     tr("Speichert das aktive Dokument.\nSpeichern")),
                          QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &CMainFrame::OnFileSave);
-    connect(AddCommand(file, ID_FILE_SAVE_AS, tr("Speichern &unter..."),
-                       tr("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
+    connect(withKeys(AddCommand(file, ID_FILE_SAVE_AS, tr("Speichern &unter..."),
+                                tr("Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter")),
+                     CommandKeys(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)})),
             &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
     connect(AddCommand(file, ID_FILE_EXPORT, tr("E&xportieren..."),
                        tr("Schreibt das aktive Dokument als lesbaren Text.\nExportieren")),
@@ -151,9 +168,9 @@ void CMainFrame::CreateMenus()
                        tr("Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen")),
             &QAction::triggered, this, &CMainFrame::OnFileCompare);
     file->addSeparator();
-    connect(AddCommand(file, ID_READ_CONFIG, tr("Konfiguration &lesen"), QString()),
+    connect(withKeys(AddCommand(file, ID_READ_CONFIG, tr("Konfiguration &lesen"), QString()), {READ_UNIT_KEYS}),
             &QAction::triggered, this, &CMainFrame::OnReadConfig);
-    connect(AddCommand(file, ID_WRITE_CONFIG, tr("Konfiguration &schreiben"), QString()),
+    connect(withKeys(AddCommand(file, ID_WRITE_CONFIG, tr("Konfiguration &schreiben"), QString()), {WRITE_UNIT_KEYS}),
             &QAction::triggered, this, &CMainFrame::OnWriteConfig);
     connect(AddCommand(file, ID_RESTORE_BACKUP, tr("Sicherung &zurückschreiben…"),
                        tr("Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben")),
@@ -185,17 +202,21 @@ void CMainFrame::CreateMenus()
         m_recentActions.append(recent);
     }
     file->addSeparator();
-    connect(AddCommand(file, ID_APP_EXIT, tr("&Beenden"),
-                       tr("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
+    connect(withKeys(AddCommand(file, ID_APP_EXIT, tr("&Beenden"),
+                                tr("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
+                     CommandKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)})),
             &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
     UpdateRecentFileMenu();
 
     QMenu* edit = bar->addMenu(tr("&Bearbeiten"));
+    // The keys the items name first, then the platform's other keys for undo and redo.
     m_undoAction = withShortcut(AddCommand(edit, ID_EDIT_UNDO, tr("&Rückgängig\tStrg+Z"), QString()),
                                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undoAction->setShortcuts(CommandKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     m_redoAction = withShortcut(AddCommand(edit, ID_EDIT_REDO, tr("&Wiederholen\tStrg+Y"), QString()),
                                 QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_redoAction->setShortcuts(CommandKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(m_undoAction, &QAction::triggered, this, &CMainFrame::OnEditUndo);
     connect(m_redoAction, &QAction::triggered, this, &CMainFrame::OnEditRedo);
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
@@ -207,6 +228,9 @@ void CMainFrame::CreateMenus()
     connect(settings, &QAction::triggered, this, &CMainFrame::OnSettings);
 
     QMenu* view = bar->addMenu(tr("&Ansicht"));
+    m_toolBarItem = AddCommand(view, ID_VIEW_TOOLBAR, tr("&Symbolleiste"),
+                               tr("Blendet die Symbolleiste ein oder aus.\nSymbolleiste ein-/ausschalten"));
+    m_toolBarItem->setCheckable(true);
     QAction* statusBarItem = AddCommand(view, ID_VIEW_STATUS_BAR, tr("S&tatusleiste"),
                                         tr("Blendet die Statusleiste ein oder aus.\nStatusleiste ein-/ausschalten"));
     statusBarItem->setCheckable(true);
@@ -217,6 +241,87 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(help, ID_APP_ABOUT, tr("Inf&o über tolvarin..."),
                        tr("Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo")),
             &QAction::triggered, this, &CMainFrame::OnAbout);
+}
+
+namespace {
+
+// A toolbar button: its command, the icon the desktop's theme may have for
+// it, and the program's own one.
+struct TOOLBARBUTTON {
+    int id;  // 0: a separator
+    const char* themeIcon;
+    const char* ownIcon;
+};
+
+// The toolbar, left to right. A command joins it by a row here (the search
+// goes after printing).
+constexpr TOOLBARBUTTON TOOLBAR_BUTTONS[] = {
+    {ID_FILE_NEW, "document-new", "new"},
+    {ID_FILE_OPEN, "document-open", "open"},
+    {ID_FILE_SAVE, "document-save", "save"},
+    {0, nullptr, nullptr},
+    {ID_READ_CONFIG, "tolvarin-read-unit", "read-unit"},
+    {ID_WRITE_CONFIG, "tolvarin-write-unit", "write-unit"},
+    {0, nullptr, nullptr},
+    {ID_FILE_PRINT, "document-print", "print"},
+};
+
+QIcon ToolBarIcon(const TOOLBARBUTTON& button)
+{
+    QIcon own;
+    for (int size : {24, 48})
+        own.addFile(QStringLiteral(":/tolvarin/icons/toolbar/%1-%2.png").arg(QLatin1String(button.ownIcon)).arg(size),
+                    QSize(size, size));
+    return QIcon::fromTheme(QLatin1String(button.themeIcon), own);
+}
+
+}  // namespace
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = new QToolBar(tr("Symbolleiste"), this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    // Shown or hidden only by its menu item, which remembers the choice.
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    for (const TOOLBARBUTTON& button : TOOLBAR_BUTTONS)
+        AddToolBarButton(button.id, button.id ? ToolBarIcon(button) : QIcon());
+
+    std::int32_t shown = DEFAULT_TOOLBAR;
+    ReadSetting(TOOLBAR, shown);
+    m_toolBarItem->setChecked(shown != 0);
+    m_toolBar->setVisible(shown != 0);
+    connect(m_toolBarItem, &QAction::toggled, this, [this](bool on) {
+        m_toolBar->setVisible(on);
+        WriteSetting(TOOLBAR, on ? 1 : 0);
+    });
+}
+
+void CMainFrame::AddToolBarButton(int id, const QIcon& icon)
+{
+    if (id == 0) {
+        m_toolBar->addSeparator();
+        return;
+    }
+    QAction* action = ActionById(id);
+    action->setIcon(icon);
+    // The item's text without its mnemonic and dots, with the keys in brackets.
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(QChar(0x2026));
+    const QString keys = action->text().section(QLatin1Char('\t'), 1);
+    action->setToolTip(keys.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, keys));
+    m_toolBar->addAction(action);
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    // The bars' own menu offers the items of the Ansicht menu, so that the
+    // toolbar's choice is remembered whichever way it is made.
+    auto* menu = new QMenu(this);
+    menu->addAction(m_toolBarItem);
+    menu->addAction(ActionById(ID_VIEW_STATUS_BAR));
+    return menu;
 }
 
 void CMainFrame::CreateStatusBar()
@@ -414,8 +519,10 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
 
 void CMainFrame::OnReadConfig()
 {
-    if (RunTransfer(m_doc, &ReadFromUnit))
+    if (RunTransfer(m_doc, &ReadFromUnit)) {
         m_doc.NoteReceived();
+        m_doc.NoteReadFromUnit();
+    }
     m_view->UpdatePages(false);
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }
@@ -648,7 +755,7 @@ void CMainFrame::OnFilePrintPreview()
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         m_view->PrintPages(*printer);
     });
-    preview.resize(size().expandedTo(QSize(800, 700)));
+    ResizeToFit(&preview, size().expandedTo(QSize(800, 700)));
     preview.exec();
 }
 

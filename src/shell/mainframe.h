@@ -9,6 +9,7 @@
 class CTolvarinDoc;
 class CTolvarinView;
 class QAction;
+class QIcon;
 class QLabel;
 class QMenu;
 
@@ -70,10 +71,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    QMenu* createPopupMenu() override;
 
 private:
     void CreateMenus();
     void CreateStatusBar();
+    // The toolbar from its list of commands; id 0 adds a separator.
+    void CreateToolBar();
+    void AddToolBarButton(int id, const QIcon& icon);
     void UpdateTitle();
     void UpdateRecentFileMenu();
     void UpdateLockIndicators();
@@ -96,6 +101,9 @@ private:
     QPrinter m_printer;
     TRANSFEROPTIONS m_transferOptions;
     QMenu* m_fileMenu = nullptr;
+    class QScrollArea* m_scroll = nullptr;
+    class QToolBar* m_toolBar = nullptr;
+    QAction* m_toolBarItem = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_recentPlaceholder = nullptr;
@@ -117,6 +125,7 @@ enum : int {
     ID_FILE_MRU_FILE1 = 57616,
     ID_APP_EXIT = 57665,
     ID_APP_ABOUT = 57664,
+    ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_READ_CONFIG = 32771,
     ID_WRITE_CONFIG = 32772,

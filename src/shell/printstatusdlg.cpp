@@ -144,6 +144,8 @@ CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     m_page->setFixedWidth(m_page->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_page->setAlignment(Qt::AlignRight);
     auto* cancel = new QPushButton(tr("Abbrechen"));
+    // As in the transfer's window: Esc cancels, a stray Enter does not.
+    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &CPrintStatusDlg::reject);
 
     auto* grid = new QGridLayout(outer);

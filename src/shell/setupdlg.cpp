@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@
 #include "settings.h"
 #include "spinbutton.h"
 #include "usermessage.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
     portLabel->setBuddy(m_port);
     m_search = new QPushButton(tr("Gerät suchen"));
+    // The search takes a while: Enter never starts it, not even from the port field.
+    m_search->setAutoDefault(false);
     m_searchStatus = new QLabel;
     m_searchStatus->setObjectName(QStringLiteral("SearchStatus"));
     m_searchStatus->setWordWrap(true);
@@ -152,6 +156,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
     folderLabel->setBuddy(m_backupFolder);
     auto* browse = new QPushButton(tr("Durchsuchen..."));
+    browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
     transferGrid->addWidget(m_backup, 0, 0, 1, 3);
     transferGrid->addWidget(m_verify, 1, 0, 1, 3);
@@ -184,16 +189,25 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSetupDlg::reject);
 
+    // The groups scroll where the screen is lower than the dialog; the
+    // buttons stay in view.
+    auto* groups = new QWidget;
+    auto* groupLayout = new QVBoxLayout(groups);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(portGroup);
+    groupLayout->addWidget(marginGroup);
+    groupLayout->addWidget(transferGroup);
+    groupLayout->addWidget(languageGroup);
+    groupLayout->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(portGroup);
-    layout->addWidget(marginGroup);
-    layout->addWidget(transferGroup);
-    layout->addWidget(languageGroup);
+    layout->addWidget(NewScrollArea(groups, false), 1);
     layout->addWidget(buttons);
+    ResizeToFit(this, sizeHint());
+    // Only a button inside the dialog can be its default: Enter anywhere presses OK.
+    ok->setDefault(true);
 }
 
 void CSetupDlg::BrowseBackupFolder()

@@ -1,9 +1,11 @@
 #include "tolvarindoc.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "backupstore.h"
 #include "filedialogs.h"
 #include "recentfiles.h"
 #include "tolvarinview.h"
@@ -111,8 +113,7 @@ bool CTolvarinDoc::DoSave(const QString& path, bool replace)
         return false;
     QString target = path;
     if (target.isEmpty() || replace) {
-        const QString suggestion = m_path.isEmpty() ? m_title + QStringLiteral(".tvc") : m_path;
-        target = AskSaveFileName(m_view, suggestion);
+        target = AskSaveFileName(m_view, SuggestedFileName());
         if (target.isEmpty())
             return false;
     }
@@ -129,6 +130,20 @@ bool CTolvarinDoc::DoSave(const QString& path, bool replace)
     RememberDiskContent();
     CRecentFileList().Add(target);
     return true;
+}
+
+QString CTolvarinDoc::SuggestedFileName() const
+{
+    // A configuration from the unit is named after its station, in the folder
+    // of the file open before, if any.
+    if (m_fromUnit) {
+        const QString station = FileNameSafe(StationName(*this));
+        if (!station.isEmpty()) {
+            const QString name = station + QStringLiteral(".tvc");
+            return m_path.isEmpty() ? name : QFileInfo(m_path).dir().filePath(name);
+        }
+    }
+    return m_path.isEmpty() ? m_title + QStringLiteral(".tvc") : m_path;
 }
 
 bool CTolvarinDoc::ChangedOnDisk() const
@@ -233,6 +248,7 @@ void CTolvarinDoc::RefreshModified()
 
 void CTolvarinDoc::SetPathName(const QString& path)
 {
+    m_fromUnit = false;
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_title = path.isEmpty() ? tr(UNTITLED_DOCUMENT) : QFileInfo(path).fileName();
     emit TitleChanged();

@@ -52,6 +52,11 @@ public:
     // The image came from outside (the unit, an import): counts as a change even if equal.
     void NoteReceived();
     bool HasEdits() const { return m_edited; }
+    // The image was read from the unit: until the next New, Open or save, a
+    // save proposes the station name as the file name.
+    void NoteReadFromUnit() { m_fromUnit = true; }
+    // What the save dialog proposes.
+    QString SuggestedFileName() const;
 
     // Undo and redo work on stored changes of the image. RecordStep makes the
     // change since the last step one undo step named text (nothing when the
@@ -96,6 +101,7 @@ private:
     QUndoStack m_undo;
     bool m_edited = false;
     bool m_received = false;
+    bool m_fromUnit = false;
     bool m_reportedModified = false;
     QFileSystemWatcher m_watcher;
     QByteArray m_diskChecksum;  // of m_path's content as last loaded or saved; empty: none

@@ -1,6 +1,8 @@
 #include "tolvarinview.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -33,6 +35,48 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
     m_doc.SetView(this);
+
+    // The usual keys for the next and the previous tab work from every
+    // control: as shortcuts they come before a control that would take the
+    // key itself (a combo box takes Strg+Bild ab as Bild ab).
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } pageKeys[] = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Tab), 1},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab), -1},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab), -1},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_PageDown), 1},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : pageKeys) {
+        auto* action = new QAction(this);
+        action->setObjectName(step > 0 ? QStringLiteral("NextPage") : QStringLiteral("PreviousPage"));
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step = step] { StepPage(step); });
+        addAction(action);
+    }
+}
+
+void CTolvarinView::StepPage(int step)
+{
+    // The innermost container around the focus; the pages when the focus is elsewhere.
+    CSubPropertySheet* sheet = m_sheet;
+    for (QWidget* w = QApplication::focusWidget(); w && w != m_sheet; w = w->parentWidget()) {
+        if (auto* inner = qobject_cast<CSubPropertySheet*>(w); inner && isAncestorOf(inner)) {
+            sheet = inner;
+            break;
+        }
+    }
+    if (sheet->count() == 0)
+        return;
+    sheet->setCurrentIndex((sheet->currentIndex() + step + sheet->count()) % sheet->count());
+    // On the tab bar the next key press finds the same container again; the
+    // control that had the focus may now be hidden. A page that refused to be
+    // left has put the focus on its control already.
+    if (!sheet->currentWidget() || !sheet->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+        sheet->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 CTolvarinView::~CTolvarinView()

@@ -40,6 +40,9 @@ public:
     bool StoreEdits();
     // Shows the page and control that edit the parameter; false when none does.
     bool ShowParam(std::int32_t id);
+    // Shows the next (step 1) or previous (-1) page of the innermost page
+    // container holding the focus, round at the ends.
+    void StepPage(int step);
     // The caption of the page shown, the innermost one for nested pages.
     QString ShownPageCaption() const;
 

@@ -36,22 +36,6 @@ const QRegularExpression& BackupPattern()
     return pattern;
 }
 
-QString SafeForFileName(const QString& text)
-{
-    QString safe;
-    for (const QChar c : text) {
-        // Control characters (C0, DEL, C1) would reach every terminal that lists the folder.
-        const char16_t u = c.unicode();
-        const bool forbidden = u < 0x20 || (u >= 0x7F && u < 0xA0) || QStringLiteral("/\\:*?\"<>|").contains(c);
-        safe += forbidden ? QLatin1Char('_') : c;
-    }
-    safe = safe.trimmed();
-    // A leading dot would hide the file.
-    while (safe.startsWith(QLatin1Char('.')))
-        safe.remove(0, 1);
-    return safe.isEmpty() ? QStringLiteral("ohne Namen") : safe;
-}
-
 QByteArray Checksum(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 // A file's checksum when it may still be one of the program's backups: a
@@ -159,9 +143,35 @@ FileResult CheckBackupFolder(const QString& folder)
     return {};
 }
 
+QString FileNameSafe(const QString& text)
+{
+    QString safe;
+    for (const QChar c : text) {
+        // Control characters (C0, DEL, C1) would reach every terminal that lists the folder.
+        const char16_t u = c.unicode();
+        const bool forbidden = u < 0x20 || (u >= 0x7F && u < 0xA0) || QStringLiteral("/\\:*?\"<>|").contains(c);
+        safe += forbidden ? QLatin1Char('_') : c;
+    }
+    safe = safe.trimmed();
+    // A leading dot would hide the file.
+    while (safe.startsWith(QLatin1Char('.')))
+        safe.remove(0, 1);
+    return safe;
+}
+
+namespace {
+
+QString BackupStationPart(const QString& station)
+{
+    const QString safe = FileNameSafe(station);
+    return safe.isEmpty() ? QStringLiteral("ohne Namen") : safe;
+}
+
+}  // namespace
+
 QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image)
 {
-    const QString stem = when.toString(QString::fromLatin1(STAMP_FORMAT)) + QLatin1Char('_') + SafeForFileName(StationName(image));
+    const QString stem = when.toString(QString::fromLatin1(STAMP_FORMAT)) + QLatin1Char('_') + BackupStationPart(StationName(image));
     const QDir dir(folder);
     QString name = stem + QStringLiteral(".tvc");
     for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)

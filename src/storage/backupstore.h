@@ -46,5 +46,9 @@ struct BACKUPINFO {
 };
 BACKUPINFO DescribeBackup(const QString& path, const CConfigImage& image);
 
+// text with every character a file name cannot hold and every control
+// character replaced, trimmed, without leading dots; empty when nothing is left.
+QString FileNameSafe(const QString& text);
+
 // The station name of an image as text (UTF-8 from the unit's single bytes).
 QString StationName(const CConfigImage& image);

@@ -41,6 +41,10 @@ inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
 // set it takes precedence over COMPORT; choosing "COM n" removes it.
 inline constexpr const char* PORT = "PORT";
 
+// The main window's toolbar: 1 shown, 0 hidden, as the user left it.
+inline constexpr const char* TOOLBAR = "TOOLBAR";
+inline constexpr std::int32_t DEFAULT_TOOLBAR = 1;
+
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";
 

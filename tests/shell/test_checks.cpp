@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "printstatusdlg.h"
 #include "progressdlg.h"
 #include "setupdlg.h"
+#include "shortcuts.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 
@@ -220,4 +222,45 @@ TEST_F(ShellTest, EveryWindowAnswersEachMnemonicOnce)
     ExpectUniqueMnemonics(&progress, "Übertragung");
     CPrintStatusDlg status;
     ExpectUniqueMnemonics(&status, "Drucken");
+}
+
+// In both languages: every menu answers each letter once, each key belongs to
+// one command, and the menus name the keys their commands have.
+TEST_F(ShellTest, MenusAndKeysAreUnambiguousInBothLanguages)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Deutsch");
+        if (inEnglish) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        }
+        {
+            CTolvarinDoc doc;
+            CMainFrame frame(doc);  // the real pages
+            ExpectUniqueMenuMnemonics(frame.menuBar());
+            QMap<QKeySequence, QStringList> owners;
+            for (QAction* action : frame.findChildren<QAction*>()) {
+                const QString name = action->text().isEmpty() ? action->objectName() : action->text();
+                for (const QKeySequence& key : action->shortcuts())
+                    owners[key].append(name);
+                const QString shown = action->text().section(QLatin1Char('\t'), 1);
+                if (!shown.isEmpty()) {
+                    EXPECT_EQ(shown, ShortcutText(action->shortcuts())) << name.toStdString();
+                }
+            }
+            for (auto it = owners.begin(); it != owners.end(); ++it)
+                EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
+                                                << it.value().join(QStringLiteral(", ")).toStdString();
+            EXPECT_GE(owners.size(), 14);
+        }
+        QCoreApplication::removeTranslator(&english);
+    }
+    // The transfers' keys are no standard key of the platform, so no habit
+    // from elsewhere reads or writes the unit by chance.
+    for (int standard = QKeySequence::HelpContents; standard <= QKeySequence::Cancel; ++standard)
+        for (const QKeySequence& key : QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard))) {
+            EXPECT_NE(key, READ_UNIT_KEYS) << standard;
+            EXPECT_NE(key, WRITE_UNIT_KEYS) << standard;
+        }
 }

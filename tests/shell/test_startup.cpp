@@ -72,13 +72,14 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
     EXPECT_TRUE(frame->menuBar()->actions()[2]->isEnabled());
 
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[0]->menu()),
-              QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...",
+              QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...\tStrg+Umschalt+S",
                            "E&xportieren...", "I&mportieren...", "&Vergleichen mit...", "-",
-                           "Konfiguration &lesen", "Konfiguration &schreiben", "Sicherung &zurückschreiben…", "-", "&Drucken...\tStrg+P",
-                           "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden"}));
+                           "Konfiguration &lesen\tStrg+Umschalt+R", "Konfiguration &schreiben\tStrg+Umschalt+W",
+                           "Sicherung &zurückschreiben…", "-", "&Drucken...\tStrg+P",
+                           "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y"}));
-    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"S&tatusleiste"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"&Symbolleiste", "S&tatusleiste"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"Inf&o über tolvarin..."}));
     EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
@@ -94,14 +95,15 @@ TEST_F(StartupTest, PromptsAndShortcuts)
         {ID_FILE_NEW, "Erstellt ein neues Dokument.", QKeySequence(QStringLiteral("Ctrl+N"))},
         {ID_FILE_OPEN, "Öffnet ein bestehendes Dokument.", QKeySequence(QStringLiteral("Ctrl+O"))},
         {ID_FILE_SAVE, "Speichert das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+S"))},
-        {ID_FILE_SAVE_AS, "Speichert das aktive Dokument unter neuem Namen.", {}},
-        {ID_READ_CONFIG, "", {}},
-        {ID_WRITE_CONFIG, "", {}},
+        {ID_FILE_SAVE_AS, "Speichert das aktive Dokument unter neuem Namen.", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {ID_READ_CONFIG, "", QKeySequence(QStringLiteral("Ctrl+Shift+R"))},
+        {ID_WRITE_CONFIG, "", QKeySequence(QStringLiteral("Ctrl+Shift+W"))},
         {ID_FILE_PRINT, "Druckt das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+P"))},
         {ID_FILE_PRINT_PREVIEW, "Zeigt ganze Seiten an.", {}},
         {ID_FILE_PRINT_SETUP, "Ändert den Drucker und die Druckoptionen.", {}},
         {ID_FILE_MRU_FILE1, "Öffnet dieses Dokument.", {}},
-        {ID_APP_EXIT, "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", {}},
+        {ID_APP_EXIT, "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.", {}},
         {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.", {}},
         {ID_APP_ABOUT, "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
         {ID_FILE_EXPORT, "Schreibt das aktive Dokument als lesbaren Text.", {}},
