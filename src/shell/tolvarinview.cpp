@@ -1,12 +1,7 @@
 #include "tolvarinview.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <QBuffer>
@@ -17,7 +12,7 @@
 #include "bindingpage.h"
 #include "configreport.h"
 #include "configurationpages.h"
-#include "paramedit.h"
+#include "paramindex.h"
 #include "printstatusdlg.h"
 #include "usermessage.h"
 #include "subpropertysheet.h"
@@ -29,6 +24,7 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     m_sheet->setObjectName(QStringLiteral("PageContainer"));
     (pages ? pages : AddConfigurationPages)(*m_sheet, &doc);
     m_sheet->setCurrentIndex(0);
+    m_index = std::make_unique<CParamIndex>(*m_sheet);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
@@ -88,35 +84,7 @@ void CTolvarinView::OnPageShown(CSubPropertySheet* sheet)
     m_leaving = false;
 }
 
-bool CTolvarinView::ShowParam(std::int32_t id)
-{
-    QWidget* control = nullptr;
-    for (CBindingPage* page : m_sheet->findChildren<CBindingPage*>()) {
-        for (const PARAMBINDING& b : page->Bindings())
-            if (b.id == id && !b.storeOnly && !control)
-                control = b.control;
-    }
-    if (!control) {
-        for (CParamEdit* edit : m_sheet->findChildren<CParamEdit*>())
-            if (edit->objectName() != QLatin1String("pinConfirmEdit") && edit->ParamId() == id && !control)
-                control = edit;
-    }
-    if (!control)
-        return false;
-    // Outermost container first, so that each inner one is shown when it is set.
-    std::vector<std::pair<CSubPropertySheet*, QWidget*>> path;
-    for (QWidget* w = control; w && w != m_sheet; w = w->parentWidget())
-        if (auto* page = qobject_cast<CSubPropertyPage*>(w))
-            for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
-                if (auto* sheet = qobject_cast<CSubPropertySheet*>(up)) {
-                    path.insert(path.begin(), {sheet, page});
-                    break;
-                }
-    for (const auto& [sheet, page] : path)
-        sheet->setCurrentWidget(page);
-    control->setFocus(Qt::OtherFocusReason);
-    return true;
-}
+bool CTolvarinView::ShowParam(std::int32_t id) { return m_index->Show(id); }
 
 bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -143,13 +111,7 @@ void CTolvarinView::WatchControls()
 {
     // Any change the user makes on a page counts as an edit until the pages
     // are stored; changes made while exchanging are the image's own values.
-    QWidget* root = m_sheet;
-    for (auto* edit : root->findChildren<QLineEdit*>()) {
-        connect(edit, &QLineEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-        edit->removeEventFilter(this);
-        edit->installEventFilter(this);
-    }
-    QList<CSubPropertySheet*> sheets = root->findChildren<CSubPropertySheet*>();
+    QList<CSubPropertySheet*> sheets = m_sheet->findChildren<CSubPropertySheet*>();
     sheets.append(m_sheet);
     for (CSubPropertySheet* sheet : sheets) {
         if (m_shownPages.contains(sheet))
@@ -157,10 +119,14 @@ void CTolvarinView::WatchControls()
         m_shownPages.insert(sheet, sheet->ActivePage());
         connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); });
     }
-    for (auto* page : root->findChildren<CSubPropertyPage*>()) {
+    for (auto* page : m_sheet->findChildren<CSubPropertyPage*>()) {
         if (m_watchedPages.contains(page))
             continue;
         m_watchedPages.insert(page);
+        connect(page, &CSubPropertyPage::Edited, this, &CTolvarinView::OnControlEdited);
+        for (QWidget* control : page->EditControls())
+            if (qobject_cast<QLineEdit*>(control))
+                control->installEventFilter(this);
         // Edits before a "Default" are their own step; the defaults are the next one.
         connect(page, &CSubPropertyPage::DefaultsAboutToLoad, this, [this] {
             m_defaultsStored = StoreEdits();
@@ -173,18 +139,6 @@ void CTolvarinView::WatchControls()
             m_doc.RecordStep(tr("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
         });
-    }
-    for (auto* text : root->findChildren<QPlainTextEdit*>())
-        connect(text, &QPlainTextEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-    for (auto* combo : root->findChildren<QComboBox*>())
-        connect(combo, &QComboBox::currentIndexChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-    for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QTabBar*>(button->parentWidget()) || button->objectName() == QLatin1String("defaultButton"))
-            continue;  // the tab bar's scroll arrows; "Default" changes the image itself
-        if (button->isCheckable())
-            connect(button, &QAbstractButton::toggled, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-        else
-            connect(button, &QAbstractButton::clicked, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     }
 }
 

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CConfigImage;
+class CParamIndex;
 class CSubPropertyPage;
 class CSubPropertySheet;
 class CTolvarinDoc;
@@ -30,6 +32,8 @@ public:
 
     CTolvarinDoc& Document() const { return m_doc; }
     CSubPropertySheet* PageContainer() const { return m_sheet; }
+    // Where each parameter is edited, made from the pages' declarations.
+    const CParamIndex& ParamIndex() const { return *m_index; }
 
     // After New and Open: every page loads its controls from the image.
     void OnInitialUpdate();
@@ -65,6 +69,7 @@ private:
 
     CTolvarinDoc& m_doc;
     CSubPropertySheet* m_sheet = nullptr;
+    std::unique_ptr<CParamIndex> m_index;
     bool m_exchanging = false;
     bool m_leaving = false;
     bool m_defaultsStored = false;

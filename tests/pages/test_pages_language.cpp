@@ -57,27 +57,6 @@ bool IsLevel(const QString& text)
     return level.match(text).hasMatch();
 }
 
-struct PagesFixture {
-    CConfigImage image;
-    CSubPropertySheet sheet;
-    MessageRecorder messages;
-
-    PagesFixture()
-    {
-        image.LoadDefaults();
-        AddConfigurationPages(sheet, &image);
-        sheet.UpdatePages(false);
-    }
-    QLineEdit* Field(const char* name) const { return sheet.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    // The message of a store that the pages refuse.
-    QString Refusal()
-    {
-        messages.shown.clear();
-        EXPECT_FALSE(sheet.UpdatePages(true));
-        return messages.shown.empty() ? QString() : messages.shown.back().text;
-    }
-};
-
 // pagetexts_de.txt holds what the pages showed before they could be translated.
 TEST(PagesLanguage, WithoutTranslationTheTextsAreTheGermanOnes)
 {
