@@ -2580,6 +2580,73 @@ The unit stored exactly the data sent.</translation>
     </message>
 </context>
 <context>
+    <name>ParamToolTip</name>
+    <message>
+        <source>%1 … %2 (%3 Stufen)</source>
+        <translation>%1 … %2 (%3 steps)</translation>
+    </message>
+    <message>
+        <source>Auswahl: %1</source>
+        <translation>Choices: %1</translation>
+    </message>
+    <message>
+        <source>Angekreuzt: %1, sonst: %2</source>
+        <translation>Checked: %1, otherwise: %2</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl von %1 bis %2</source>
+        <translation>Whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl; gespeichert werden die unteren 8 Bit (0 bis 255)</source>
+        <translation>Whole number; the lower 8 bits are stored (0 to 255)</translation>
+    </message>
+    <message>
+        <source>Ziffern 0-9, höchstens %1</source>
+        <translation>Digits 0-9, at most %1</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl mit höchstens %1 Stellen (0-9, a-f)</source>
+        <translation>Hexadecimal number of at most %1 digits (0-9, a-f)</translation>
+    </message>
+    <message>
+        <source>Text aus a-z, A-Z, 0-9, Leerzeichen, : / . mit höchstens %1 Zeichen</source>
+        <translation>Text of a-z, A-Z, 0-9, blank, : / . with at most %1 characters</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2)</source>
+        <translation>Byte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Byte %1 bis %2 (%3)</source>
+        <translation>Bytes %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2), Bit %3</source>
+        <translation>Byte %1 (%2), bit %3</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2), Bits %3 bis %4</source>
+        <translation>Byte %1 (%2), bits %3 to %4</translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>Wird auch in Parameter %1 geschrieben</source>
+        <translation>Also written to parameter %1</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>stumm</source>

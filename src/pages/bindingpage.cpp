@@ -8,6 +8,7 @@
 
 #include "configimage.h"
 #include "paramedit.h"
+#include "paramtooltip.h"
 
 CBindingPage::CBindingPage(CConfigImage* image, const QString& caption, QWidget* parent)
     : CSubPropertyPage(image, caption, parent)
@@ -17,8 +18,14 @@ CBindingPage::CBindingPage(CConfigImage* image, const QString& caption, QWidget*
 void CBindingPage::Declare(const PARAMBINDING& binding)
 {
     m_bindings.push_back(binding);
-    if (!binding.storeOnly)
-        NoteEditsOf(binding.control);
+    QWidget* control = binding.control;
+    if (binding.storeOnly) {
+        control->setToolTip(control->toolTip() + QLatin1Char('\n') + StoreOnlyToolTipLine(binding.id));
+        return;
+    }
+    control->setToolTip(ParamToolTip(binding));
+    control->setAccessibleName(ParamAccessibleName(binding.id));
+    NoteEditsOf(control);
 }
 
 CParamEdit* CBindingPage::DeclareTextField(std::int32_t id, const char* objectName)

@@ -60,6 +60,8 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     auto* alarmText = DeclareTextField(p.alarmText, "alarmTextEdit");
     auto* otherText = DeclareTextField(p.otherText, "otherTextEdit");
     auto* channel = DeclareComboBox(p.channel, "connectionChannelCombo");
+    // The alternative's channel during a connection has no control of its own.
+    DeclareStoreOnly(p.altChannel, channel);
     m_dialNumberCheck = DeclareCheckBox(p.dialNumber, "dialNumberCheck", tr("Rufnummer wählen"));
     auto* number = DeclareTextField(p.number, "numberEdit");
     auto* noConnectionChannel = DeclareComboBox(p.noConnectionChannel, "noConnectionChannelCombo");
@@ -119,7 +121,6 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
 
     // In the order the values are written into the image; the alternative's
     // channel during a connection has no control and follows the primary one.
-    DeclareStoreOnly(p.altChannel, channel);
     SetStoreOrder({alarmText, otherText, channel, noConnectionChannel, m_dialNumberCheck, telephoneOnly, number,
                    m_dialAlternativeCheck, altTelephoneOnly, altNumber, cameraPicture, altCameraPicture, loudspeaker,
                    altLoudspeaker, channel, altNoConnectionChannel});

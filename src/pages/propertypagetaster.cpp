@@ -59,6 +59,8 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     const TASTERPARAMS& p = TasterParams[index];
     auto* ledOn = DeclareCheckBox(p.ledOn, "ledOnCheck", tr("LED EIN"));
     auto* channel = DeclareComboBox(p.channel, "connectionChannelCombo");
+    // The alternative's channel during a connection has no control of its own.
+    DeclareStoreOnly(p.altChannel, channel);
     m_dialNumberCheck = DeclareCheckBox(p.dialNumber, "dialNumberCheck", tr("Rufnummer wählen:"));
     auto* number = DeclareTextField(p.number, "numberEdit");
     auto* noConnectionChannel = DeclareComboBox(p.noConnectionChannel, "noConnectionChannelCombo");
@@ -135,7 +137,6 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
 
     // In the order the values are written into the image; the alternative's
     // channel during a connection has no control and follows the primary one.
-    DeclareStoreOnly(p.altChannel, channel);
     SetStoreOrder({ledOn, channel, noConnectionChannel, m_dialNumberCheck, telephoneOnly, number, cameraPicture,
                    m_dialAlternativeCheck, altTelephoneOnly, altNumber, altCameraPicture, channel,
                    altNoConnectionChannel, infoLine1, infoLine2Row1, infoLine2Row2, infoLine2Row3, infoLine1Flashing,
