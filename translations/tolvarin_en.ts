@@ -364,6 +364,44 @@ This replaces the configuration in the unit.</translation>
         <source>Die Datei %1 wurde außerhalb des Programms geändert.</source>
         <translation>The file %1 was changed outside the program.</translation>
     </message>
+    <message>
+        <source>&amp;Geänderte Werte hervorheben</source>
+        <translation>&amp;Highlight Changed Values</translation>
+    </message>
+    <message>
+        <source>Markiert die Werte, die vom Vergleichsstand abweichen.
+Geänderte Werte hervorheben</source>
+        <translation>Marks the values that differ from the state compared with.
+Highlight changed values</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen mit</source>
+        <translation>&amp;Compare With</translation>
+    </message>
+    <message>
+        <source>&amp;Standardwerten</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Werte mit den Standardwerten der Parametertabelle.
+Standardwerte</source>
+        <translation>Compares the values with the parameter table&apos;s defaults.
+Defaults</translation>
+    </message>
+    <message>
+        <source>&amp;letztem Stand (geöffnet, gespeichert, gelesen)</source>
+        <translation>&amp;Last State (Opened, Saved or Read)</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Werte mit der zuletzt geöffneten, gespeicherten oder gelesenen Konfiguration.
+Letzter Stand</source>
+        <translation>Compares the values with the configuration as last opened, saved or read.
+Last state</translation>
+    </message>
+    <message>
+        <source>Geänderte Werte: %1</source>
+        <translation>Changed values: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -968,6 +1006,22 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
         <translation>The page margins leave no room for the report.</translation>
+    </message>
+    <message>
+        <source>Standardwert für %1</source>
+        <translation>Default for %1</translation>
+    </message>
+    <message>
+        <source>Wert von vorher für %1</source>
+        <translation>Previous value for %1</translation>
+    </message>
+    <message>
+        <source>Auf Standardwert zurücksetzen</source>
+        <translation>Reset to Default</translation>
+    </message>
+    <message>
+        <source>Wert von vorher wiederherstellen</source>
+        <translation>Restore Previous Value</translation>
     </message>
 </context>
 <context>

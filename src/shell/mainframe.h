@@ -72,6 +72,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();
     void UpdateTitle();
@@ -103,6 +104,9 @@ private:
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
     QLabel* m_scrollIndicator = nullptr;
+    QLabel* m_changedIndicator = nullptr;
+    QAction* m_highlightAction = nullptr;
+    QAction* m_compareLastAction = nullptr;
 };
 
 // Command ids of the menu items, as the program has always numbered them.
@@ -127,4 +131,7 @@ enum : int {
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
     ID_RESTORE_BACKUP = 32793,
+    ID_VIEW_HIGHLIGHT_CHANGES = 32794,
+    ID_VIEW_COMPARE_DEFAULTS = 32795,
+    ID_VIEW_COMPARE_LAST = 32796,
 };

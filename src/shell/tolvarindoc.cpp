@@ -216,6 +216,13 @@ void CTolvarinDoc::NotePagesExchanged()
         emit EditsChanged();
 }
 
+void CTolvarinDoc::NoteReadFromUnit()
+{
+    NoteReceived();
+    m_baseline = data;
+    emit BaselineChanged();
+}
+
 void CTolvarinDoc::NoteReceived()
 {
     m_received = true;
@@ -241,6 +248,8 @@ void CTolvarinDoc::SetPathName(const QString& path)
 void CTolvarinDoc::MarkClean()
 {
     m_cleanData = data;
+    m_baseline = data;
+    emit BaselineChanged();
     if (m_edited) {
         m_edited = false;
         emit EditsChanged();

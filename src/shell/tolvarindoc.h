@@ -51,6 +51,10 @@ public:
     void NotePagesExchanged();
     // The image came from outside (the unit, an import): counts as a change even if equal.
     void NoteReceived();
+    // The image was read from the unit: received, and the new state to compare with.
+    void NoteReadFromUnit();
+    // The image as last opened, saved or read from the unit (the defaults after New).
+    const std::vector<std::uint8_t>& Baseline() const { return m_baseline; }
     bool HasEdits() const { return m_edited; }
 
     // Undo and redo work on stored changes of the image. RecordStep makes the
@@ -75,6 +79,7 @@ signals:
     void EditsChanged();
     // Another program changed the file (noticed while it happens; a save asks again).
     void ChangedOutside();
+    void BaselineChanged();
 
 private:
     void SetPathName(const QString& path);
@@ -92,6 +97,7 @@ private:
     QString m_path;
     QString m_title;
     std::vector<std::uint8_t> m_cleanData;
+    std::vector<std::uint8_t> m_baseline;
     std::vector<std::uint8_t> m_stepData;
     QUndoStack m_undo;
     bool m_edited = false;

@@ -1,7 +1,10 @@
 #include "tolvarinview.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <QBuffer>
@@ -12,6 +15,10 @@
 #include "bindingpage.h"
 #include "configreport.h"
 #include "configurationpages.h"
+#include "changemarker.h"
+#include "imagediff.h"
+#include "modeltranslation.h"
+#include "paramedit.h"
 #include "paramindex.h"
 #include "printstatusdlg.h"
 #include "usermessage.h"
@@ -25,6 +32,9 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     (pages ? pages : AddConfigurationPages)(*m_sheet, &doc);
     m_sheet->setCurrentIndex(0);
     m_index = std::make_unique<CParamIndex>(*m_sheet);
+    m_marker = std::make_unique<CChangeMarker>(*m_index);
+    InstallValueMenus();
+    connect(&m_doc, &CTolvarinDoc::BaselineChanged, this, &CTolvarinView::RefreshChangeMarks);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
@@ -33,6 +43,7 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
 
 CTolvarinView::~CTolvarinView()
 {
+    m_marker.reset();
     if (m_doc.View() == this)
         m_doc.SetView(nullptr);
 }
@@ -54,7 +65,130 @@ bool CTolvarinView::Exchange(bool save, const QString& stepPage)
         m_doc.RefreshModified();  // earlier pages may have stored already
     if (save)
         m_doc.RecordStep(tr("Änderung auf Seite %1").arg(stepPage));
+    RefreshChangeMarks();
     return ok;
+}
+
+void CTolvarinView::SetChangeHighlight(bool on, ChangeReference reference)
+{
+    m_highlight = on;
+    m_reference = reference;
+    RefreshChangeMarks();
+}
+
+std::set<std::int32_t> CTolvarinView::ChangedParams() const
+{
+    CConfigImage reference;
+    if (m_reference == ChangeReference::Defaults)
+        reference.LoadDefaults();
+    else
+        reference.data = m_doc.Baseline();
+    std::set<std::int32_t> ids;
+    for (const ParamDifference& difference : DiffImages(reference, m_doc).params)
+        ids.insert(difference.row->id);
+    return ids;
+}
+
+void CTolvarinView::RefreshChangeMarks()
+{
+    if (!m_marker)
+        return;
+    if (!m_highlight) {
+        m_marker->Clear();
+        emit ChangedCountChanged(false, 0);
+        return;
+    }
+    const std::set<std::int32_t> changed = ChangedParams();
+    m_marker->Mark(changed);
+    emit ChangedCountChanged(true, static_cast<int>(changed.size()));
+}
+
+std::vector<std::int32_t> CTolvarinView::ParamsOf(const QWidget* control) const
+{
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id : m_index->Ids())
+        for (const PARAMPLACE& place : m_index->Places(id))
+            if (place.control == control)
+                ids.push_back(id);
+    return ids;
+}
+
+bool CTolvarinView::SetParamsFrom(QWidget* control, const std::vector<std::uint8_t>& source, const QString& step)
+{
+    const std::vector<std::int32_t> ids = ParamsOf(control);
+    if (ids.empty() || !StoreEdits())
+        return false;
+    for (std::int32_t id : ids) {
+        const PARAMDEF& row = ParamTable[CConfigImage::FindParam(id)];
+        if (IsBitKind(row.kind)) {
+            CConfigImage from;
+            from.data = source;
+            std::int32_t value = 0;
+            from.GetValue(id, value);
+            m_doc.SetValue(id, value);
+        } else {
+            std::copy_n(source.begin() + row.offset, row.size, m_doc.data.begin() + row.offset);
+        }
+    }
+    Exchange(false, QString());
+    m_doc.RecordStep(step.arg(ParamDescriptionText(ParamTable[CConfigImage::FindParam(ids.front())])));
+    m_doc.RefreshModified();
+    return true;
+}
+
+bool CTolvarinView::ResetToDefault(QWidget* control)
+{
+    CConfigImage defaults;
+    defaults.LoadDefaults();
+    return SetParamsFrom(control, defaults.data, tr("Standardwert für %1"));
+}
+
+bool CTolvarinView::RestorePrevious(QWidget* control)
+{
+    return SetParamsFrom(control, m_doc.Baseline(), tr("Wert von vorher für %1"));
+}
+
+void CTolvarinView::AddValueActions(QMenu& menu, QWidget* control)
+{
+    const std::vector<std::int32_t> ids = ParamsOf(control);
+    CConfigImage defaults;
+    defaults.LoadDefaults();
+    CConfigImage previous;
+    previous.data = m_doc.Baseline();
+    // Offered where it would change something the pages hold.
+    bool fromDefault = false;
+    bool fromPrevious = false;
+    for (std::int32_t id : ids) {
+        fromDefault = fromDefault || DiffValueText(defaults, id) != DiffValueText(m_doc, id);
+        fromPrevious = fromPrevious || DiffValueText(previous, id) != DiffValueText(m_doc, id);
+    }
+    const bool edits = m_doc.HasEdits();
+    menu.addSeparator();
+    QAction* reset = menu.addAction(tr("Auf Standardwert zurücksetzen"), this, [this, control] { ResetToDefault(control); });
+    reset->setEnabled(fromDefault || edits);
+    QAction* restore =
+        menu.addAction(tr("Wert von vorher wiederherstellen"), this, [this, control] { RestorePrevious(control); });
+    restore->setEnabled(fromPrevious || edits);
+}
+
+void CTolvarinView::InstallValueMenus()
+{
+    for (const PARAMPLACE& place : m_index->ShownPlaces()) {
+        QWidget* control = place.control;
+        if (auto* edit = qobject_cast<CParamEdit*>(control)) {
+            edit->SetMenuExtension([this, control](QMenu& menu) { AddValueActions(menu, control); });
+            continue;
+        }
+        if (control->contextMenuPolicy() == Qt::CustomContextMenu)
+            continue;  // a control shown at two places gets one menu
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu(control));
+            AddValueActions(*menu, control);
+            menu->exec(control->mapToGlobal(at));
+        });
+    }
 }
 
 bool CTolvarinView::StoreEdits() { return !m_doc.HasEdits() || UpdatePages(true); }
@@ -138,6 +272,7 @@ void CTolvarinView::WatchControls()
                 m_doc.NotePagesExchanged();
             m_doc.RecordStep(tr("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
+            RefreshChangeMarks();
         });
     }
 }

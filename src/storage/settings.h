@@ -41,6 +41,11 @@ inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
 // set it takes precedence over COMPORT; choosing "COM n" removes it.
 inline constexpr const char* PORT = "PORT";
 
+// Marks on changed values (0 off, 1 on) and what they compare with (0 the
+// table's defaults, 1 the configuration as last opened, saved or read).
+inline constexpr const char* HIGHLIGHTCHANGES = "HIGHLIGHTCHANGES";
+inline constexpr const char* HIGHLIGHTREFERENCE = "HIGHLIGHTREFERENCE";
+
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";
 
