@@ -378,6 +378,44 @@ Toggle Toolbar</translation>
         <source>Symbolleiste</source>
         <translation>Toolbar</translation>
     </message>
+    <message>
+        <source>&amp;Geänderte Werte hervorheben</source>
+        <translation>&amp;Highlight Changed Values</translation>
+    </message>
+    <message>
+        <source>Markiert die Werte, die vom Vergleichsstand abweichen.
+Geänderte Werte hervorheben</source>
+        <translation>Marks the values that differ from the state compared with.
+Highlight changed values</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen mit</source>
+        <translation>&amp;Compare With</translation>
+    </message>
+    <message>
+        <source>&amp;Standardwerten</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Werte mit den Standardwerten der Parametertabelle.
+Standardwerte</source>
+        <translation>Compares the values with the parameter table&apos;s defaults.
+Defaults</translation>
+    </message>
+    <message>
+        <source>&amp;letztem Stand (geöffnet, gespeichert, gelesen)</source>
+        <translation>&amp;Last State (Opened, Saved or Read)</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Werte mit der zuletzt geöffneten, gespeicherten oder gelesenen Konfiguration.
+Letzter Stand</source>
+        <translation>Compares the values with the configuration as last opened, saved or read.
+Last state</translation>
+    </message>
+    <message>
+        <source>Geänderte Werte: %1</source>
+        <translation>Changed values: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -982,6 +1020,22 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Die Seitenränder lassen keinen Platz für den Bericht.</source>
         <translation>The page margins leave no room for the report.</translation>
+    </message>
+    <message>
+        <source>Standardwert für %1</source>
+        <translation>Default for %1</translation>
+    </message>
+    <message>
+        <source>Wert von vorher für %1</source>
+        <translation>Previous value for %1</translation>
+    </message>
+    <message>
+        <source>Auf Standardwert zurücksetzen</source>
+        <translation>Reset to Default</translation>
+    </message>
+    <message>
+        <source>Wert von vorher wiederherstellen</source>
+        <translation>Restore Previous Value</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +2880,73 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Taster 2 Infoline 2</source>
         <translation>Button 2 info line 2</translation>
+    </message>
+</context>
+<context>
+    <name>ParamToolTip</name>
+    <message>
+        <source>%1 … %2 (%3 Stufen)</source>
+        <translation>%1 … %2 (%3 steps)</translation>
+    </message>
+    <message>
+        <source>Auswahl: %1</source>
+        <translation>Choices: %1</translation>
+    </message>
+    <message>
+        <source>Angekreuzt: %1, sonst: %2</source>
+        <translation>Checked: %1, otherwise: %2</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl von %1 bis %2</source>
+        <translation>Whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Ganze Zahl; gespeichert werden die unteren 8 Bit (0 bis 255)</source>
+        <translation>Whole number; the lower 8 bits are stored (0 to 255)</translation>
+    </message>
+    <message>
+        <source>Ziffern 0-9, höchstens %1</source>
+        <translation>Digits 0-9, at most %1</translation>
+    </message>
+    <message>
+        <source>Hexadezimalzahl mit höchstens %1 Stellen (0-9, a-f)</source>
+        <translation>Hexadecimal number of at most %1 digits (0-9, a-f)</translation>
+    </message>
+    <message>
+        <source>Text aus a-z, A-Z, 0-9, Leerzeichen, : / . mit höchstens %1 Zeichen</source>
+        <translation>Text of a-z, A-Z, 0-9, blank, : / . with at most %1 characters</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2)</source>
+        <translation>Byte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Byte %1 bis %2 (%3)</source>
+        <translation>Bytes %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2), Bit %3</source>
+        <translation>Byte %1 (%2), bit %3</translation>
+    </message>
+    <message>
+        <source>Byte %1 (%2), Bits %3 bis %4</source>
+        <translation>Byte %1 (%2), bits %3 to %4</translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>Wird auch in Parameter %1 geschrieben</source>
+        <translation>Also written to parameter %1</translation>
     </message>
 </context>
 <context>

@@ -31,8 +31,8 @@ struct ImageDifferences {
 ImageDifferences DiffImages(const CConfigImage& before, const CConfigImage& after);
 
 // The date ("%d.%m.%Y") and time ("%H:%M") a write to the unit stamps into what it sends.
-inline constexpr std::int32_t STAMP_DATE_PARAM = 42;
-inline constexpr std::int32_t STAMP_TIME_PARAM = 43;
+inline constexpr std::int32_t STAMP_DATE_PARAM = ParamId::ConfigurationDate;
+inline constexpr std::int32_t STAMP_TIME_PARAM = ParamId::ConfigurationTime;
 
 // DiffImages less the two stamps: a unit written from a file differs from
 // that file in them alone.

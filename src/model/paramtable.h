@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "paramid.h"
+
 // Encodings of a parameter in the configuration image.
 enum ParamKind : std::int32_t {
     PT_TEXT = 0,
@@ -20,6 +22,13 @@ enum ParamKind : std::int32_t {
 
 inline constexpr bool IsBitKind(std::int32_t kind) { return kind >= PT_BIT0 && kind <= PT_BIT7; }
 
+// The texts of a choice field on the pages, index = stored value (UTF-8,
+// German; windows show them translated under scope "ValueText").
+struct CHOICELIST {
+    const char* const* items;  // null: the parameter is not edited by a choice
+    std::int32_t count;
+};
+
 // One row of the parameter table. Texts are UTF-8.
 struct PARAMDEF {
     std::int32_t id;      // 0 marks a filler row
@@ -28,13 +37,14 @@ struct PARAMDEF {
     std::int32_t size;    // bytes, digits or bits depending on kind
     const std::uint8_t* def;  // stored form of the default; null for the PIN row
     const char* description;  // may be null
-    const char* legend;       // "value=text;value=text..." or null
+    const char* legend;       // "value=text;value=text..." or null; the printed form
+    CHOICELIST choices;       // the page's list, which may spell entries unlike the legend
 };
 
 inline constexpr int ConfigImageSize = 1277;
 inline constexpr int ParamTableRows = 212;
-inline constexpr std::int32_t MagicParamId = 1;  // the 16-byte signature at the start
-inline constexpr std::int32_t PinParamId = 17;
+inline constexpr std::int32_t MagicParamId = ParamId::Magic;  // the 16-byte signature at the start
+inline constexpr std::int32_t PinParamId = ParamId::Pin;
 inline constexpr int PinDigits = 5;
 
 extern const PARAMDEF ParamTable[ParamTableRows];

@@ -3,45 +3,123 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "configimage.h"
 #include "paramedit.h"
+#include "paramtooltip.h"
 
 CBindingPage::CBindingPage(CConfigImage* image, const QString& caption, QWidget* parent)
     : CSubPropertyPage(image, caption, parent)
 {
 }
 
-void CBindingPage::Bind(BindKind kind, std::int32_t id, QWidget* control)
+void CBindingPage::Declare(const PARAMBINDING& binding)
 {
-    m_bindings.push_back({kind, id, control});
-}
-
-void CBindingPage::BindNumber(std::int32_t id, QLineEdit* control)
-{
-    m_bindings.push_back({BindKind::NumberField, id, control});
-}
-
-void CBindingPage::BindNumberInRange(std::int32_t id, QLineEdit* control, std::int32_t low, std::int32_t high)
-{
-    m_bindings.push_back({BindKind::NumberField, id, control, true, low, high});
-}
-
-void CBindingPage::BindStoreOnly(BindKind kind, std::int32_t id, QWidget* control)
-{
-    PARAMBINDING binding{kind, id, control};
-    binding.storeOnly = true;
     m_bindings.push_back(binding);
+    QWidget* control = binding.control;
+    if (binding.storeOnly) {
+        control->setToolTip(control->toolTip() + QLatin1Char('\n') + StoreOnlyToolTipLine(binding.id));
+        return;
+    }
+    control->setToolTip(ParamToolTip(binding));
+    control->setAccessibleName(ParamAccessibleName(binding.id));
+    NoteEditsOf(control);
 }
 
-void CBindingPage::BindCheckBoxValues(std::int32_t id, QCheckBox* control, std::int32_t checkedValue,
-                                      std::int32_t uncheckedValue)
+CParamEdit* CBindingPage::DeclareTextField(std::int32_t id, const char* objectName)
 {
-    PARAMBINDING binding{BindKind::CheckBox, id, control};
+    CParamEdit* edit = NewParamEdit(id, objectName);
+    Declare({BindKind::TextField, id, edit});
+    return edit;
+}
+
+CParamEdit* CBindingPage::DeclareNumberField(std::int32_t id, const char* objectName, std::int32_t low,
+                                             std::int32_t high)
+{
+    CParamEdit* edit = NewParamEdit(id, objectName);
+    Declare({BindKind::NumberField, id, edit, true, low, high});
+    return edit;
+}
+
+QLineEdit* CBindingPage::DeclarePlainNumberField(std::int32_t id, const char* objectName)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    Declare({BindKind::NumberField, id, edit});
+    return edit;
+}
+
+QLineEdit* CBindingPage::DeclarePlainNumberField(std::int32_t id, const char* objectName, std::int32_t low,
+                                                  std::int32_t high)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    Declare({BindKind::NumberField, id, edit, true, low, high});
+    return edit;
+}
+
+QCheckBox* CBindingPage::DeclareCheckBox(std::int32_t id, const char* objectName, const QString& text)
+{
+    QCheckBox* box = NewCheckBox(objectName, text);
+    Declare({BindKind::CheckBox, id, box});
+    return box;
+}
+
+QCheckBox* CBindingPage::DeclareInvertedCheckBox(std::int32_t id, const char* objectName, const QString& text)
+{
+    QCheckBox* box = NewCheckBox(objectName, text);
+    Declare({BindKind::InvertedCheckBox, id, box});
+    return box;
+}
+
+QCheckBox* CBindingPage::DeclareCheckBoxValues(std::int32_t id, const char* objectName, const QString& text,
+                                               std::int32_t checkedValue, std::int32_t uncheckedValue)
+{
+    QCheckBox* box = NewCheckBox(objectName, text);
+    PARAMBINDING binding{BindKind::CheckBox, id, box};
     binding.checkedValue = checkedValue;
     binding.uncheckedValue = uncheckedValue;
-    m_bindings.push_back(binding);
+    Declare(binding);
+    return box;
+}
+
+QComboBox* CBindingPage::DeclareComboBox(std::int32_t id, const char* objectName)
+{
+    QComboBox* box = NewComboBox(objectName, ChoiceItemList(id));
+    Declare({BindKind::ComboBox, id, box});
+    return box;
+}
+
+void CBindingPage::DeclareStoreOnly(std::int32_t id, QWidget* control)
+{
+    for (const PARAMBINDING& shown : m_bindings)
+        if (shown.control == control) {
+            PARAMBINDING binding = shown;
+            binding.id = id;
+            binding.storeOnly = true;
+            Declare(binding);
+            return;
+        }
+}
+
+void CBindingPage::SetStoreOrder(const std::vector<QWidget*>& controls)
+{
+    std::vector<PARAMBINDING> declared = std::move(m_bindings);
+    std::vector<bool> taken(declared.size(), false);
+    m_bindings.clear();
+    for (QWidget* control : controls)
+        for (std::size_t i = 0; i < declared.size(); ++i)
+            if (!taken[i] && declared[i].control == control) {
+                taken[i] = true;
+                m_bindings.push_back(declared[i]);
+                break;
+            }
+    // A control left out is still written, after the listed ones.
+    for (std::size_t i = 0; i < declared.size(); ++i)
+        if (!taken[i])
+            m_bindings.push_back(declared[i]);
 }
 
 bool CBindingPage::ValidateStore(CDataExchange&) { return true; }
@@ -148,6 +226,13 @@ QComboBox* CBindingPage::NewComboBox(const char* objectName, const QStringList& 
 }
 
 QLabel* CBindingPage::NewLabel(const QString& text) { return new QLabel(text, this); }
+
+QLabel* CBindingPage::NewLabel(const QString& text, QWidget* control)
+{
+    QLabel* label = NewLabel(text);
+    label->setToolTip(control->toolTip());
+    return label;
+}
 
 QPushButton* CBindingPage::NewDefaultButton(std::vector<std::int32_t> defaultIds)
 {

@@ -46,23 +46,40 @@ public:
     const std::vector<std::int32_t>& DefaultIds() const { return m_defaultIds; }
 
 protected:
-    void Bind(BindKind kind, std::int32_t id, QWidget* control);
-    void BindNumber(std::int32_t id, QLineEdit* control);
-    void BindNumberInRange(std::int32_t id, QLineEdit* control, std::int32_t low, std::int32_t high);
-    void BindStoreOnly(BindKind kind, std::int32_t id, QWidget* control);
-    void BindCheckBoxValues(std::int32_t id, QCheckBox* control, std::int32_t checkedValue,
-                            std::int32_t uncheckedValue);
+    // Declarations: each creates one control in template order and binds it
+    // to its parameter; the binding table is what they produce. A control
+    // edited by the user tells the page (Edited).
+    CParamEdit* DeclareTextField(std::int32_t id, const char* objectName);
+    CParamEdit* DeclareNumberField(std::int32_t id, const char* objectName, std::int32_t low, std::int32_t high);
+    // A plain field without filter or limit, the number kept to its low 8 bits.
+    QLineEdit* DeclarePlainNumberField(std::int32_t id, const char* objectName);
+    QLineEdit* DeclarePlainNumberField(std::int32_t id, const char* objectName, std::int32_t low, std::int32_t high);
+    QCheckBox* DeclareCheckBox(std::int32_t id, const char* objectName, const QString& text);
+    // "0=ja;1=nein": checked stores 0.
+    QCheckBox* DeclareInvertedCheckBox(std::int32_t id, const char* objectName, const QString& text);
+    QCheckBox* DeclareCheckBoxValues(std::int32_t id, const char* objectName, const QString& text,
+                                     std::int32_t checkedValue, std::int32_t uncheckedValue);
+    // Items: the parameter's choice list from its table row.
+    QComboBox* DeclareComboBox(std::int32_t id, const char* objectName);
+    // A second parameter written from an already declared control; never loaded.
+    void DeclareStoreOnly(std::int32_t id, QWidget* control);
+    // The order the values are written into the image, by control; a control
+    // listed twice names its store-only parameter the second time. Without
+    // it, the order of declaration.
+    void SetStoreOrder(const std::vector<QWidget*>& controls);
 
     // Checks across controls after every control has been read.
     virtual bool ValidateStore(CDataExchange& dx);
     // After the controls have been set from the image.
     virtual void AfterLoad();
 
-    // Controls in template order; object names say what they edit.
+    // Controls that no binding loads; object names say what they edit.
     CParamEdit* NewParamEdit(std::int32_t id, const char* objectName);
     QCheckBox* NewCheckBox(const char* objectName, const QString& text);
     QComboBox* NewComboBox(const char* objectName, const QStringList& items);
     QLabel* NewLabel(const QString& text);
+    // A label naming a declared control; it explains the same parameter.
+    QLabel* NewLabel(const QString& text, QWidget* control);
     QPushButton* NewDefaultButton(std::vector<std::int32_t> defaultIds);
 
 private:
@@ -73,6 +90,7 @@ private:
     bool ReadControl(CDataExchange& dx, const PARAMBINDING& binding, VALUE& value) const;
     void WriteImage(const PARAMBINDING& binding, const VALUE& value);
     void LoadControl(const PARAMBINDING& binding);
+    void Declare(const PARAMBINDING& binding);
 
     std::vector<PARAMBINDING> m_bindings;
     std::vector<std::int32_t> m_defaultIds;

@@ -79,6 +79,8 @@ void CParamEdit::contextMenuEvent(QContextMenuEvent* event)
             connect(action, &QAction::triggered, this, &CParamEdit::PasteFiltered);
         }
     }
+    if (m_menuExtension)
+        m_menuExtension(*menu);
     menu->exec(event->globalPos());
 }
 

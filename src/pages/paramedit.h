@@ -3,8 +3,10 @@
 #include <QLineEdit>
 
 #include <cstdint>
+#include <functional>
 
 class CConfigImage;
+class QMenu;
 
 // Edit field for one parameter: typed characters are filtered by the
 // parameter's kind, the length is limited by its size.
@@ -14,6 +16,9 @@ public:
     CParamEdit(std::int32_t paramId, const CConfigImage* image, QWidget* parent = nullptr);
 
     std::int32_t ParamId() const { return m_nParamId; }
+
+    // Adds the owner's entries to the edit menu each time it opens.
+    void SetMenuExtension(std::function<void(QMenu&)> extend) { m_menuExtension = std::move(extend); }
 
     // Whether a typed character passes the filter of the given kind.
     static bool AcceptsChar(std::int32_t kind, QChar c);
@@ -32,4 +37,5 @@ private:
 
     const std::int32_t m_nParamId;
     const CConfigImage* m_pImage;
+    std::function<void(QMenu&)> m_menuExtension;
 };

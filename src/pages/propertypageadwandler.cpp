@@ -18,15 +18,16 @@ constexpr std::int32_t DivisorHigh = 255;
 CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("A/D Wandler"), parent)
 {
-    auto* input1Name = NewParamEdit(27, "input1ShortNameEdit");
-    auto* input1Divisor = NewParamEdit(13, "input1DivisorEdit");
+    auto* input1Name = DeclareTextField(ParamId::Input1ShortName, "input1ShortNameEdit");
+    auto* input1Divisor = DeclareNumberField(ParamId::Input1Divisor, "input1DivisorEdit", DivisorLow, DivisorHigh);
     m_input1DivisorSpin = new CSpinButton(this);
     m_input1DivisorSpin->setObjectName(QStringLiteral("input1DivisorSpin"));
-    auto* input2Name = NewParamEdit(28, "input2ShortNameEdit");
-    auto* input2Divisor = NewParamEdit(14, "input2DivisorEdit");
+    auto* input2Name = DeclareTextField(ParamId::Input2ShortName, "input2ShortNameEdit");
+    auto* input2Divisor = DeclareNumberField(ParamId::Input2Divisor, "input2DivisorEdit", DivisorLow, DivisorHigh);
     m_input2DivisorSpin = new CSpinButton(this);
     m_input2DivisorSpin->setObjectName(QStringLiteral("input2DivisorSpin"));
-    auto* defaultButton = NewDefaultButton({13, 14, 27, 28});
+    auto* defaultButton = NewDefaultButton(
+        {ParamId::Input1Divisor, ParamId::Input2Divisor, ParamId::Input1ShortName, ParamId::Input2ShortName});
 
     auto makeGroup = [this](const QString& title, CParamEdit* name, CParamEdit* divisor, CSpinButton* spin) {
         name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
@@ -36,10 +37,10 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
         spin->SetRange(DivisorLow, DivisorHigh);
         auto* group = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(group);
-        row->addWidget(NewLabel(tr("Kurzbezeichnung:")));
+        row->addWidget(NewLabel(tr("Kurzbezeichnung:"), name));
         row->addWidget(name);
         row->addSpacing(24);
-        row->addWidget(NewLabel(tr("Teilerfaktor:")));
+        row->addWidget(NewLabel(tr("Teilerfaktor:"), divisor));
         row->addWidget(divisor);
         row->addSpacing(-row->spacing());
         row->addWidget(spin);
@@ -57,10 +58,7 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
 
     SetTabOrderChain({input1Name, input1Divisor, input2Name, input2Divisor, defaultButton});
 
-    BindNumberInRange(13, input1Divisor, DivisorLow, DivisorHigh);
-    BindNumberInRange(14, input2Divisor, DivisorLow, DivisorHigh);
-    Bind(BindKind::TextField, 27, input1Name);
-    Bind(BindKind::TextField, 28, input2Name);
+    SetStoreOrder({input1Divisor, input2Divisor, input1Name, input2Name});
 }
 
 void CPropertyPageADWandler::AfterLoad()

@@ -20,9 +20,24 @@ struct ALARMPARAMS {
 };
 
 constexpr ALARMPARAMS AlarmParams[3] = {
-    {30, 31, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69},
-    {32, 33, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83},
-    {34, 35, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97},
+    {ParamId::Alarm1AlarmText, ParamId::Alarm1OtherText, ParamId::Alarm1ChannelDuringConnection,
+     ParamId::Alarm1ChannelWithoutConnection, ParamId::Alarm1DialNumber, ParamId::Alarm1TelephoneOnly,
+     ParamId::Alarm1Loudspeaker, ParamId::Alarm1CameraPicture, ParamId::Alarm1Number,
+     ParamId::Alarm1AltChannelDuringConnection, ParamId::Alarm1AltChannelWithoutConnection,
+     ParamId::Alarm1AltDialNumber, ParamId::Alarm1AltTelephoneOnly, ParamId::Alarm1AltLoudspeaker,
+     ParamId::Alarm1AltCameraPicture, ParamId::Alarm1AltNumber},
+    {ParamId::Alarm2AlarmText, ParamId::Alarm2OtherText, ParamId::Alarm2ChannelDuringConnection,
+     ParamId::Alarm2ChannelWithoutConnection, ParamId::Alarm2DialNumber, ParamId::Alarm2TelephoneOnly,
+     ParamId::Alarm2Loudspeaker, ParamId::Alarm2CameraPicture, ParamId::Alarm2Number,
+     ParamId::Alarm2AltChannelDuringConnection, ParamId::Alarm2AltChannelWithoutConnection,
+     ParamId::Alarm2AltDialNumber, ParamId::Alarm2AltTelephoneOnly, ParamId::Alarm2AltLoudspeaker,
+     ParamId::Alarm2AltCameraPicture, ParamId::Alarm2AltNumber},
+    {ParamId::Alarm3AlarmText, ParamId::Alarm3OtherText, ParamId::Alarm3ChannelDuringConnection,
+     ParamId::Alarm3ChannelWithoutConnection, ParamId::Alarm3DialNumber, ParamId::Alarm3TelephoneOnly,
+     ParamId::Alarm3Loudspeaker, ParamId::Alarm3CameraPicture, ParamId::Alarm3Number,
+     ParamId::Alarm3AltChannelDuringConnection, ParamId::Alarm3AltChannelWithoutConnection,
+     ParamId::Alarm3AltDialNumber, ParamId::Alarm3AltTelephoneOnly, ParamId::Alarm3AltLoudspeaker,
+     ParamId::Alarm3AltCameraPicture, ParamId::Alarm3AltNumber},
 };
 
 // The loudspeaker and camera-picture options are kept by "&Default".
@@ -42,21 +57,23 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     : CCallTargetSubPage(index, image, tr("Alarm %1").arg(index + 1), parent)
 {
     const ALARMPARAMS& p = AlarmParams[index];
-    auto* alarmText = NewParamEdit(p.alarmText, "alarmTextEdit");
-    auto* otherText = NewParamEdit(p.otherText, "otherTextEdit");
-    auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
-    m_dialNumberCheck = NewCheckBox("dialNumberCheck", tr("Rufnummer wählen"));
-    auto* number = NewParamEdit(p.number, "numberEdit");
-    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
-    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
-    auto* cameraPicture = NewCheckBox("cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
-    auto* loudspeaker = NewCheckBox("loudspeakerCheck", tr("Lautsprecher ein"));
-    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", tr("alternative Rufnummer wählen"));
-    auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
-    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
-    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
-    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
-    auto* altLoudspeaker = NewCheckBox("alternativeLoudspeakerCheck", tr("Lautsprecher ein"));
+    auto* alarmText = DeclareTextField(p.alarmText, "alarmTextEdit");
+    auto* otherText = DeclareTextField(p.otherText, "otherTextEdit");
+    auto* channel = DeclareComboBox(p.channel, "connectionChannelCombo");
+    // The alternative's channel during a connection has no control of its own.
+    DeclareStoreOnly(p.altChannel, channel);
+    m_dialNumberCheck = DeclareCheckBox(p.dialNumber, "dialNumberCheck", tr("Rufnummer wählen"));
+    auto* number = DeclareTextField(p.number, "numberEdit");
+    auto* noConnectionChannel = DeclareComboBox(p.noConnectionChannel, "noConnectionChannelCombo");
+    auto* telephoneOnly = DeclareInvertedCheckBox(p.telephoneOnly, "telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* cameraPicture = DeclareCheckBox(p.cameraPicture, "cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* loudspeaker = DeclareCheckBox(p.loudspeaker, "loudspeakerCheck", tr("Lautsprecher ein"));
+    m_dialAlternativeCheck = DeclareCheckBox(p.altDialNumber, "dialAlternativeCheck", tr("alternative Rufnummer wählen"));
+    auto* altNumber = DeclareTextField(p.altNumber, "alternativeNumberEdit");
+    auto* altNoConnectionChannel = DeclareComboBox(p.altNoConnectionChannel, "alternativeNoConnectionChannelCombo");
+    auto* altTelephoneOnly = DeclareInvertedCheckBox(p.altTelephoneOnly, "alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* altCameraPicture = DeclareCheckBox(p.altCameraPicture, "alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* altLoudspeaker = DeclareCheckBox(p.altLoudspeaker, "alternativeLoudspeakerCheck", tr("Lautsprecher ein"));
     auto* defaultButton = NewDefaultButton(AlarmDefaultIds(p));
 
     for (QLineEdit* field : {alarmText, otherText, number, altNumber})
@@ -67,17 +84,17 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, IndentWidth);
     grid->setColumnStretch(4, 1);
-    grid->addWidget(NewLabel(tr("Text bei Alarm:")), 0, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Text bei Alarm:"), alarmText), 0, 0, 1, 2);
     grid->addWidget(alarmText, 0, 2);
     grid->addWidget(defaultButton, 0, 3);
-    grid->addWidget(NewLabel(tr("Text sonst:")), 1, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Text sonst:"), otherText), 1, 0, 1, 2);
     grid->addWidget(otherText, 1, 2);
-    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:")), 2, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:"), channel), 2, 0, 1, 2);
     grid->addWidget(channel, 2, 2);
     grid->setRowMinimumHeight(3, 6);
     grid->addWidget(m_dialNumberCheck, 4, 0, 1, 2);
     grid->addWidget(number, 4, 2);
-    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 5, 1);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:"), noConnectionChannel), 5, 1);
     grid->addWidget(noConnectionChannel, 5, 2);
     grid->addWidget(telephoneOnly, 6, 1, 1, 2);
     grid->addWidget(cameraPicture, 7, 1, 1, 2);
@@ -85,7 +102,7 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
     grid->setRowMinimumHeight(9, 6);
     grid->addWidget(m_dialAlternativeCheck, 10, 0, 1, 2);
     grid->addWidget(altNumber, 10, 2);
-    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 11, 1);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:"), altNoConnectionChannel), 11, 1);
     grid->addWidget(altNoConnectionChannel, 11, 2);
     grid->addWidget(altTelephoneOnly, 12, 1, 1, 2);
     grid->addWidget(altCameraPicture, 13, 1, 1, 2);
@@ -104,22 +121,9 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
 
     // In the order the values are written into the image; the alternative's
     // channel during a connection has no control and follows the primary one.
-    Bind(BindKind::TextField, p.alarmText, alarmText);
-    Bind(BindKind::TextField, p.otherText, otherText);
-    Bind(BindKind::ComboBox, p.channel, channel);
-    Bind(BindKind::ComboBox, p.noConnectionChannel, noConnectionChannel);
-    Bind(BindKind::CheckBox, p.dialNumber, m_dialNumberCheck);
-    Bind(BindKind::InvertedCheckBox, p.telephoneOnly, telephoneOnly);
-    Bind(BindKind::TextField, p.number, number);
-    Bind(BindKind::CheckBox, p.altDialNumber, m_dialAlternativeCheck);
-    Bind(BindKind::InvertedCheckBox, p.altTelephoneOnly, altTelephoneOnly);
-    Bind(BindKind::TextField, p.altNumber, altNumber);
-    Bind(BindKind::CheckBox, p.cameraPicture, cameraPicture);
-    Bind(BindKind::CheckBox, p.altCameraPicture, altCameraPicture);
-    Bind(BindKind::CheckBox, p.loudspeaker, loudspeaker);
-    Bind(BindKind::CheckBox, p.altLoudspeaker, altLoudspeaker);
-    BindStoreOnly(BindKind::ComboBox, p.altChannel, channel);
-    Bind(BindKind::ComboBox, p.altNoConnectionChannel, altNoConnectionChannel);
+    SetStoreOrder({alarmText, otherText, channel, noConnectionChannel, m_dialNumberCheck, telephoneOnly, number,
+                   m_dialAlternativeCheck, altTelephoneOnly, altNumber, cameraPicture, altCameraPicture, loudspeaker,
+                   altLoudspeaker, channel, altNoConnectionChannel});
 
     ConnectCallTargetHandlers();
 }

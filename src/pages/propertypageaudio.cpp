@@ -28,39 +28,43 @@ void SetByte(QLineEdit* edit, std::int32_t value)
 
 }  // namespace
 
-QStringList CPropertyPageAudio::LevelItems() { return ChoiceItemList(19); }
+QStringList CPropertyPageAudio::LevelItems() { return ChoiceItemList(ParamId::MicrophoneSensitivity); }
 
 CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Audio"), parent)
 {
-    auto* speakerOff = NewCheckBox("speakerOffOnIncomingCallCheck", tr("Lautsprecher AUS bei ankommenden Anrufen"));
-    auto* microphone = NewComboBox("microphoneSensitivityCombo", LevelItems());
-    auto* speaker = NewComboBox("speakerVolumeCombo", LevelItems());
-    m_rxSuppressionCheck = NewCheckBox("rxSuppressionCheck", tr("RX Unterdrückung"));
-    m_txSuppressionCheck = NewCheckBox("txSuppressionCheck", tr("TX Unterdrückung"));
-    m_roomAcousticsCombo =
-        NewComboBox("roomAcousticsCombo", ChoiceItemList(145));
-    m_fullDuplexCheck = NewCheckBox("fullDuplexCheck", tr("vollduplex"));
-    m_dspReg0HighEdit = NewParamEdit(140, "dspReg0HighEdit");
-    auto* reg0Low = NewParamEdit(141, "dspReg0LowEdit");
-    m_dspReg1HighEdit = NewParamEdit(138, "dspReg1HighEdit");
-    auto* reg1Low = NewParamEdit(139, "dspReg1LowEdit");
-    auto* reg2High = NewParamEdit(134, "dspReg2HighEdit");
-    auto* reg2Low = NewParamEdit(135, "dspReg2LowEdit");
-    auto* reg3High = NewParamEdit(136, "dspReg3HighEdit");
-    auto* reg3Low = NewParamEdit(137, "dspReg3LowEdit");
-    auto* defaultButton = NewDefaultButton({11, 19, 20, 140, 141, 138, 139, 134, 135, 136, 137, 143, 142, 144, 145});
+    auto* speakerOff = DeclareCheckBox(ParamId::SpeakerOffOnIncomingCall, "speakerOffOnIncomingCallCheck", tr("Lautsprecher AUS bei ankommenden Anrufen"));
+    auto* microphone = DeclareComboBox(ParamId::MicrophoneSensitivity, "microphoneSensitivityCombo");
+    auto* speaker = DeclareComboBox(ParamId::SpeakerVolume, "speakerVolumeCombo");
+    m_rxSuppressionCheck = DeclareInvertedCheckBox(ParamId::RxSuppression, "rxSuppressionCheck", tr("RX Unterdrückung"));
+    m_txSuppressionCheck = DeclareInvertedCheckBox(ParamId::TxSuppression, "txSuppressionCheck", tr("TX Unterdrückung"));
+    m_roomAcousticsCombo = DeclareComboBox(ParamId::RoomAcoustics, "roomAcousticsCombo");
+    m_fullDuplexCheck = DeclareInvertedCheckBox(ParamId::FullDuplex, "fullDuplexCheck", tr("vollduplex"));
+    m_dspReg0HighEdit = DeclareTextField(ParamId::DspReg0High, "dspReg0HighEdit");
+    auto* reg0Low = DeclareTextField(ParamId::DspReg0Low, "dspReg0LowEdit");
+    m_dspReg1HighEdit = DeclareTextField(ParamId::DspReg1High, "dspReg1HighEdit");
+    auto* reg1Low = DeclareTextField(ParamId::DspReg1Low, "dspReg1LowEdit");
+    auto* reg2High = DeclareTextField(ParamId::DspReg2High, "dspReg2HighEdit");
+    auto* reg2Low = DeclareTextField(ParamId::DspReg2Low, "dspReg2LowEdit");
+    auto* reg3High = DeclareTextField(ParamId::DspReg3High, "dspReg3HighEdit");
+    auto* reg3Low = DeclareTextField(ParamId::DspReg3Low, "dspReg3LowEdit");
+    auto* defaultButton = NewDefaultButton({ParamId::SpeakerOffOnIncomingCall, ParamId::MicrophoneSensitivity,
+                                            ParamId::SpeakerVolume, ParamId::DspReg0High, ParamId::DspReg0Low,
+                                            ParamId::DspReg1High, ParamId::DspReg1Low, ParamId::DspReg2High,
+                                            ParamId::DspReg2Low, ParamId::DspReg3High, ParamId::DspReg3Low,
+                                            ParamId::FullDuplex, ParamId::RxSuppression, ParamId::TxSuppression,
+                                            ParamId::RoomAcoustics});
 
     auto* top = new QGridLayout;
     top->addWidget(speakerOff, 0, 0, 1, 3);
     top->addWidget(defaultButton, 0, 4, Qt::AlignRight);
-    top->addWidget(NewLabel(tr("Mikrofon Empfindlichkeit:")), 1, 0);
+    top->addWidget(NewLabel(tr("Mikrofon Empfindlichkeit:"), microphone), 1, 0);
     top->addWidget(microphone, 1, 1, Qt::AlignLeft);
-    top->addWidget(NewLabel(tr("Lautsprecher Lautstärke:")), 2, 0);
+    top->addWidget(NewLabel(tr("Lautsprecher Lautstärke:"), speaker), 2, 0);
     top->addWidget(speaker, 2, 1, Qt::AlignLeft);
     top->addWidget(m_rxSuppressionCheck, 3, 0, 1, 2);
     top->addWidget(m_txSuppressionCheck, 4, 0, 1, 2);
-    top->addWidget(NewLabel(tr("Raumakustik:")), 5, 0);
+    top->addWidget(NewLabel(tr("Raumakustik:"), m_roomAcousticsCombo), 5, 0);
     top->addWidget(m_roomAcousticsCombo, 5, 1, 1, 2, Qt::AlignLeft);
     top->addWidget(m_fullDuplexCheck, 6, 0, 1, 2);
     top->setColumnStretch(3, 1);
@@ -78,7 +82,7 @@ CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
                 {QT_TR_NOOP("DSP REG3:"), reg3High, reg3Low}};
     int r = 1;
     for (const auto& row : rows) {
-        grid->addWidget(NewLabel(tr(row.label)), r, 0);
+        grid->addWidget(NewLabel(tr(row.label), row.high), r, 0);
         for (QLineEdit* edit : {row.high, row.low})
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
         grid->addWidget(row.high, r, 1);
@@ -98,21 +102,9 @@ CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
                       reg1Low, reg2High, reg2Low, reg3High, reg3Low, defaultButton});
 
     // The named bits come after the bytes that hold them, so they have the last word.
-    Bind(BindKind::CheckBox, 11, speakerOff);
-    Bind(BindKind::ComboBox, 20, speaker);
-    Bind(BindKind::ComboBox, 19, microphone);
-    Bind(BindKind::TextField, 140, m_dspReg0HighEdit);
-    Bind(BindKind::TextField, 141, reg0Low);
-    Bind(BindKind::TextField, 138, m_dspReg1HighEdit);
-    Bind(BindKind::TextField, 139, reg1Low);
-    Bind(BindKind::TextField, 134, reg2High);
-    Bind(BindKind::TextField, 135, reg2Low);
-    Bind(BindKind::TextField, 136, reg3High);
-    Bind(BindKind::TextField, 137, reg3Low);
-    Bind(BindKind::InvertedCheckBox, 142, m_rxSuppressionCheck);
-    Bind(BindKind::InvertedCheckBox, 143, m_fullDuplexCheck);
-    Bind(BindKind::InvertedCheckBox, 144, m_txSuppressionCheck);
-    Bind(BindKind::ComboBox, 145, m_roomAcousticsCombo);
+    SetStoreOrder({speakerOff, speaker, microphone, m_dspReg0HighEdit, reg0Low, m_dspReg1HighEdit, reg1Low, reg2High,
+                   reg2Low, reg3High, reg3Low, m_rxSuppressionCheck, m_fullDuplexCheck, m_txSuppressionCheck,
+                   m_roomAcousticsCombo});
 
     // Only user actions on the named controls change the bytes; changes of the
     // bytes from anywhere set the named controls, which fires no user signal.

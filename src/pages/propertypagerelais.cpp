@@ -21,20 +21,23 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Relais"), parent)
 {
     // The timer is a plain field: its kind has neither filter nor limit.
-    auto* timer = new QLineEdit(this);
-    timer->setObjectName(QStringLiteral("relayTimerEdit"));
+    // No range check: the one-byte field keeps the low 8 bits.
+    auto* timer = DeclarePlainNumberField(ParamId::RelayTimer, "relayTimerEdit");
     m_timerSpin = new CSpinButton(this);
     m_timerSpin->setObjectName(QStringLiteral("relayTimerSpin"));
-    auto* relay1On = NewCheckBox("relay1PowerOnCheck", tr("Relais 1 EIN"));
-    auto* relay2On = NewCheckBox("relay2PowerOnCheck", tr("Relais 2 EIN"));
-    auto* relay3On = NewCheckBox("relay3PowerOnCheck", tr("Relais 3 EIN"));
-    auto* relay1OnText = NewParamEdit(36, "relay1OnTextEdit");
-    auto* relay1OffText = NewParamEdit(37, "relay1OffTextEdit");
-    auto* relay2OnText = NewParamEdit(38, "relay2OnTextEdit");
-    auto* relay2OffText = NewParamEdit(39, "relay2OffTextEdit");
-    auto* relay3OnText = NewParamEdit(40, "relay3OnTextEdit");
-    auto* relay3OffText = NewParamEdit(41, "relay3OffTextEdit");
-    auto* defaultButton = NewDefaultButton({6, 36, 37, 7, 38, 39, 8, 40, 41, 15});
+    auto* relay1On = DeclareCheckBox(ParamId::Relay1PowerOn, "relay1PowerOnCheck", tr("Relais 1 EIN"));
+    auto* relay2On = DeclareCheckBox(ParamId::Relay2PowerOn, "relay2PowerOnCheck", tr("Relais 2 EIN"));
+    auto* relay3On = DeclareCheckBox(ParamId::Relay3PowerOn, "relay3PowerOnCheck", tr("Relais 3 EIN"));
+    auto* relay1OnText = DeclareTextField(ParamId::Relay1TextOn, "relay1OnTextEdit");
+    auto* relay1OffText = DeclareTextField(ParamId::Relay1TextOff, "relay1OffTextEdit");
+    auto* relay2OnText = DeclareTextField(ParamId::Relay2TextOn, "relay2OnTextEdit");
+    auto* relay2OffText = DeclareTextField(ParamId::Relay2TextOff, "relay2OffTextEdit");
+    auto* relay3OnText = DeclareTextField(ParamId::Relay3TextOn, "relay3OnTextEdit");
+    auto* relay3OffText = DeclareTextField(ParamId::Relay3TextOff, "relay3OffTextEdit");
+    auto* defaultButton = NewDefaultButton({ParamId::Relay1PowerOn, ParamId::Relay1TextOn, ParamId::Relay1TextOff,
+                                            ParamId::Relay2PowerOn, ParamId::Relay2TextOn, ParamId::Relay2TextOff,
+                                            ParamId::Relay3PowerOn, ParamId::Relay3TextOn, ParamId::Relay3TextOff,
+                                            ParamId::RelayTimer});
 
     m_timerSpin->SetBuddy(timer);
     m_timerSpin->SetRange(TimerLow, TimerHigh);
@@ -44,12 +47,12 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
         FitWidthToChars(text, 12);
 
     auto* timerRow = new QHBoxLayout;
-    timerRow->addWidget(NewLabel(tr("Relais Timer:")));
+    timerRow->addWidget(NewLabel(tr("Relais Timer:"), timer));
     timerRow->addWidget(timer);
     timerRow->addSpacing(-timerRow->spacing());
     timerRow->addWidget(m_timerSpin);
     timerRow->addSpacing(8);
-    timerRow->addWidget(NewLabel(tr("in 100 ms")));
+    timerRow->addWidget(NewLabel(tr("in 100 ms"), timer));
     timerRow->addStretch();
     timerRow->addWidget(defaultButton);
 
@@ -84,17 +87,8 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     SetTabOrderChain({timer, relay1On, relay2On, relay3On, relay1OnText, relay1OffText, relay2OnText, relay2OffText,
                       relay3OnText, relay3OffText, defaultButton});
 
-    Bind(BindKind::CheckBox, 6, relay1On);
-    Bind(BindKind::TextField, 36, relay1OnText);
-    Bind(BindKind::TextField, 37, relay1OffText);
-    Bind(BindKind::CheckBox, 7, relay2On);
-    Bind(BindKind::TextField, 38, relay2OnText);
-    Bind(BindKind::TextField, 39, relay2OffText);
-    Bind(BindKind::CheckBox, 8, relay3On);
-    Bind(BindKind::TextField, 40, relay3OnText);
-    Bind(BindKind::TextField, 41, relay3OffText);
-    // No range check: the one-byte field keeps the low 8 bits.
-    BindNumber(15, timer);
+    SetStoreOrder({relay1On, relay1OnText, relay1OffText, relay2On, relay2OnText, relay2OffText, relay3On,
+                   relay3OnText, relay3OffText, timer});
 }
 
 void CPropertyPageRelais::AfterLoad() { m_timerSpin->SetRange(TimerLow, TimerHigh); }

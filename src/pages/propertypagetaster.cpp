@@ -20,8 +20,20 @@ struct TASTERPARAMS {
 };
 
 constexpr TASTERPARAMS TasterParams[2] = {
-    {9, 98, 99, 100, 101, 103, 104, 105, 106, 107, 108, 110, 111, 126, 127, 128, 129, 155, 156},
-    {10, 112, 113, 114, 115, 117, 118, 119, 120, 121, 122, 124, 125, 130, 131, 132, 133, 157, 158},
+    {ParamId::Button1LedPowerOn, ParamId::Button1ChannelDuringConnection,
+     ParamId::Button1ChannelWithoutConnection, ParamId::Button1DialNumber, ParamId::Button1TelephoneOnly,
+     ParamId::Button1CameraPicture, ParamId::Button1Number, ParamId::Button1AltChannelDuringConnection,
+     ParamId::Button1AltChannelWithoutConnection, ParamId::Button1AltDialNumber,
+     ParamId::Button1AltTelephoneOnly, ParamId::Button1AltCameraPicture, ParamId::Button1AltNumber,
+     ParamId::Button1InfoLine1Flashing, ParamId::Button1InfoLine1, ParamId::Button1InfoLine2Flashing,
+     ParamId::Button1InfoLine2Row1, ParamId::Button1InfoLine2Row2, ParamId::Button1InfoLine2Row3},
+    {ParamId::Button2LedPowerOn, ParamId::Button2ChannelDuringConnection,
+     ParamId::Button2ChannelWithoutConnection, ParamId::Button2DialNumber, ParamId::Button2TelephoneOnly,
+     ParamId::Button2CameraPicture, ParamId::Button2Number, ParamId::Button2AltChannelDuringConnection,
+     ParamId::Button2AltChannelWithoutConnection, ParamId::Button2AltDialNumber,
+     ParamId::Button2AltTelephoneOnly, ParamId::Button2AltCameraPicture, ParamId::Button2AltNumber,
+     ParamId::Button2InfoLine1Flashing, ParamId::Button2InfoLine1, ParamId::Button2InfoLine2Flashing,
+     ParamId::Button2InfoLine2Row1, ParamId::Button2InfoLine2Row2, ParamId::Button2InfoLine2Row3},
 };
 
 // The camera-picture flags are kept by "&Default".
@@ -45,24 +57,28 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     : CCallTargetSubPage(index, image, tr("Taster %1").arg(index + 1), parent)
 {
     const TASTERPARAMS& p = TasterParams[index];
-    auto* ledOn = NewCheckBox("ledOnCheck", tr("LED EIN"));
-    auto* channel = NewComboBox("connectionChannelCombo", ChoiceItemList(p.channel));
-    m_dialNumberCheck = NewCheckBox("dialNumberCheck", tr("Rufnummer wählen:"));
-    auto* number = NewParamEdit(p.number, "numberEdit");
-    auto* noConnectionChannel = NewComboBox("noConnectionChannelCombo", ChoiceItemList(p.noConnectionChannel));
-    auto* telephoneOnly = NewCheckBox("telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
-    auto* cameraPicture = NewCheckBox("cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
-    m_dialAlternativeCheck = NewCheckBox("dialAlternativeCheck", tr("alternative Rufnummer:"));
-    auto* altNumber = NewParamEdit(p.altNumber, "alternativeNumberEdit");
-    auto* altNoConnectionChannel = NewComboBox("alternativeNoConnectionChannelCombo", ChoiceItemList(p.altNoConnectionChannel));
-    auto* altTelephoneOnly = NewCheckBox("alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
-    auto* altCameraPicture = NewCheckBox("alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
-    auto* infoLine1Flashing = NewCheckBox("infoLine1FlashingCheck", tr("blinken"));
-    auto* infoLine1 = NewParamEdit(p.infoLine1, "infoLine1Edit");
-    auto* infoLine2Flashing = NewCheckBox("infoLine2FlashingCheck", tr("blinken"));
-    auto* infoLine2Row1 = NewParamEdit(p.infoLine2Row1, "infoLine2Row1Edit");
-    auto* infoLine2Row2 = NewParamEdit(p.infoLine2Row2, "infoLine2Row2Edit");
-    auto* infoLine2Row3 = NewParamEdit(p.infoLine2Row3, "infoLine2Row3Edit");
+    auto* ledOn = DeclareCheckBox(p.ledOn, "ledOnCheck", tr("LED EIN"));
+    auto* channel = DeclareComboBox(p.channel, "connectionChannelCombo");
+    // The alternative's channel during a connection has no control of its own.
+    DeclareStoreOnly(p.altChannel, channel);
+    m_dialNumberCheck = DeclareCheckBox(p.dialNumber, "dialNumberCheck", tr("Rufnummer wählen:"));
+    auto* number = DeclareTextField(p.number, "numberEdit");
+    auto* noConnectionChannel = DeclareComboBox(p.noConnectionChannel, "noConnectionChannelCombo");
+    auto* telephoneOnly = DeclareInvertedCheckBox(p.telephoneOnly, "telephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* cameraPicture = DeclareCheckBox(p.cameraPicture, "cameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    m_dialAlternativeCheck = DeclareCheckBox(p.altDialNumber, "dialAlternativeCheck", tr("alternative Rufnummer:"));
+    auto* altNumber = DeclareTextField(p.altNumber, "alternativeNumberEdit");
+    auto* altNoConnectionChannel = DeclareComboBox(p.altNoConnectionChannel, "alternativeNoConnectionChannelCombo");
+    auto* altTelephoneOnly = DeclareInvertedCheckBox(p.altTelephoneOnly, "alternativeTelephoneOnlyCheck", tr("nur Telefon (kein Bildtelefon)"));
+    auto* altCameraPicture = DeclareCheckBox(p.altCameraPicture, "alternativeCameraPictureCheck", tr("Kamerabild bei Verbindungsaufbau"));
+    auto* infoLine1Flashing = DeclareCheckBoxValues(p.infoLine1Flashing, "infoLine1FlashingCheck", tr("blinken"), FlashingOn,
+                                                    FlashingOff);
+    auto* infoLine1 = DeclareTextField(p.infoLine1, "infoLine1Edit");
+    auto* infoLine2Flashing = DeclareCheckBoxValues(p.infoLine2Flashing, "infoLine2FlashingCheck", tr("blinken"), FlashingOn,
+                                                    FlashingOff);
+    auto* infoLine2Row1 = DeclareTextField(p.infoLine2Row1, "infoLine2Row1Edit");
+    auto* infoLine2Row2 = DeclareTextField(p.infoLine2Row2, "infoLine2Row2Edit");
+    auto* infoLine2Row3 = DeclareTextField(p.infoLine2Row3, "infoLine2Row3Edit");
     auto* defaultButton = NewDefaultButton(TasterDefaultIds(p));
 
     for (QLineEdit* field : {number, altNumber, infoLine1, infoLine2Row1, infoLine2Row2, infoLine2Row3})
@@ -75,35 +91,35 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     grid->setColumnStretch(5, 1);
     grid->addWidget(ledOn, 0, 0, 1, 3);
     grid->addWidget(defaultButton, 0, 4);
-    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:")), 1, 0, 1, 3);
+    grid->addWidget(NewLabel(tr("Videokanal während Verbindung:"), channel), 1, 0, 1, 3);
     grid->addWidget(channel, 1, 3);
     grid->setRowMinimumHeight(2, 6);
     grid->addWidget(m_dialNumberCheck, 3, 0, 1, 3);
     grid->addWidget(number, 3, 3);
-    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 4, 1, 1, 2);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:"), noConnectionChannel), 4, 1, 1, 2);
     grid->addWidget(noConnectionChannel, 4, 3);
     grid->addWidget(telephoneOnly, 5, 1, 1, 3);
     grid->addWidget(cameraPicture, 6, 1, 1, 3);
     grid->setRowMinimumHeight(7, 6);
     grid->addWidget(m_dialAlternativeCheck, 8, 0, 1, 3);
     grid->addWidget(altNumber, 8, 3);
-    grid->addWidget(NewLabel(tr("ohne Verbindung:")), 9, 1, 1, 2);
+    grid->addWidget(NewLabel(tr("ohne Verbindung:"), altNoConnectionChannel), 9, 1, 1, 2);
     grid->addWidget(altNoConnectionChannel, 9, 3);
     grid->addWidget(altTelephoneOnly, 10, 1, 1, 3);
     grid->addWidget(altCameraPicture, 11, 1, 1, 3);
     grid->setRowMinimumHeight(12, 6);
-    grid->addWidget(NewLabel(tr("Infoline 1:")), 13, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Infoline 1:"), infoLine1), 13, 0, 1, 2);
     grid->addWidget(infoLine1Flashing, 13, 2);
     grid->addWidget(infoLine1, 13, 3);
-    grid->addWidget(NewLabel(tr("Max. 12 Zeichen")), 13, 4);
-    grid->addWidget(NewLabel(tr("Infoline 2:")), 14, 0, 1, 2);
+    grid->addWidget(NewLabel(tr("Max. 12 Zeichen"), infoLine1), 13, 4);
+    grid->addWidget(NewLabel(tr("Infoline 2:"), infoLine2Row1), 14, 0, 1, 2);
     grid->addWidget(infoLine2Flashing, 14, 2);
     grid->addWidget(infoLine2Row1, 14, 3);
-    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 14, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen"), infoLine2Row1), 14, 4);
     grid->addWidget(infoLine2Row2, 15, 3);
-    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 15, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen"), infoLine2Row2), 15, 4);
     grid->addWidget(infoLine2Row3, 16, 3);
-    grid->addWidget(NewLabel(tr("Max. 24 Zeichen")), 16, 4);
+    grid->addWidget(NewLabel(tr("Max. 24 Zeichen"), infoLine2Row3), 16, 4);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(grid);
@@ -121,25 +137,10 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
 
     // In the order the values are written into the image; the alternative's
     // channel during a connection has no control and follows the primary one.
-    Bind(BindKind::CheckBox, p.ledOn, ledOn);
-    Bind(BindKind::ComboBox, p.channel, channel);
-    Bind(BindKind::ComboBox, p.noConnectionChannel, noConnectionChannel);
-    Bind(BindKind::CheckBox, p.dialNumber, m_dialNumberCheck);
-    Bind(BindKind::InvertedCheckBox, p.telephoneOnly, telephoneOnly);
-    Bind(BindKind::TextField, p.number, number);
-    Bind(BindKind::CheckBox, p.cameraPicture, cameraPicture);
-    Bind(BindKind::CheckBox, p.altDialNumber, m_dialAlternativeCheck);
-    Bind(BindKind::InvertedCheckBox, p.altTelephoneOnly, altTelephoneOnly);
-    Bind(BindKind::TextField, p.altNumber, altNumber);
-    Bind(BindKind::CheckBox, p.altCameraPicture, altCameraPicture);
-    BindStoreOnly(BindKind::ComboBox, p.altChannel, channel);
-    Bind(BindKind::ComboBox, p.altNoConnectionChannel, altNoConnectionChannel);
-    Bind(BindKind::TextField, p.infoLine1, infoLine1);
-    Bind(BindKind::TextField, p.infoLine2Row1, infoLine2Row1);
-    Bind(BindKind::TextField, p.infoLine2Row2, infoLine2Row2);
-    Bind(BindKind::TextField, p.infoLine2Row3, infoLine2Row3);
-    BindCheckBoxValues(p.infoLine1Flashing, infoLine1Flashing, FlashingOn, FlashingOff);
-    BindCheckBoxValues(p.infoLine2Flashing, infoLine2Flashing, FlashingOn, FlashingOff);
+    SetStoreOrder({ledOn, channel, noConnectionChannel, m_dialNumberCheck, telephoneOnly, number, cameraPicture,
+                   m_dialAlternativeCheck, altTelephoneOnly, altNumber, altCameraPicture, channel,
+                   altNoConnectionChannel, infoLine1, infoLine2Row1, infoLine2Row2, infoLine2Row3, infoLine1Flashing,
+                   infoLine2Flashing});
 
     ConnectCallTargetHandlers();
 }

@@ -14,23 +14,28 @@
 CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Video"), parent)
 {
-    auto* channel = NewComboBox("powerOnVideoChannelCombo", ChoiceItemList(12));
-    auto* intName = NewParamEdit(46, "internalCameraNameEdit");
-    auto* intAd1 = NewCheckBox("internalCameraShowInput1Check", tr("Eingang 1"));
-    auto* intAd2 = NewCheckBox("internalCameraShowInput2Check", tr("Eingang 2"));
-    auto* ext1Name = NewParamEdit(49, "externalCamera1NameEdit");
-    auto* ext1Ad1 = NewCheckBox("externalCamera1ShowInput1Check", tr("Eingang 1"));
-    auto* ext1Ad2 = NewCheckBox("externalCamera1ShowInput2Check", tr("Eingang 2"));
-    auto* ext2Name = NewParamEdit(52, "externalCamera2NameEdit");
-    auto* ext2Ad1 = NewCheckBox("externalCamera2ShowInput1Check", tr("Eingang 1"));
-    auto* ext2Ad2 = NewCheckBox("externalCamera2ShowInput2Check", tr("Eingang 2"));
-    auto* ext3Name = NewParamEdit(55, "externalCamera3NameEdit");
-    auto* ext3Ad1 = NewCheckBox("externalCamera3ShowInput1Check", tr("Eingang 1"));
-    auto* ext3Ad2 = NewCheckBox("externalCamera3ShowInput2Check", tr("Eingang 2"));
-    auto* defaultButton = NewDefaultButton({44, 45, 47, 48, 50, 51, 53, 54, 46, 49, 52, 55, 12});
+    auto* channel = DeclareComboBox(ParamId::PowerOnVideoChannel, "powerOnVideoChannelCombo");
+    auto* intName = DeclareTextField(ParamId::IntCameraName, "internalCameraNameEdit");
+    auto* intAd1 = DeclareCheckBox(ParamId::IntCameraShowInput1, "internalCameraShowInput1Check", tr("Eingang 1"));
+    auto* intAd2 = DeclareCheckBox(ParamId::IntCameraShowInput2, "internalCameraShowInput2Check", tr("Eingang 2"));
+    auto* ext1Name = DeclareTextField(ParamId::ExtCamera1Name, "externalCamera1NameEdit");
+    auto* ext1Ad1 = DeclareCheckBox(ParamId::ExtCamera1ShowInput1, "externalCamera1ShowInput1Check", tr("Eingang 1"));
+    auto* ext1Ad2 = DeclareCheckBox(ParamId::ExtCamera1ShowInput2, "externalCamera1ShowInput2Check", tr("Eingang 2"));
+    auto* ext2Name = DeclareTextField(ParamId::ExtCamera2Name, "externalCamera2NameEdit");
+    auto* ext2Ad1 = DeclareCheckBox(ParamId::ExtCamera2ShowInput1, "externalCamera2ShowInput1Check", tr("Eingang 1"));
+    auto* ext2Ad2 = DeclareCheckBox(ParamId::ExtCamera2ShowInput2, "externalCamera2ShowInput2Check", tr("Eingang 2"));
+    auto* ext3Name = DeclareTextField(ParamId::ExtCamera3Name, "externalCamera3NameEdit");
+    auto* ext3Ad1 = DeclareCheckBox(ParamId::ExtCamera3ShowInput1, "externalCamera3ShowInput1Check", tr("Eingang 1"));
+    auto* ext3Ad2 = DeclareCheckBox(ParamId::ExtCamera3ShowInput2, "externalCamera3ShowInput2Check", tr("Eingang 2"));
+    auto* defaultButton = NewDefaultButton({ParamId::IntCameraShowInput1, ParamId::IntCameraShowInput2,
+                                            ParamId::ExtCamera1ShowInput1, ParamId::ExtCamera1ShowInput2,
+                                            ParamId::ExtCamera2ShowInput1, ParamId::ExtCamera2ShowInput2,
+                                            ParamId::ExtCamera3ShowInput1, ParamId::ExtCamera3ShowInput2,
+                                            ParamId::IntCameraName, ParamId::ExtCamera1Name, ParamId::ExtCamera2Name,
+                                            ParamId::ExtCamera3Name, ParamId::PowerOnVideoChannel});
 
     auto* top = new QHBoxLayout;
-    top->addWidget(NewLabel(tr("Videokanal nach Einschalten:")));
+    top->addWidget(NewLabel(tr("Videokanal nach Einschalten:"), channel));
     top->addWidget(channel);
     top->addStretch();
     top->addWidget(defaultButton);
@@ -51,7 +56,7 @@ CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
     int r = 1;
     for (const auto& row : rows) {
         FitWidthToChars(row.name, 13);
-        grid->addWidget(NewLabel(tr(row.label)), r, 0);
+        grid->addWidget(NewLabel(tr(row.label), row.name), r, 0);
         grid->addWidget(row.name, r, 1);
         grid->addWidget(row.input1, r, 2);
         grid->addWidget(row.input2, r, 3);
@@ -68,17 +73,6 @@ CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
     SetTabOrderChain({channel, intName, intAd1, intAd2, ext1Name, ext1Ad1, ext1Ad2, ext2Name, ext2Ad1, ext2Ad2,
                       ext3Name, ext3Ad1, ext3Ad2, defaultButton});
 
-    Bind(BindKind::CheckBox, 44, intAd1);
-    Bind(BindKind::CheckBox, 45, intAd2);
-    Bind(BindKind::CheckBox, 47, ext1Ad1);
-    Bind(BindKind::CheckBox, 48, ext1Ad2);
-    Bind(BindKind::CheckBox, 50, ext2Ad1);
-    Bind(BindKind::CheckBox, 51, ext2Ad2);
-    Bind(BindKind::CheckBox, 53, ext3Ad1);
-    Bind(BindKind::CheckBox, 54, ext3Ad2);
-    Bind(BindKind::TextField, 46, intName);
-    Bind(BindKind::TextField, 49, ext1Name);
-    Bind(BindKind::TextField, 52, ext2Name);
-    Bind(BindKind::TextField, 55, ext3Name);
-    Bind(BindKind::ComboBox, 12, channel);
+    SetStoreOrder({intAd1, intAd2, ext1Ad1, ext1Ad2, ext2Ad1, ext2Ad2, ext3Ad1, ext3Ad2, intName, ext1Name, ext2Name,
+                   ext3Name, channel});
 }

@@ -1,6 +1,9 @@
 #include "subpropertysheet.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "configimage.h"
@@ -15,6 +18,20 @@ void CSubPropertyPage::LoadFromImage()
 {
     CDataExchange dx(false);
     DoDataExchange(dx);
+}
+
+void CSubPropertyPage::NoteEditsOf(QWidget* control)
+{
+    m_editControls.push_back(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textChanged, this, &CSubPropertyPage::Edited);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        connect(text, &QPlainTextEdit::textChanged, this, &CSubPropertyPage::Edited);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentIndexChanged, this, &CSubPropertyPage::Edited);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        connect(button, button->isCheckable() ? &QAbstractButton::toggled : &QAbstractButton::clicked, this,
+                &CSubPropertyPage::Edited);
 }
 
 void CSubPropertyPage::LoadDefaults(const std::vector<std::int32_t>& defaultIds)

@@ -36,7 +36,13 @@ public:
     // A load exchange of this page alone.
     void LoadFromImage();
 
+    // The controls whose changes the page reports by Edited.
+    const std::vector<QWidget*>& EditControls() const { return m_editControls; }
+
 signals:
+    // The user (or a program acting for him) changed a control the page
+    // exchanges; loads from the image emit it too, the view tells them apart.
+    void Edited();
     // Around the "&Default" button's change of the image.
     void DefaultsAboutToLoad();
     void DefaultsLoaded();
@@ -48,12 +54,16 @@ protected:
     // where a slip would reset the page without undo.
     QPushButton* CreateDefaultButton(std::vector<std::int32_t> defaultIds);
     void LoadDefaults(const std::vector<std::int32_t>& defaultIds);
+    // Reports every change of the control by Edited: line edits, plain text
+    // edits, check boxes, buttons and combo boxes.
+    void NoteEditsOf(QWidget* control);
 
 private:
     friend class CSubPropertySheet;
     CConfigImage* m_pImage;
     QString m_strCaption;
     int m_nTabIndex = 0;
+    std::vector<QWidget*> m_editControls;
 };
 
 // The tab container of pages. The tabs switch on clicks and arrow keys by

@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,7 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    ApplyChangeHighlight();
     setAcceptDrops(true);
     ResizeToFit(this, QSize(760, 600));
 
@@ -236,6 +238,41 @@ void CMainFrame::CreateMenus()
     statusBarItem->setCheckable(true);
     statusBarItem->setChecked(true);
     connect(statusBarItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    view->addSeparator();
+    m_highlightAction = AddCommand(view, ID_VIEW_HIGHLIGHT_CHANGES, tr("&Geänderte Werte hervorheben"),
+                                   tr("Markiert die Werte, die vom Vergleichsstand abweichen.\nGeänderte Werte hervorheben"));
+    m_highlightAction->setCheckable(true);
+    // What the marks compare with; the choice holds while the marks are off.
+    QMenu* against = view->addMenu(tr("&Vergleichen mit"));
+    QAction* compareDefaults =
+        AddCommand(against, ID_VIEW_COMPARE_DEFAULTS, tr("&Standardwerten"),
+                   tr("Vergleicht die Werte mit den Standardwerten der Parametertabelle.\nStandardwerte"));
+    m_compareLastAction = AddCommand(
+        against, ID_VIEW_COMPARE_LAST, tr("&letztem Stand (geöffnet, gespeichert, gelesen)"),
+        tr("Vergleicht die Werte mit der zuletzt geöffneten, gespeicherten oder gelesenen Konfiguration.\n"
+           "Letzter Stand"));
+    auto* references = new QActionGroup(this);
+    for (QAction* reference : {compareDefaults, m_compareLastAction}) {
+        reference->setCheckable(true);
+        references->addAction(reference);
+    }
+    std::int32_t highlight = 0;
+    ReadSetting(HIGHLIGHTCHANGES, highlight);
+    std::int32_t reference = static_cast<std::int32_t>(ChangeReference::Defaults);
+    ReadSetting(HIGHLIGHTREFERENCE, reference);
+    m_highlightAction->setChecked(highlight == 1);
+    (reference == static_cast<std::int32_t>(ChangeReference::LastState) ? m_compareLastAction : compareDefaults)
+        ->setChecked(true);
+    connect(m_highlightAction, &QAction::toggled, this, [this](bool on) {
+        WriteSetting(HIGHLIGHTCHANGES, on ? 1 : 0);
+        ApplyChangeHighlight();
+    });
+    connect(references, &QActionGroup::triggered, this, [this] {
+        const ChangeReference chosen =
+            m_compareLastAction->isChecked() ? ChangeReference::LastState : ChangeReference::Defaults;
+        WriteSetting(HIGHLIGHTREFERENCE, static_cast<std::int32_t>(chosen));
+        ApplyChangeHighlight();
+    });
 
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
     connect(AddCommand(help, ID_APP_ABOUT, tr("Inf&o über tolvarin..."),
@@ -332,6 +369,14 @@ void CMainFrame::CreateStatusBar()
     auto* ready = new QLabel(tr("Bereit"), bar);
     ready->setObjectName(QStringLiteral("MessagePane"));
     bar->addWidget(ready, 1);
+    m_changedIndicator = new QLabel(bar);
+    m_changedIndicator->setObjectName(QStringLiteral("ChangedCount"));
+    m_changedIndicator->hide();
+    bar->addPermanentWidget(m_changedIndicator);
+    connect(m_view, &CTolvarinView::ChangedCountChanged, this, [this](bool shown, int count) {
+        m_changedIndicator->setText(tr("Geänderte Werte: %1").arg(count));
+        m_changedIndicator->setVisible(shown);
+    });
     m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"), tr("UF"));
     m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"), tr("NUM"));
     m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"), tr("RF"));
@@ -339,6 +384,13 @@ void CMainFrame::CreateStatusBar()
     connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
     timer->start(250);
     UpdateLockIndicators();
+}
+
+void CMainFrame::ApplyChangeHighlight()
+{
+    m_view->SetChangeHighlight(m_highlightAction->isChecked(), m_compareLastAction->isChecked()
+                                                                 ? ChangeReference::LastState
+                                                                 : ChangeReference::Defaults);
 }
 
 void CMainFrame::UpdateLockIndicators()
@@ -519,10 +571,8 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
 
 void CMainFrame::OnReadConfig()
 {
-    if (RunTransfer(m_doc, &ReadFromUnit)) {
-        m_doc.NoteReceived();
+    if (RunTransfer(m_doc, &ReadFromUnit))
         m_doc.NoteReadFromUnit();
-    }
     m_view->UpdatePages(false);
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }

@@ -74,6 +74,7 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();
     // The toolbar from its list of commands; id 0 adds a separator.
@@ -111,6 +112,9 @@ private:
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
     QLabel* m_scrollIndicator = nullptr;
+    QLabel* m_changedIndicator = nullptr;
+    QAction* m_highlightAction = nullptr;
+    QAction* m_compareLastAction = nullptr;
 };
 
 // Command ids of the menu items, as the program has always numbered them.
@@ -136,4 +140,7 @@ enum : int {
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
     ID_RESTORE_BACKUP = 32793,
+    ID_VIEW_HIGHLIGHT_CHANGES = 32794,
+    ID_VIEW_COMPARE_DEFAULTS = 32795,
+    ID_VIEW_COMPARE_LAST = 32796,
 };

@@ -231,6 +231,14 @@ void CTolvarinDoc::NotePagesExchanged()
         emit EditsChanged();
 }
 
+void CTolvarinDoc::NoteReadFromUnit()
+{
+    NoteReceived();
+    m_fromUnit = true;
+    m_baseline = data;
+    emit BaselineChanged();
+}
+
 void CTolvarinDoc::NoteReceived()
 {
     m_received = true;
@@ -257,6 +265,8 @@ void CTolvarinDoc::SetPathName(const QString& path)
 void CTolvarinDoc::MarkClean()
 {
     m_cleanData = data;
+    m_baseline = data;
+    emit BaselineChanged();
     if (m_edited) {
         m_edited = false;
         emit EditsChanged();

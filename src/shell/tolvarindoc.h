@@ -51,10 +51,13 @@ public:
     void NotePagesExchanged();
     // The image came from outside (the unit, an import): counts as a change even if equal.
     void NoteReceived();
+    // The image was read from the unit: received, the new state to compare with,
+    // and, until the next New, Open or save, the station name is what a save
+    // proposes as the file name.
+    void NoteReadFromUnit();
+    // The image as last opened, saved or read from the unit (the defaults after New).
+    const std::vector<std::uint8_t>& Baseline() const { return m_baseline; }
     bool HasEdits() const { return m_edited; }
-    // The image was read from the unit: until the next New, Open or save, a
-    // save proposes the station name as the file name.
-    void NoteReadFromUnit() { m_fromUnit = true; }
     // What the save dialog proposes.
     QString SuggestedFileName() const;
 
@@ -80,6 +83,7 @@ signals:
     void EditsChanged();
     // Another program changed the file (noticed while it happens; a save asks again).
     void ChangedOutside();
+    void BaselineChanged();
 
 private:
     void SetPathName(const QString& path);
@@ -97,6 +101,7 @@ private:
     QString m_path;
     QString m_title;
     std::vector<std::uint8_t> m_cleanData;
+    std::vector<std::uint8_t> m_baseline;
     std::vector<std::uint8_t> m_stepData;
     QUndoStack m_undo;
     bool m_edited = false;

@@ -1,5 +1,7 @@
 #include "tolvarinview.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -7,8 +9,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabBar>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <QBuffer>
@@ -19,7 +20,11 @@
 #include "bindingpage.h"
 #include "configreport.h"
 #include "configurationpages.h"
+#include "changemarker.h"
+#include "imagediff.h"
+#include "modeltranslation.h"
 #include "paramedit.h"
+#include "paramindex.h"
 #include "printstatusdlg.h"
 #include "usermessage.h"
 #include "subpropertysheet.h"
@@ -31,6 +36,10 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     m_sheet->setObjectName(QStringLiteral("PageContainer"));
     (pages ? pages : AddConfigurationPages)(*m_sheet, &doc);
     m_sheet->setCurrentIndex(0);
+    m_index = std::make_unique<CParamIndex>(*m_sheet);
+    m_marker = std::make_unique<CChangeMarker>(*m_index);
+    InstallValueMenus();
+    connect(&m_doc, &CTolvarinDoc::BaselineChanged, this, &CTolvarinView::RefreshChangeMarks);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
@@ -81,6 +90,7 @@ void CTolvarinView::StepPage(int step)
 
 CTolvarinView::~CTolvarinView()
 {
+    m_marker.reset();
     if (m_doc.View() == this)
         m_doc.SetView(nullptr);
 }
@@ -102,7 +112,130 @@ bool CTolvarinView::Exchange(bool save, const QString& stepPage)
         m_doc.RefreshModified();  // earlier pages may have stored already
     if (save)
         m_doc.RecordStep(tr("Änderung auf Seite %1").arg(stepPage));
+    RefreshChangeMarks();
     return ok;
+}
+
+void CTolvarinView::SetChangeHighlight(bool on, ChangeReference reference)
+{
+    m_highlight = on;
+    m_reference = reference;
+    RefreshChangeMarks();
+}
+
+std::set<std::int32_t> CTolvarinView::ChangedParams() const
+{
+    CConfigImage reference;
+    if (m_reference == ChangeReference::Defaults)
+        reference.LoadDefaults();
+    else
+        reference.data = m_doc.Baseline();
+    std::set<std::int32_t> ids;
+    for (const ParamDifference& difference : DiffImages(reference, m_doc).params)
+        ids.insert(difference.row->id);
+    return ids;
+}
+
+void CTolvarinView::RefreshChangeMarks()
+{
+    if (!m_marker)
+        return;
+    if (!m_highlight) {
+        m_marker->Clear();
+        emit ChangedCountChanged(false, 0);
+        return;
+    }
+    const std::set<std::int32_t> changed = ChangedParams();
+    m_marker->Mark(changed);
+    emit ChangedCountChanged(true, static_cast<int>(changed.size()));
+}
+
+std::vector<std::int32_t> CTolvarinView::ParamsOf(const QWidget* control) const
+{
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id : m_index->Ids())
+        for (const PARAMPLACE& place : m_index->Places(id))
+            if (place.control == control)
+                ids.push_back(id);
+    return ids;
+}
+
+bool CTolvarinView::SetParamsFrom(QWidget* control, const std::vector<std::uint8_t>& source, const QString& step)
+{
+    const std::vector<std::int32_t> ids = ParamsOf(control);
+    if (ids.empty() || !StoreEdits())
+        return false;
+    for (std::int32_t id : ids) {
+        const PARAMDEF& row = ParamTable[CConfigImage::FindParam(id)];
+        if (IsBitKind(row.kind)) {
+            CConfigImage from;
+            from.data = source;
+            std::int32_t value = 0;
+            from.GetValue(id, value);
+            m_doc.SetValue(id, value);
+        } else {
+            std::copy_n(source.begin() + row.offset, row.size, m_doc.data.begin() + row.offset);
+        }
+    }
+    Exchange(false, QString());
+    m_doc.RecordStep(step.arg(ParamDescriptionText(ParamTable[CConfigImage::FindParam(ids.front())])));
+    m_doc.RefreshModified();
+    return true;
+}
+
+bool CTolvarinView::ResetToDefault(QWidget* control)
+{
+    CConfigImage defaults;
+    defaults.LoadDefaults();
+    return SetParamsFrom(control, defaults.data, tr("Standardwert für %1"));
+}
+
+bool CTolvarinView::RestorePrevious(QWidget* control)
+{
+    return SetParamsFrom(control, m_doc.Baseline(), tr("Wert von vorher für %1"));
+}
+
+void CTolvarinView::AddValueActions(QMenu& menu, QWidget* control)
+{
+    const std::vector<std::int32_t> ids = ParamsOf(control);
+    CConfigImage defaults;
+    defaults.LoadDefaults();
+    CConfigImage previous;
+    previous.data = m_doc.Baseline();
+    // Offered where it would change something the pages hold.
+    bool fromDefault = false;
+    bool fromPrevious = false;
+    for (std::int32_t id : ids) {
+        fromDefault = fromDefault || DiffValueText(defaults, id) != DiffValueText(m_doc, id);
+        fromPrevious = fromPrevious || DiffValueText(previous, id) != DiffValueText(m_doc, id);
+    }
+    const bool edits = m_doc.HasEdits();
+    menu.addSeparator();
+    QAction* reset = menu.addAction(tr("Auf Standardwert zurücksetzen"), this, [this, control] { ResetToDefault(control); });
+    reset->setEnabled(fromDefault || edits);
+    QAction* restore =
+        menu.addAction(tr("Wert von vorher wiederherstellen"), this, [this, control] { RestorePrevious(control); });
+    restore->setEnabled(fromPrevious || edits);
+}
+
+void CTolvarinView::InstallValueMenus()
+{
+    for (const PARAMPLACE& place : m_index->ShownPlaces()) {
+        QWidget* control = place.control;
+        if (auto* edit = qobject_cast<CParamEdit*>(control)) {
+            edit->SetMenuExtension([this, control](QMenu& menu) { AddValueActions(menu, control); });
+            continue;
+        }
+        if (control->contextMenuPolicy() == Qt::CustomContextMenu)
+            continue;  // a control shown at two places gets one menu
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu(control));
+            AddValueActions(*menu, control);
+            menu->exec(control->mapToGlobal(at));
+        });
+    }
 }
 
 bool CTolvarinView::StoreEdits() { return !m_doc.HasEdits() || UpdatePages(true); }
@@ -132,35 +265,7 @@ void CTolvarinView::OnPageShown(CSubPropertySheet* sheet)
     m_leaving = false;
 }
 
-bool CTolvarinView::ShowParam(std::int32_t id)
-{
-    QWidget* control = nullptr;
-    for (CBindingPage* page : m_sheet->findChildren<CBindingPage*>()) {
-        for (const PARAMBINDING& b : page->Bindings())
-            if (b.id == id && !b.storeOnly && !control)
-                control = b.control;
-    }
-    if (!control) {
-        for (CParamEdit* edit : m_sheet->findChildren<CParamEdit*>())
-            if (edit->objectName() != QLatin1String("pinConfirmEdit") && edit->ParamId() == id && !control)
-                control = edit;
-    }
-    if (!control)
-        return false;
-    // Outermost container first, so that each inner one is shown when it is set.
-    std::vector<std::pair<CSubPropertySheet*, QWidget*>> path;
-    for (QWidget* w = control; w && w != m_sheet; w = w->parentWidget())
-        if (auto* page = qobject_cast<CSubPropertyPage*>(w))
-            for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
-                if (auto* sheet = qobject_cast<CSubPropertySheet*>(up)) {
-                    path.insert(path.begin(), {sheet, page});
-                    break;
-                }
-    for (const auto& [sheet, page] : path)
-        sheet->setCurrentWidget(page);
-    control->setFocus(Qt::OtherFocusReason);
-    return true;
-}
+bool CTolvarinView::ShowParam(std::int32_t id) { return m_index->Show(id); }
 
 bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -187,13 +292,7 @@ void CTolvarinView::WatchControls()
 {
     // Any change the user makes on a page counts as an edit until the pages
     // are stored; changes made while exchanging are the image's own values.
-    QWidget* root = m_sheet;
-    for (auto* edit : root->findChildren<QLineEdit*>()) {
-        connect(edit, &QLineEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-        edit->removeEventFilter(this);
-        edit->installEventFilter(this);
-    }
-    QList<CSubPropertySheet*> sheets = root->findChildren<CSubPropertySheet*>();
+    QList<CSubPropertySheet*> sheets = m_sheet->findChildren<CSubPropertySheet*>();
     sheets.append(m_sheet);
     for (CSubPropertySheet* sheet : sheets) {
         if (m_shownPages.contains(sheet))
@@ -201,10 +300,14 @@ void CTolvarinView::WatchControls()
         m_shownPages.insert(sheet, sheet->ActivePage());
         connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); });
     }
-    for (auto* page : root->findChildren<CSubPropertyPage*>()) {
+    for (auto* page : m_sheet->findChildren<CSubPropertyPage*>()) {
         if (m_watchedPages.contains(page))
             continue;
         m_watchedPages.insert(page);
+        connect(page, &CSubPropertyPage::Edited, this, &CTolvarinView::OnControlEdited);
+        for (QWidget* control : page->EditControls())
+            if (qobject_cast<QLineEdit*>(control))
+                control->installEventFilter(this);
         // Edits before a "Default" are their own step; the defaults are the next one.
         connect(page, &CSubPropertyPage::DefaultsAboutToLoad, this, [this] {
             m_defaultsStored = StoreEdits();
@@ -216,19 +319,8 @@ void CTolvarinView::WatchControls()
                 m_doc.NotePagesExchanged();
             m_doc.RecordStep(tr("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
+            RefreshChangeMarks();
         });
-    }
-    for (auto* text : root->findChildren<QPlainTextEdit*>())
-        connect(text, &QPlainTextEdit::textChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-    for (auto* combo : root->findChildren<QComboBox*>())
-        connect(combo, &QComboBox::currentIndexChanged, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-    for (auto* button : root->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QTabBar*>(button->parentWidget()) || button->objectName() == QLatin1String("defaultButton"))
-            continue;  // the tab bar's scroll arrows; "Default" changes the image itself
-        if (button->isCheckable())
-            connect(button, &QAbstractButton::toggled, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
-        else
-            connect(button, &QAbstractButton::clicked, this, &CTolvarinView::OnControlEdited, Qt::UniqueConnection);
     }
 }
 

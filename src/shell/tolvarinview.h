@@ -8,13 +8,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 
 class CConfigImage;
+class CChangeMarker;
+class CParamIndex;
+class QMenu;
 class CSubPropertyPage;
 class CSubPropertySheet;
 class CTolvarinDoc;
 class QPagedPaintDevice;
 class QPrinter;
+
+// What changed values are compared with.
+enum class ChangeReference { Defaults = 0, LastState = 1 };
 
 // Fills the page container; the editor's own pages unless a test brings others.
 using PageFactory = std::function<void(CSubPropertySheet& sheet, CConfigImage* image)>;
@@ -30,6 +38,8 @@ public:
 
     CTolvarinDoc& Document() const { return m_doc; }
     CSubPropertySheet* PageContainer() const { return m_sheet; }
+    // Where each parameter is edited, made from the pages' declarations.
+    const CParamIndex& ParamIndex() const { return *m_index; }
 
     // After New and Open: every page loads its controls from the image.
     void OnInitialUpdate();
@@ -46,6 +56,20 @@ public:
     // The caption of the page shown, the innermost one for nested pages.
     QString ShownPageCaption() const;
 
+    // Marks the controls whose parameters differ from the reference (the
+    // table's defaults, or the document as last opened, saved or read);
+    // off removes every mark. The marks follow the stored image.
+    void SetChangeHighlight(bool on, ChangeReference reference);
+    bool ChangeHighlight() const { return m_highlight; }
+    // The parameters that differ from the reference now.
+    std::set<std::int32_t> ChangedParams() const;
+    const CChangeMarker& ChangeMarker() const { return *m_marker; }
+
+    // A control's value menu: its parameters back to the table's defaults, or
+    // to the document as last opened, saved or read; each one undo step.
+    bool ResetToDefault(QWidget* control);
+    bool RestorePrevious(QWidget* control);
+
     // Printing and preview, in the order the print commands call them.
     // Stores the pages (a refusal stops everything); for printing, lays the
     // report out once on the printer's page so that the print dialog can
@@ -54,6 +78,10 @@ public:
     // Lays out and prints the pages fromPage..toPage (toPage 0: to the end)
     // onto the device; false when the user cancelled or nothing fitted.
     bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
+
+signals:
+    // After the marks changed: whether they are shown and how many values differ.
+    void ChangedCountChanged(bool shown, int count);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,9 +93,19 @@ private:
     void WatchControls();
     bool Exchange(bool save, const QString& stepPage);
     void OnPageShown(CSubPropertySheet* sheet);
+    void RefreshChangeMarks();
+    void InstallValueMenus();
+    void AddValueActions(QMenu& menu, QWidget* control);
+    std::vector<std::int32_t> ParamsOf(const QWidget* control) const;
+    // Sets the control's parameters from the image and makes that one step.
+    bool SetParamsFrom(QWidget* control, const std::vector<std::uint8_t>& source, const QString& step);
 
     CTolvarinDoc& m_doc;
     CSubPropertySheet* m_sheet = nullptr;
+    std::unique_ptr<CParamIndex> m_index;
+    std::unique_ptr<CChangeMarker> m_marker;
+    bool m_highlight = false;
+    ChangeReference m_reference = ChangeReference::Defaults;
     bool m_exchanging = false;
     bool m_leaving = false;
     bool m_defaultsStored = false;

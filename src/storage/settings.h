@@ -44,6 +44,10 @@ inline constexpr const char* PORT = "PORT";
 // The main window's toolbar: 1 shown, 0 hidden, as the user left it.
 inline constexpr const char* TOOLBAR = "TOOLBAR";
 inline constexpr std::int32_t DEFAULT_TOOLBAR = 1;
+// Marks on changed values (0 off, 1 on) and what they compare with (0 the
+// table's defaults, 1 the configuration as last opened, saved or read).
+inline constexpr const char* HIGHLIGHTCHANGES = "HIGHLIGHTCHANGES";
+inline constexpr const char* HIGHLIGHTREFERENCE = "HIGHLIGHTREFERENCE";
 
 // Text setting written by an installation: the PIN of every new configuration.
 inline constexpr const char* DEFAULTPIN = "DEFAULTPIN";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "configimage.h"
@@ -107,4 +108,48 @@ TEST(ParamTable, LookUpById)
     EXPECT_EQ(CConfigImage::GetParamSize(29), 11);
     EXPECT_EQ(CConfigImage::GetParamKind(18), 0);
     EXPECT_EQ(CConfigImage::GetParamSize(18), 0);
+}
+
+// The compile-time check ties each name to its row's place; these cases tie a
+// few names to what their rows describe, so a name given to the wrong row shows.
+TEST(ParamTable, NamesNameTheirRows)
+{
+    const struct {
+        std::int32_t id;
+        const char* description;
+    } cases[] = {
+        {ParamId::StationName, "Stationsname"},
+        {ParamId::Pin, "PIN"},
+        {ParamId::RelayTimer, "Relaistimer (in 100 ms)"},
+        {ParamId::FullDuplex, "vollduplex"},
+        {ParamId::Alarm2AltNumber, "Alarm 2 (alternativ) Rufnummer"},
+        {ParamId::Button2Loudspeaker, "Taster 2 Lautsprecher ein"},
+        {ParamId::Button1InfoLine2Row3, "Taster 1 Infoline 2"},
+        {ParamId::ConfigurationTime, "Konfiguration - Zeit"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(ParamTable[CConfigImage::FindParam(c.id)].description, c.description) << c.id;
+    EXPECT_EQ(ParamTable[CConfigImage::FindParam(ParamId::Button1InfoLine2Row3)].offset, 1123);
+}
+
+// A page's list and the printed legend describe the same values, entry for entry.
+TEST(ParamTable, ChoiceListsMatchTheirLegends)
+{
+    int lists = 0;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!row.choices.items)
+            continue;
+        ++lists;
+        SCOPED_TRACE(row.id);
+        ASSERT_NE(row.legend, nullptr);
+        const std::string legend = row.legend;
+        std::int32_t entries = 0;
+        for (std::size_t at = 0; at != std::string::npos; at = legend.find(';', at + 1)) {
+            const std::size_t from = at == 0 ? 0 : at + 1;
+            EXPECT_EQ(std::stoi(legend.substr(from, legend.find('=', from) - from)), entries);
+            ++entries;
+        }
+        EXPECT_EQ(entries, row.choices.count);
+    }
+    EXPECT_EQ(lists, 30);
 }

@@ -23,52 +23,6 @@
 
 namespace {
 
-struct PagesFixture {
-    CConfigImage image;
-    CSubPropertySheet sheet;
-    MessageRecorder messages;
-    CPropertyPageAlarm* alarm = nullptr;
-    CPropertyPageTaster* taster = nullptr;
-
-    PagesFixture()
-    {
-        image.LoadDefaults();
-        AddConfigurationPages(sheet, &image);
-        for (int i = 0; i < sheet.count(); ++i) {
-            if (auto* page = qobject_cast<CPropertyPageAlarm*>(sheet.Page(i)))
-                alarm = page;
-            if (auto* page = qobject_cast<CPropertyPageTaster*>(sheet.Page(i)))
-                taster = page;
-        }
-        sheet.show();
-        EXPECT_TRUE(sheet.UpdatePages(false));
-    }
-    // Sub-pages by their tab label: "Alarm 1" to "Alarm 3", "Taster 1", "Taster 2".
-    CBindingPage* SubPage(const std::string& caption) const
-    {
-        for (CSubPropertySheet* inner : {alarm->Sheet(), taster->Sheet()})
-            for (int i = 0; i < inner->count(); ++i)
-                if (inner->tabText(i).toStdString() == caption)
-                    return qobject_cast<CBindingPage*>(inner->Page(i));
-        ADD_FAILURE() << caption;
-        return nullptr;
-    }
-    std::int32_t Value(std::int32_t id) const { return ValueOf(image, id); }
-    std::string Text(std::int32_t id) const { return TextOf(image, id); }
-    // Both pages store and load through their inner containers.
-    bool Store()
-    {
-        CDataExchange alarmDx(true);
-        CDataExchange tasterDx(true);
-        return alarm->DoDataExchange(alarmDx) && taster->DoDataExchange(tasterDx);
-    }
-    void Load()
-    {
-        alarm->LoadFromImage();
-        taster->LoadFromImage();
-    }
-};
-
 template <class T>
 T* Control(CBindingPage* page, const char* name)
 {
@@ -429,9 +383,8 @@ TEST(AlarmTasterPages, RefusalInsideAnInnerContainerShowsBothTabs)
         QLineEdit* number;
         explicit CRefusingPage(CConfigImage* image) : CBindingPage(image, "Prüfung")
         {
-            number = new QLineEdit(this);
+            number = DeclarePlainNumberField(13, "number", 1, 255);
             (new QVBoxLayout(this))->addWidget(number);
-            BindNumberInRange(13, number, 1, 255);
         }
     };
     for (int host = 0; host < 2; ++host) {

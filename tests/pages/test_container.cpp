@@ -21,13 +21,11 @@ public:
     CTestPage(CConfigImage* image, const QString& caption, std::int32_t numberId, std::int32_t checkId)
         : CBindingPage(image, caption)
     {
-        number = new QLineEdit(this);
-        check = new QCheckBox(this);
+        number = DeclarePlainNumberField(numberId, "number", 1, 255);
+        check = DeclareCheckBox(checkId, "check", QString());
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(number);
         layout->addWidget(check);
-        BindNumberInRange(numberId, number, 1, 255);
-        Bind(BindKind::CheckBox, checkId, check);
     }
     QLineEdit* number;
     QCheckBox* check;

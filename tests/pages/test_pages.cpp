@@ -20,41 +20,6 @@
 
 namespace {
 
-struct PagesFixture {
-    CConfigImage image;
-    CSubPropertySheet sheet;
-    MessageRecorder messages;
-
-    PagesFixture()
-    {
-        image.LoadDefaults();
-        AddConfigurationPages(sheet, &image);
-        sheet.show();
-        sheet.UpdatePages(false);
-    }
-    CBindingPage* Page(const QString& caption) const
-    {
-        for (int i = 0; i < sheet.count(); ++i)
-            if (sheet.tabText(i) == caption)
-                return qobject_cast<CBindingPage*>(sheet.Page(i));
-        return nullptr;
-    }
-    template <class T>
-    T* Control(const QString& caption, const char* name) const
-    {
-        T* control = Page(caption)->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    std::int32_t Value(std::int32_t id) const { return ValueOf(image, id); }
-    std::string Text(std::int32_t id) const { return TextOf(image, id); }
-    bool Store(const QString& caption)
-    {
-        CDataExchange dx(true);
-        return Page(caption)->DoDataExchange(dx);
-    }
-};
-
 // A value of the binding's parameter other than the current one.
 std::int32_t OtherNumber(const PARAMBINDING& b, std::int32_t current)
 {

@@ -57,27 +57,6 @@ bool IsLevel(const QString& text)
     return level.match(text).hasMatch();
 }
 
-struct PagesFixture {
-    CConfigImage image;
-    CSubPropertySheet sheet;
-    MessageRecorder messages;
-
-    PagesFixture()
-    {
-        image.LoadDefaults();
-        AddConfigurationPages(sheet, &image);
-        sheet.UpdatePages(false);
-    }
-    QLineEdit* Field(const char* name) const { return sheet.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    // The message of a store that the pages refuse.
-    QString Refusal()
-    {
-        messages.shown.clear();
-        EXPECT_FALSE(sheet.UpdatePages(true));
-        return messages.shown.empty() ? QString() : messages.shown.back().text;
-    }
-};
-
 // pagetexts_de.txt holds what the pages showed before they could be translated.
 TEST(PagesLanguage, WithoutTranslationTheTextsAreTheGermanOnes)
 {
@@ -144,6 +123,31 @@ TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
         EXPECT_TRUE(IsLevel(text) || translation.match(text).hasMatch()) << text.toStdString();
     EXPECT_EQ(texts.mid(0, 8).join(QLatin1Char('|')),
               QStringLiteral("System|A/D Converter|Audio|Relays|Video|Alarm|Buttons|PTZ"));
+}
+
+// The tool tips speak the user's language too, numbers and the unit's data as they are.
+TEST(PagesLanguage, ToolTipsInEnglish)
+{
+    struct English : QTranslator {
+        English()
+        {
+            loaded = load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")) &&
+                     QCoreApplication::installTranslator(this);
+        }
+        ~English() override { QCoreApplication::removeTranslator(this); }
+        bool loaded = false;
+    } english;
+    ASSERT_TRUE(english.loaded);
+    PagesFixture f;
+    EXPECT_EQ(f.Field("stationNameEdit")->toolTip().toStdString(),
+              QStringLiteral("Station name\nParameter 29\nText of a-z, A-Z, 0-9, blank, : / . with at most 11 "
+                             "characters\nDefault: \"TOLVARIN\"\nBytes 131 to 141 (0x083)")
+                  .toStdString());
+    EXPECT_EQ(f.Field("relayTimerEdit")->toolTip().toStdString(),
+              QStringLiteral("Relay timer (in 100 ms)\nParameter 15\nWhole number; the lower 8 bits are stored (0 "
+                             "to 255)\nDefault: 20\nByte 20 (0x014)")
+                  .toStdString());
+    EXPECT_EQ(f.Field("stationNameEdit")->accessibleName(), QStringLiteral("Station name"));
 }
 
 }  // namespace

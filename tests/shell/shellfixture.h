@@ -58,6 +58,7 @@ public:
     {
         edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("TestEdit"));
+        NoteEditsOf(edit);
     }
     bool DoDataExchange(CDataExchange& dx) override
     {

@@ -79,7 +79,8 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y"}));
-    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()), QStringList({"&Symbolleiste", "S&tatusleiste"}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()),
+              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"Inf&o über tolvarin..."}));
     EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
