@@ -28,10 +28,7 @@ std::string Trimmed(std::string_view s)
     return std::string(s);
 }
 
-struct Record {
-    int line = 0;
-    std::vector<std::string> fields;
-};
+using Record = CsvRecord;
 
 // RFC 4180 records; a quoted field may span lines. Line ends are CRLF, LF or a lone CR.
 class CCsvReader {
@@ -329,6 +326,31 @@ SeriesTableLoad LoadSeriesTable(std::string_view csv, const CConfigImage& base)
                                  {station, std::to_string(earlier->second)})));
     }
     return result;
+}
+
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator, std::optional<SeriesProblem>& problem)
+{
+    std::vector<CsvRecord> records;
+    CCsvReader reader(text, separator);
+    CsvRecord record;
+    while (reader.Next(record, problem) && !problem)
+        if (!IsEmptyRecord(record))
+            records.push_back(std::move(record));
+    return records;
+}
+
+std::string CsvField(std::string_view text, char separator)
+{
+    if (text.find_first_of(std::string{'"', '\r', '\n', separator}) == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
 }
 
 ModelText SeriesProblemMessage(const SeriesProblem& problem)

@@ -75,3 +75,16 @@ void CopyParameters(CConfigImage& image, const CConfigImage& source, const std::
 // "Zeile N, Spalte „X“: GRUND", "Zeile N: GRUND" or the reason alone; the
 // reason filled in German (a window translates the parts itself).
 ModelText SeriesProblemMessage(const SeriesProblem& problem);
+
+// The records of a CSV text (RFC 4180, CRLF, LF or CR line ends; no
+// byte-order mark) with each record's first line; empty lines are skipped.
+// problem tells the first place that is no CSV, and the records end there.
+struct CsvRecord {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator, std::optional<SeriesProblem>& problem);
+
+// A field as a CSV writer quotes it: in quotes, with quotes doubled, when it
+// holds the separator, a quote or a line end; as it is otherwise.
+std::string CsvField(std::string_view text, char separator);
