@@ -47,10 +47,12 @@ void BM_SeriesOverhead(benchmark::State& state)
         image.data = unit.data;
         SAFEWRITEOPTIONS safe;
         safe.verify = true;
-        const bool written = WriteToUnitSafely(image, writing, UnitTiming(sim), safe).success;
+        const bool written = read && WriteToUnitSafely(image, writing, UnitTiming(sim), safe).success;
         transfersMs = MsSince(start);
-        if (!read || !written)
-            state.SkipWithError("transfer failed");
+        if (!read || !written) {
+            state.SkipWithError((read ? writing.message : reading.message).toStdString().c_str());
+            break;
+        }
 
         // One row of a series on the same unit.
         SERIESOPTIONS options;
