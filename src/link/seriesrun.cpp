@@ -351,9 +351,7 @@ private:
             entry.sha256 = Sha256(image);
             m_written.emplace(entry.sha256, entry.row);
         }
-        const SeriesResult outcome = result.success         ? SeriesResult::Ok
-                                     : !result.written && Cancelled() ? SeriesResult::Cancelled
-                                                                      : SeriesResult::Failed;
+        const SeriesResult outcome = result.success ? SeriesResult::Ok : Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
         // Verified means the unit was seen back from its restart.
         const bool restarting = result.written && !m_options.verify;
         // A cancel that came too late for the write ends the series after this row.

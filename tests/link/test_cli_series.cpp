@@ -279,6 +279,26 @@ TEST_F(SeriesTest, ResumeAfterAStop)
     EXPECT_EQ(lines.at(1).at(0), QStringLiteral("2"));
 }
 
+// Ctrl+C during a row's read cancels the read as for a single read; the log
+// says where the series stopped, and nothing reached the unit.
+TEST_F(SeriesTest, CancelDuringAReadIsLoggedAsCancelled)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link});
+    const auto unit = Plug(Path("a.tvc"));
+    ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 2 (A): Gerät meldet sich, Konfiguration wird gelesen"))) << run.Err().toStdString();
+    run.Interrupt();
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(S("Zeile 1 von 2 (A): abgebrochen: Die Übertragung wurde abgebrochen."))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(S("Serie abgebrochen: 0 von 2 Zeilen ok, 0 mit Fehler.\n"))) << result.err.toStdString();
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).at(4), QStringLiteral("abgebrochen"));
+    EXPECT_TRUE(lines.at(0).at(6).isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("a.tvc")));
+}
+
 // --next enter: the next unit counts as connected once Enter is pressed,
 // whether the last one is gone or not.
 TEST_F(SeriesTest, NextEnterWaitsForEnter)
