@@ -1,16 +1,22 @@
-// What a series adds to each unit on top of its transfers, at the unit's own
-// timing against the simulated unit paced at 4800 baud: one row of a series
+// What a series adds to each unit on top of its transfers: one row of a series
 // (waiting for the greeting, read, backup, write, verify, log) against the
-// same read and verified write on their own. About four minutes: one iteration.
+// same read and verified write on their own, at the tests' simulated timing
+// and at the unit's own timing against the simulated unit paced at 4800 baud
+// (about four minutes: one iteration), and the steps outside the transfers
+// one by one at the unit's own timing.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
 
+#include "backupstore.h"
 #include "paramtable.h"
+#include "portprobe.h"
 #include "safewrite.h"
 #include "seriesrun.h"
 #include "simfixture.h"
@@ -27,11 +33,13 @@ QByteArray ReadLog(const QString& path)
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-TRANSFEROPTIONS UnitTiming(const CSimulatedUnit& sim)
+// Simulated: the short timing of the tests against an unpaced unit.
+template <bool Simulated>
+TRANSFEROPTIONS Timing(const CSimulatedUnit& sim)
 {
     TRANSFEROPTIONS options;
     options.port = sim.Path();
-    options.timing = LINKTIMING{};  // the unit's own, whatever the environment says
+    options.timing = Simulated ? SimulatedUnitTiming() : LINKTIMING{};  // whatever the environment says
     return options;
 }
 
@@ -40,12 +48,14 @@ TRANSFEROPTIONS UnitTiming(const CSimulatedUnit& sim)
 // (at most three times), and the figures come from passes that succeeded.
 constexpr int Attempts = 3;
 
+template <bool Simulated>
 void BM_SeriesOverhead(benchmark::State& state)
 {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("backups"));
     CConfigImage base;
     const SeriesTableLoad table = LoadSeriesTable("Gerät;29\nHaus 1;Tor 1\n", base);
-    CSimulatedUnit sim(base.data, {}, SIMTIMING{}, true);
+    CSimulatedUnit sim(base.data, {}, Simulated ? ShortSimTiming() : SIMTIMING{}, !Simulated);
     double transfersMs = 0;
     double rowMs = 0;
     int retries = 0;
@@ -56,7 +66,7 @@ void BM_SeriesOverhead(benchmark::State& state)
             const auto start = Clock::now();
             CRecordingObserver reading;
             CConfigImage unit;
-            if (!ReadFromUnit(unit, reading, UnitTiming(sim))) {
+            if (!ReadFromUnit(unit, reading, Timing<Simulated>(sim))) {
                 failure = reading.message;
                 continue;
             }
@@ -65,7 +75,7 @@ void BM_SeriesOverhead(benchmark::State& state)
             image.data = unit.data;
             SAFEWRITEOPTIONS safe;
             safe.verify = true;
-            if (!WriteToUnitSafely(image, writing, UnitTiming(sim), safe).success) {
+            if (!WriteToUnitSafely(image, writing, Timing<Simulated>(sim), safe).success) {
                 failure = writing.message;
                 continue;
             }
@@ -76,14 +86,14 @@ void BM_SeriesOverhead(benchmark::State& state)
         // One row of a series on the same unit.
         for (int attempt = 0; failure.isEmpty() && attempt < Attempts; ++attempt, ++retries) {
             SERIESOPTIONS options;
-            options.transfer = UnitTiming(sim);
+            options.transfer = Timing<Simulated>(sim);
             options.backupFolder = dir.filePath(QStringLiteral("backups"));
             options.logPath = dir.filePath(QStringLiteral("series%1.log.csv").arg(attempt));
             CSeriesObserver observer;
             const auto start = Clock::now();
             const SERIESSUMMARY summary = RunSeries(base, table.table, options, observer);
             if (!summary.Success()) {
-                failure = QString::fromUtf8(ReadLog(options.logPath));
+                failure = summary.message + QLatin1Char('\n') + QString::fromUtf8(ReadLog(options.logPath));
                 continue;
             }
             rowMs = MsSince(start);
@@ -99,7 +109,47 @@ void BM_SeriesOverhead(benchmark::State& state)
     state.counters["failed_passes"] = retries;
 }
 
-BENCHMARK(BM_SeriesOverhead)->Name("series_added_per_unit")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// What a row does besides its transfers, each step at the unit's own timing:
+// the greeting probe that finds the unit (the pause after opening), the
+// backup saved and synced, the row's image, its checksum, and the log line
+// appended and synced. Needs no transfer, so a busy machine cannot fail it.
+void BM_SeriesSteps(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CConfigImage base;
+    const SeriesTableLoad table = LoadSeriesTable("Gerät;29\nHaus 1;Tor 1\n", base);
+    CSimulatedUnit sim(base.data, {}, SIMTIMING{}, true);
+    const QString folder = dir.filePath(QStringLiteral("backups"));
+    QDir().mkpath(folder);
+    CAppendFile log;
+    log.Open(dir.filePath(QStringLiteral("series.log.csv")));
+    double probeMs = 0, localMs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const PROBERESULT probe = ProbeGreeting({sim.Path(), sim.Path()}, LINKTIMING{});
+        probeMs = MsSince(start);
+        if (!probe.greeted)
+            state.SkipWithError(probe.reason.toStdString().c_str());
+        start = Clock::now();
+        QString path;
+        if (!SaveBackup(folder, base, path).ok)
+            state.SkipWithError("backup not saved");
+        CConfigImage image;
+        SeriesRowImage(table.table, 0, base, image);
+        const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
+        const QByteArray sha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        log.Append("1;Haus 1;2026-12-15 10:00:00;2026-12-15 10:02:00;ok;Die Daten wurden erfolgreich geschrieben;" + path.toUtf8() + ";" + sha + "\r\n");
+        log.Sync();
+        localMs = MsSince(start);
+    }
+    state.counters["greeting_probe_ms"] = probeMs;
+    state.counters["backup_image_log_ms"] = localMs;
+    state.counters["added_per_unit_ms"] = probeMs + localMs;
+}
+
+BENCHMARK(BM_SeriesSteps)->Name("series_steps_outside_transfers/unit_timing")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SeriesOverhead, true)->Name("series_added_per_unit/simulated_timing")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SeriesOverhead, false)->Name("series_added_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
