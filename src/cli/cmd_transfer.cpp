@@ -19,6 +19,7 @@
 #include "modeltranslation.h"
 #include "portsearch.h"
 #include "safewrite.h"
+#include "transfercli.h"
 #include "unittransfer.h"
 #include "valuetext.h"
 
@@ -62,35 +63,39 @@ const char* const UsageVerify =
     "Meldung auf stderr).\n"
     "Exit-Status 0 bei Gleichheit, 1 bei Abweichungen oder wenn das Lesen misslang.");
 
-namespace {
+CliOptions TransferCommandOptions(std::initializer_list<CliOption> own)
+{
+    CliOptions options = {
+        {"--port", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PORT"), QT_TRANSLATE_NOOP("Cli", "COM1 … COM6, ein Gerätepfad oder auto")},
+        {"--trace", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PROTOKOLL"), QT_TRANSLATE_NOOP("Cli", "jedes Byte an PROTOKOLL anhängen")},
+        {"--fast", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "schnelle Übertragung (experimentell)")},
+    };
+    options.insert(options.end(), own);
+    return options;
+}
 
-// What every command that talks to the unit takes.
-#define TRANSFER_OPTIONS                                                                                                       \
-    {"--port", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PORT"), QT_TRANSLATE_NOOP("Cli", "COM1 … COM6, ein Gerätepfad oder auto")}, \
-    {"--trace", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "PROTOKOLL"), QT_TRANSLATE_NOOP("Cli", "jedes Byte an PROTOKOLL anhängen")}, \
-    {"--fast", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "schnelle Übertragung (experimentell)")}
+void ReadTransferOptions(const CliArgs& args, TRANSFEROPTIONS& options)
+{
+    options.fast = args.IsSet("--fast");
+    options.port = args.Value("--port");
+    options.traceFile = args.Value("--trace");
+}
 
-}  // namespace
-
-const CliOptions OptionsRead = {
-    TRANSFER_OPTIONS,
+const CliOptions OptionsRead = TransferCommandOptions({
     {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "eine vorhandene DATEI ersetzen")},
-};
-const CliOptions OptionsWrite = {
-    TRANSFER_OPTIONS,
+});
+const CliOptions OptionsWrite = TransferCommandOptions({
     {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "auch schreiben, was nicht wie eine Konfiguration aussieht")},
     {"--backup", CliValue::Optional, QT_TRANSLATE_NOOP("Cli", "ORDNER"), QT_TRANSLATE_NOOP("Cli", "vorher die Konfiguration des Geräts sichern")},
     {"--no-backup", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht sichern")},
     {"--verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "danach zurücklesen und vergleichen")},
     {"--no-verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht zurücklesen")},
-};
-const CliOptions OptionsVerify = {
-    TRANSFER_OPTIONS,
+});
+const CliOptions OptionsVerify = TransferCommandOptions({
     {"--exact", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "auch Datum und Uhrzeit vergleichen")},
     {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "text (Vorgabe) oder json")},
-};
+});
 
-#undef TRANSFER_OPTIONS
 
 namespace {
 
@@ -188,9 +193,7 @@ bool TransferArgs(const CliArgs& args, QString& file, TRANSFEROPTIONS& options)
     if (args.Positional().size() != 1)
         return false;
     file = args.Positional().first();
-    options.fast = args.IsSet("--fast");
-    options.port = args.Value("--port");
-    options.traceFile = args.Value("--trace");
+    ReadTransferOptions(args, options);
     return true;
 }
 
@@ -209,7 +212,8 @@ public:
     bool CancelRequested() override { return g_interrupted != 0; }
 };
 
-// --port auto: the port that greets takes its place; false after the reason went out.
+}  // namespace
+
 bool ResolveAutoPort(TRANSFEROPTIONS& options)
 {
     if (options.port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0)
@@ -228,9 +232,6 @@ bool ResolveAutoPort(TRANSFEROPTIONS& options)
     return true;
 }
 
-// Opens the trace (--trace, else $TOLVARIN_TRACE) before any port is opened and
-// writes the command's name as its first line, so that a trace that could not
-// be written ends the command before it starts; false after the reason went out.
 bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)
 {
     const QString path = options.traceFile.isEmpty() ? CLinkTrace::PathFromEnvironment() : options.traceFile;
@@ -249,26 +250,17 @@ bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)
     return true;
 }
 
-// A trace that stopped on the way is told once, after the transfer's own message.
 void ReportTraceTrouble(const TRANSFEROPTIONS& options)
 {
     if (options.trace && !options.trace->WriteError().isEmpty())
         Err(QCoreApplication::translate("Cli", "%1: Das Protokoll ist unvollständig. %2").arg(options.traceFile, options.trace->WriteError()));
 }
 
-// Ctrl+C asks the transfer to stop between two bursts instead of killing it.
-class CInterruptScope {
-public:
-    CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
-    ~CInterruptScope() { std::signal(SIGINT, m_previous); }
-    CInterruptScope(const CInterruptScope&) = delete;
-    CInterruptScope& operator=(const CInterruptScope&) = delete;
+CInterruptScope::CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
+CInterruptScope::~CInterruptScope() { std::signal(SIGINT, m_previous); }
 
-private:
-    void (*m_previous)(int);
-};
-
-}  // namespace
+bool Interrupted() { return g_interrupted != 0; }
+void ClearInterrupt() { g_interrupted = 0; }
 
 int RunRead(const CliArgs& args)
 {

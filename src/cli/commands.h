@@ -32,6 +32,7 @@ int RunVerify(const CliArgs& args);
 int RunPorts(const CliArgs& args);
 int RunExport(const CliArgs& args);
 int RunImport(const CliArgs& args);
+int RunSeriesCommand(const CliArgs& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -45,6 +46,7 @@ extern const char* const UsageVerify;
 extern const char* const UsagePorts;
 extern const char* const UsageExport;
 extern const char* const UsageImport;
+extern const char* const UsageSeries;
 
 extern const CliOptions OptionsNew;
 extern const CliOptions OptionsShow;
@@ -58,6 +60,7 @@ extern const CliOptions OptionsVerify;
 extern const CliOptions OptionsPorts;
 extern const CliOptions OptionsExport;
 extern const CliOptions OptionsImport;
+extern const CliOptions OptionsSeries;
 
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
 void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);

@@ -108,6 +108,7 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     CPhaseObserver writing(observer, nullptr);
     if (!WriteToUnit(image, writing, options))
         return finish(false, writing.message);
+    result.written = true;
     if (!safe.verify)
         return finish(true, writing.message);
 

@@ -26,6 +26,7 @@ struct SAFEWRITERESULT {
     QString message;           // the one final message, as observer.Finished got it
     QString backupPath;        // the backup this write took; empty when none
     bool verifyFailed = false; // read back, and the unit holds other data than was sent
+    bool written = false;      // the unit activated the data (image holds what was sent)
 };
 
 // Backup (when asked): checks the folder, reads the unit and saves its image;

@@ -261,13 +261,6 @@ std::optional<char32_t> NextChar(std::string_view s, std::size_t& pos)
     return c;
 }
 
-bool IsValidUtf8(std::string_view s)
-{
-    for (std::size_t pos = 0; pos < s.size();)
-        if (!NextChar(s, pos))
-            return false;
-    return true;
-}
 
 // A text field's bytes from its written form: quoted with escapes, or bare.
 std::optional<LineFault> ParseTextValue(std::string_view value, std::string& bytes)
@@ -477,7 +470,7 @@ private:
             return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannte ID %1"), {std::string(key.substr(0, idEnd))});
         // The description may be left out; if it is given it must be the right one.
         const std::string_view name = Trim(key.substr(idEnd));
-        if (!name.empty() && WithoutBlanks(name) != WithoutBlanks(row->description ? row->description : ""))
+        if (!name.empty() && !IsConfigTextDescription(*row, name))
             return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannte Beschreibung für ID %1 (erwartet \"%2\")"),
                          {std::to_string(row->id), row->description ? row->description : ""});
         const auto [seen, fresh] = m_paramLines.emplace(row->id, number);
@@ -564,6 +557,31 @@ ConfigTextImport ImportConfigText(std::string_view text, const std::vector<std::
     std::copy(importer.Data().begin(), importer.Data().begin() + static_cast<std::ptrdiff_t>(std::min(base.size(), importer.Data().size())),
               result.data.begin());
     return result;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    for (std::size_t pos = 0; pos < s.size();)
+        if (!NextChar(s, pos))
+            return false;
+    return true;
+}
+
+const PARAMDEF* ConfigTextParam(std::int32_t id) { return TextParam(id); }
+
+bool IsConfigTextDescription(const PARAMDEF& row, std::string_view text)
+{
+    return WithoutBlanks(text) == WithoutBlanks(row.description ? row.description : "");
+}
+
+std::optional<ModelText> ApplyConfigTextValue(CConfigImage& image, std::int32_t id, std::string_view value)
+{
+    const PARAMDEF* row = TextParam(id);
+    if (!row)
+        return ModelText{ConfigTextScope, QT_TRANSLATE_NOOP("ConfigText", "unbekannte ID %1"), {std::to_string(id)}};
+    if (auto fault = ApplyValue(image, *row, Trim(value)))
+        return std::move(fault->reason);
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> ParseWholeNumber(std::string_view text)

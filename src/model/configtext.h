@@ -82,4 +82,20 @@ NumberFieldValue ParseNumberFieldText(std::int32_t id, std::string_view text);
 // byte, with or without "0x"; nothing for anything else.
 std::optional<std::uint32_t> ParseHexFieldText(std::int32_t id, std::string_view text);
 
+// A parameter the text form names (in the table, neither filler nor the
+// signature); null for any other id.
+const PARAMDEF* ConfigTextParam(std::int32_t id);
+
+// Whether text names the description of row as the text form compares it
+// (blanks do not count).
+bool IsConfigTextDescription(const PARAMDEF& row, std::string_view text);
+
+// Sets parameter id of image to a value written as the text form writes it
+// (blanks around it do not count); the reason, in the scope ConfigTextScope,
+// when the value is refused, and then image is unchanged.
+std::optional<ModelText> ApplyConfigTextValue(CConfigImage& image, std::int32_t id, std::string_view value);
+
+// Whether the bytes are valid UTF-8, as the text form requires.
+bool IsValidUtf8(std::string_view text);
+
 inline constexpr const char* RESERVED_SECTION = "[reserviert]";

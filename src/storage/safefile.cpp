@@ -401,6 +401,31 @@ FileResult CAppendFile::Open(const QString& path)
     return {};
 }
 
+void CAppendFile::Sync()
+{
+    if (!IsOpen() || !m_writeError.isEmpty())
+        return;
+#ifdef Q_OS_UNIX
+    if (fdatasync(m_fd) != 0)
+        m_writeError = SystemReason(errno);
+#else
+    if (!m_file.flush())
+        m_writeError = m_file.errorString();
+#endif
+}
+
+qint64 CAppendFile::Size() const
+{
+    if (!IsOpen())
+        return 0;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    return fstat(m_fd, &status) == 0 ? static_cast<qint64>(status.st_size) : 0;
+#else
+    return m_file.size();
+#endif
+}
+
 void CAppendFile::Append(const QByteArray& bytes)
 {
     if (!IsOpen() || !m_writeError.isEmpty())

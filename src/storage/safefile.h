@@ -76,6 +76,10 @@ public:
     bool IsOpen() const;
     // Writes all of bytes, or keeps the reason it could not.
     void Append(const QByteArray& bytes);
+    // Has what was appended put on the disk; a failure counts as a write error.
+    void Sync();
+    // The file's size now (0 when not open).
+    qint64 Size() const;
     // The first write's failure; empty while every write arrived.
     const QString& WriteError() const { return m_writeError; }
 

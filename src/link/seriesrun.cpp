@@ -1,0 +1,482 @@
+#include "seriesrun.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "backupstore.h"
+#include "linkmessages.h"
+#include "modeltranslation.h"
+#include "portprobe.h"
+#include "safewrite.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QString RunText(const char* text) { return QCoreApplication::translate("SeriesRun", text); }
+
+// Every step names the row: its number among the rows, the rows, its label.
+const char* const STEP_WAITING = QT_TRANSLATE_NOOP("SeriesRun", "Warten auf das nächste Gerät: Zeile %1 von %2 (%3) …");
+const char* const STEP_READING = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): Gerät meldet sich, Konfiguration wird gelesen");
+const char* const STEP_BACKUP = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): Sicherung: %4");
+const char* const STEP_WRITING = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): wird geschrieben");
+const char* const STEP_VERIFYING = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): wird geprüft");
+const char* const STEP_OK = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): ok");
+const char* const STEP_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): Fehler: %4");
+const char* const STEP_CANCELLED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): abgebrochen: %4");
+const char* const STEP_SKIPPED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): laut Protokoll schon ok, übersprungen");
+const char* const MSG_ALREADY_WRITTEN =
+    QT_TRANSLATE_NOOP("SeriesRun", "Dieses Gerät wurde bereits mit Zeile %1 beschrieben. Bitte das nächste Gerät anschließen.");
+const char* const STEP_UNPLUG = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das Gerät abziehen und das nächste anschließen.");
+const char* const STEP_CONFIRM = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das nächste Gerät anschließen und bestätigen.");
+const char* const MSG_LOG_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2");
+const char* const MSG_LOG_STOPPED =
+    QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2 Die Serie wurde angehalten.");
+const char* const MSG_DONE = QT_TRANSLATE_NOOP("SeriesRun", "Serie beendet: %1 von %2 Zeilen ok, %3 mit Fehler.");
+const char* const MSG_STOPPED = QT_TRANSLATE_NOOP("SeriesRun", "Serie abgebrochen: %1 von %2 Zeilen ok, %3 mit Fehler.");
+
+// The log's words stay German in every language, as the other data formats do.
+const char* const RESULT_OK = "ok";
+const char* const RESULT_FAILED = "Fehler";
+const char* const RESULT_CANCELLED = "abgebrochen";
+const char* const LOG_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+constexpr char LOG_SEPARATOR = ';';
+
+QString Sha256(const CConfigImage& image)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// A message on one line of the log and of stderr.
+QString OneLine(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\s*\\n+\\s*"));
+    QString line = text.trimmed();
+    line.replace(breaks, QStringLiteral(" "));
+    return line;
+}
+
+QByteArray LogLine(const SERIESLOGENTRY& entry)
+{
+    const auto field = [](const QString& text) { return CsvField(text.toStdString(), LOG_SEPARATOR); };
+    const char* result = entry.result == SeriesResult::Ok ? RESULT_OK : entry.result == SeriesResult::Failed ? RESULT_FAILED : RESULT_CANCELLED;
+    std::string line = std::to_string(entry.row);
+    for (const std::string& f : {field(entry.label), field(entry.begin.toString(QLatin1String(LOG_TIME_FORMAT))),
+                                 field(entry.end.toString(QLatin1String(LOG_TIME_FORMAT))), std::string(result),
+                                 field(OneLine(entry.message)), field(QDir::toNativeSeparators(entry.backup)), field(entry.sha256)})
+        line += LOG_SEPARATOR + f;
+    line += "\r\n";
+    return QByteArray::fromStdString(line);
+}
+
+// Forwards one transfer's reports to the run's observer and keeps its verdict.
+class CRowTransferObserver final : public CTransferObserver {
+public:
+    explicit CRowTransferObserver(CSeriesObserver& outer) : m_outer(outer) {}
+
+    void SetStatus(const QString& text) override
+    {
+        m_outer.TransferStatus(text);
+        if (onVerify && (text == LinkText(STATUS_WAITING) || text == LinkText(STATUS_VERIFYING))) {
+            onVerify();
+            onVerify = nullptr;
+        }
+    }
+    void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
+    void SetPosition(int position) override { m_outer.SetPosition(position); }
+    void Finished(bool, const QString& text) override { message = text; }
+    bool CancelRequested() override { return m_outer.CancelRequested(); }
+    void SetCancellable(bool cancellable) override { m_outer.SetCancellable(cancellable); }
+    void CancelDeclined(const QString& text) override
+    {
+        // The write goes on to its end; the series ends after this row.
+        declined = true;
+        m_outer.CancelDeclined(text);
+    }
+
+    QString message;
+    bool declined = false;
+    std::function<void()> onVerify;
+
+private:
+    CSeriesObserver& m_outer;
+};
+
+class CSeriesRunner {
+public:
+    CSeriesRunner(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options, CSeriesObserver& observer)
+        : m_base(base), m_table(table), m_options(options), m_observer(observer),
+          m_port(options.transfer.port.isEmpty() ? PortFromSettings() : PortFromText(options.transfer.port)),
+          m_interval(options.probeIntervalMs > 0 ? options.probeIntervalMs : options.transfer.timing.restartRetry)
+    {
+        m_summary.rows = static_cast<int>(table.rows.size());
+    }
+
+    SERIESSUMMARY Run()
+    {
+        if (!Prepare())
+            return Finish();
+        for (std::size_t i = 0; i < m_table.rows.size() && !m_end; ++i)
+            RunRow(i);
+        return Finish();
+    }
+
+private:
+    enum class Wait { Done, Cancelled };
+
+    QString RowText(const char* format, std::size_t row, const QString& detail = {}) const
+    {
+        const QString label = QString::fromStdString(m_table.rows[row].label);
+        const QString number = QString::number(row + 1);
+        const QString rows = QString::number(m_table.rows.size());
+        return detail.isNull() ? RunText(format).arg(number, rows, label) : RunText(format).arg(number, rows, label, detail);
+    }
+
+    bool Prepare()
+    {
+        const FileResult opened = m_log.Open(m_options.logPath);
+        if (!opened.ok)
+            return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
+        if (m_log.Size() == 0) {
+            m_log.Append(QByteArray("\xef\xbb\xbf") + SERIES_LOG_HEADER + "\r\n");
+            m_log.Sync();
+        }
+        if (!m_log.WriteError().isEmpty())
+            return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
+        m_backupFolder = m_options.backupFolder.isEmpty() ? BackupFolderFromSettings() : m_options.backupFolder;
+        const FileResult ready = CheckBackupFolder(m_backupFolder);
+        if (!ready.ok)
+            return Stop(OneLine(LinkText(MSG_BACKUP_FAILED).arg(ready.message)));
+        if (m_options.resume) {
+            for (const auto& [row, done] : ReadSeriesLog(m_options.logPath)) {
+                m_done[row] = done.label;
+                if (!done.sha256.isEmpty())
+                    m_written.emplace(done.sha256, row);
+            }
+        }
+        return true;
+    }
+
+    bool Stop(const QString& message)
+    {
+        m_summary.stopped = true;
+        m_summary.message = message;
+        m_end = true;
+        return false;
+    }
+
+    SERIESSUMMARY Finish()
+    {
+        if (!m_summary.stopped)
+            m_summary.message = RunText(m_summary.cancelled ? MSG_STOPPED : MSG_DONE)
+                                    .arg(m_summary.ok + m_summary.skipped)
+                                    .arg(m_summary.rows)
+                                    .arg(m_summary.failed);
+        m_observer.Finished(m_summary);
+        return m_summary;
+    }
+
+    bool Cancelled() { return m_observer.CancelRequested(); }
+
+    // Sleeps until, looking at a cancel every PAUSE_SLICE_MS; false when cancelled.
+    bool SleepUntil(Clock::time_point until)
+    {
+        while (Clock::now() < until) {
+            if (Cancelled())
+                return false;
+            QThread::msleep(PAUSE_SLICE_MS);
+        }
+        return !Cancelled();
+    }
+
+    // One probe; nothing when cancelled meanwhile.
+    std::optional<bool> Greets()
+    {
+        if (CheckPortPresence(m_port.device) == PortPresence::Missing)
+            return false;
+        const PROBERESULT probe = ProbeGreeting(m_port, m_options.transfer.timing, [this] { return Cancelled(); });
+        if (probe.stopped)
+            return std::nullopt;
+        return probe.greeted;
+    }
+
+    Wait WaitForUnit()
+    {
+        for (;;) {
+            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
+            const std::optional<bool> greeted = Greets();
+            if (!greeted)
+                return Wait::Cancelled;
+            if (*greeted)
+                return Wait::Done;
+            if (!SleepUntil(next))
+                return Wait::Cancelled;
+        }
+    }
+
+    // The unit just served is gone: its port vanished, or it missed two
+    // probes in a row once it was seen greeting. A unit that restarts is not
+    // seen before its restart ends; one that never comes back counts as gone
+    // after the restart's longest wait.
+    Wait WaitUntilGone(bool restarting)
+    {
+        if (m_options.next == SeriesNext::Confirm) {
+            m_observer.Step(RunText(STEP_CONFIRM));
+            while (!m_observer.NextConfirmed()) {
+                if (Cancelled())
+                    return Wait::Cancelled;
+                QThread::msleep(PAUSE_SLICE_MS);
+            }
+            return Wait::Done;
+        }
+        m_observer.Step(RunText(STEP_UNPLUG));
+        bool seen = !restarting;
+        const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_options.transfer.timing.restartWait);
+        int misses = 0;
+        for (;;) {
+            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
+            if (CheckPortPresence(m_port.device) == PortPresence::Missing)
+                return Wait::Done;
+            const std::optional<bool> greeted = Greets();
+            if (!greeted)
+                return Wait::Cancelled;
+            if (*greeted) {
+                seen = true;
+                misses = 0;
+            } else if ((seen || Clock::now() >= restartEnd) && ++misses >= 2) {
+                return Wait::Done;
+            }
+            if (!SleepUntil(next))
+                return Wait::Cancelled;
+        }
+    }
+
+    void RunRow(std::size_t index)
+    {
+        const SeriesRow& row = m_table.rows[index];
+        const int number = static_cast<int>(index) + 1;
+        const auto done = m_done.find(number);
+        if (done != m_done.end() && done->second.toStdString() == row.label) {
+            ++m_summary.skipped;
+            m_observer.RowState(index, SeriesRowState::Skipped);
+            m_observer.Step(RowText(STEP_SKIPPED, index));
+            return;
+        }
+        for (;;) {
+            m_observer.RowState(index, SeriesRowState::Waiting);
+            m_observer.Step(RowText(STEP_WAITING, index));
+            if (WaitForUnit() == Wait::Cancelled) {
+                m_observer.RowState(index, SeriesRowState::Pending);
+                return Cancel();
+            }
+            // Anything but a unit this series wrote already is this row's.
+            if (ServeUnit(index))
+                return;
+            if (m_end)
+                return;
+        }
+    }
+
+    void Cancel()
+    {
+        m_summary.cancelled = true;
+        m_end = true;
+    }
+
+    // Reads, backs up, writes and verifies the unit that greeted; false when
+    // it was one this series has written already (nothing done then).
+    bool ServeUnit(std::size_t index)
+    {
+        const SeriesRow& row = m_table.rows[index];
+        SERIESLOGENTRY entry;
+        entry.row = static_cast<int>(index) + 1;
+        entry.label = QString::fromStdString(row.label);
+        entry.begin = QDateTime::currentDateTime();
+
+        m_observer.RowState(index, SeriesRowState::Reading);
+        m_observer.Step(RowText(STEP_READING, index));
+        CRowTransferObserver reading(m_observer);
+        CConfigImage unit;
+        if (!ReadFromUnit(unit, reading, m_options.transfer)) {
+            EndRow(index, entry, Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, reading.message, false);
+            return true;
+        }
+        if (const auto written = m_written.find(Sha256(unit)); written != m_written.end()) {
+            m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written->second));
+            if (WaitUntilGone(false) == Wait::Cancelled) {
+                m_observer.RowState(index, SeriesRowState::Pending);
+                Cancel();
+            }
+            return false;
+        }
+        const FileResult saved = SaveBackup(m_backupFolder, unit, entry.backup);
+        if (!saved.ok) {
+            entry.backup.clear();
+            EndRow(index, entry, SeriesResult::Failed, LinkText(MSG_BACKUP_FAILED).arg(saved.message), false);
+            return true;
+        }
+        m_observer.Step(RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup)));
+        if (Cancelled()) {
+            EndRow(index, entry, SeriesResult::Cancelled, LinkText(MSG_NOTHING_WRITTEN), false);
+            return true;
+        }
+
+        CConfigImage image;
+        if (auto problem = SeriesRowImage(m_table, index, m_base, image)) {
+            EndRow(index, entry, SeriesResult::Failed, SeriesProblemText(*problem), false);
+            return true;
+        }
+        CopyParameters(image, unit, m_options.keep);
+        m_observer.RowState(index, SeriesRowState::Writing);
+        m_observer.Step(RowText(STEP_WRITING, index));
+        CRowTransferObserver writing(m_observer);
+        writing.onVerify = [&] {
+            m_observer.RowState(index, SeriesRowState::Verifying);
+            m_observer.Step(RowText(STEP_VERIFYING, index));
+        };
+        SAFEWRITEOPTIONS safe;
+        safe.verify = m_options.verify;
+        const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
+        if (result.written) {
+            entry.sha256 = Sha256(image);
+            m_written.emplace(entry.sha256, entry.row);
+        }
+        const SeriesResult outcome = result.success ? SeriesResult::Ok : Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
+        // Verified means the unit was seen back from its restart.
+        const bool restarting = result.written && !m_options.verify;
+        // A cancel that came too late for the write ends the series after this row.
+        m_stopAfterRow = writing.declined;
+        EndRow(index, entry, outcome, result.message, restarting);
+        return true;
+    }
+
+    void EndRow(std::size_t index, SERIESLOGENTRY& entry, SeriesResult result, const QString& message, bool restarting)
+    {
+        entry.end = QDateTime::currentDateTime();
+        entry.result = result;
+        entry.message = OneLine(message);
+        m_log.Append(LogLine(entry));
+        m_log.Sync();
+        switch (result) {
+        case SeriesResult::Ok:
+            ++m_summary.ok;
+            m_observer.RowState(index, SeriesRowState::Ok);
+            m_observer.Step(RowText(STEP_OK, index));
+            break;
+        case SeriesResult::Failed:
+            ++m_summary.failed;
+            m_observer.RowState(index, SeriesRowState::Failed);
+            m_observer.Step(RowText(STEP_FAILED, index, entry.message));
+            break;
+        case SeriesResult::Cancelled:
+            m_observer.RowState(index, SeriesRowState::Cancelled);
+            m_observer.Step(RowText(STEP_CANCELLED, index, entry.message));
+            Cancel();
+            break;
+        }
+        m_observer.RowLogged(index, entry);
+        if (!m_log.WriteError().isEmpty()) {
+            Stop(RunText(MSG_LOG_STOPPED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
+            return;
+        }
+        if (m_stopAfterRow)
+            Cancel();
+        if (m_end || index + 1 == m_table.rows.size())
+            return;
+        if (WaitUntilGone(restarting) == Wait::Cancelled)
+            Cancel();
+    }
+
+    const CConfigImage& m_base;
+    const SeriesTable& m_table;
+    const SERIESOPTIONS& m_options;
+    CSeriesObserver& m_observer;
+    SERIALPORT m_port;
+    int m_interval;
+    QString m_backupFolder;
+    CAppendFile m_log;
+    SERIESSUMMARY m_summary;
+    bool m_end = false;
+    bool m_stopAfterRow = false;
+    std::map<int, QString> m_done;         // rows logged ok earlier, with their labels
+    std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
+};
+
+}  // namespace
+
+CSeriesObserver::~CSeriesObserver() = default;
+void CSeriesObserver::Step(const QString&) {}
+void CSeriesObserver::RowState(std::size_t, SeriesRowState) {}
+void CSeriesObserver::TransferStatus(const QString&) {}
+void CSeriesObserver::SetRange(int, int) {}
+void CSeriesObserver::SetPosition(int) {}
+void CSeriesObserver::SetCancellable(bool) {}
+void CSeriesObserver::CancelDeclined(const QString&) {}
+void CSeriesObserver::RowLogged(std::size_t, const SERIESLOGENTRY&) {}
+bool CSeriesObserver::CancelRequested() { return false; }
+bool CSeriesObserver::NextConfirmed() { return true; }
+void CSeriesObserver::Finished(const SERIESSUMMARY&) {}
+
+SERIESSUMMARY RunSeries(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options,
+                        CSeriesObserver& observer)
+{
+    return CSeriesRunner(base, table, options, observer).Run();
+}
+
+QString SeriesLogPath(const QString& tablePath)
+{
+    QString stem = tablePath;
+    if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        stem.chop(4);
+    return stem + QStringLiteral(".log.csv");
+}
+
+std::map<int, SERIESDONE> ReadSeriesLog(const QString& logPath, FileResult* problem)
+{
+    std::map<int, SERIESDONE> done;
+    QFile file(logPath);
+    if (!file.exists())
+        return done;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = {false, file.errorString()};
+        return done;
+    }
+    std::string text = file.readAll().toStdString();
+    if (text.compare(0, 3, "\xef\xbb\xbf") == 0)
+        text.erase(0, 3);
+    std::optional<SeriesProblem> bad;
+    for (const CsvRecord& record : ReadCsvRecords(text, LOG_SEPARATOR, bad)) {
+        if (record.fields.size() != 8 || record.fields[4] != RESULT_OK)
+            continue;
+        bool number = false;
+        const int row = QString::fromStdString(record.fields[0]).toInt(&number);
+        if (number && row > 0)
+            done[row] = {QString::fromStdString(record.fields[1]), QString::fromStdString(record.fields[7])};
+    }
+    return done;
+}
+
+QString SeriesProblemText(const SeriesProblem& problem)
+{
+    const QString reason = TranslatedText(problem.reason);
+    if (problem.line == 0)
+        return reason;
+    if (problem.column.empty() && problem.columnNumber == 0)
+        return QCoreApplication::translate(SeriesTableScope, "Zeile %1: %2").arg(QString::number(problem.line), reason);
+    if (problem.column.empty())
+        return QCoreApplication::translate(SeriesTableScope, "Zeile %1, Spalte %2: %3")
+            .arg(QString::number(problem.line), QString::number(problem.columnNumber), reason);
+    return QCoreApplication::translate(SeriesTableScope, "Zeile %1, Spalte „%2“: %3")
+        .arg(QString::number(problem.line), QString::fromStdString(problem.column), reason);
+}

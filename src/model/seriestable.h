@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configimage.h"
+#include "modeltext.h"
+
+// The table of a series: one configuration for many units, one CSV row per
+// unit. UTF-8 (a byte-order mark allowed), CRLF or LF, quoting as RFC 4180,
+// ';' or ',' as the separator (the first one in the header line). The header
+// names one parameter per column by its id, its description as the text form
+// writes it, or both ("29 Stationsname"); an optional first column "Gerät"
+// labels the rows. A cell holds a value as the text form writes it; an empty
+// cell keeps the base's value.
+
+// The scope the table's messages are marked with.
+inline constexpr const char* SeriesTableScope = "SeriesTable";
+
+inline constexpr const char* SERIES_DEVICE_COLUMN = "Gerät";
+inline constexpr std::size_t SERIES_MAX_BYTES = 1024 * 1024;
+inline constexpr std::size_t SERIES_MAX_ROWS = 10000;
+// The station name: a row's label when the table has no "Gerät" column.
+inline constexpr std::int32_t SeriesStationParam = 29;
+
+struct SeriesColumn {
+    std::int32_t id = 0;
+    std::string header;  // as written, trimmed
+};
+
+struct SeriesRow {
+    int line = 0;                    // of the file, 1-based; the header is line 1 (or more)
+    std::string label;               // the "Gerät" cell, else the station name, else "Zeile N"
+    std::vector<std::string> cells;  // one per column, as unquoted from the CSV
+};
+
+struct SeriesTable {
+    char separator = ';';
+    bool deviceColumn = false;
+    std::vector<SeriesColumn> columns;  // the parameter columns, without "Gerät"
+    std::vector<SeriesRow> rows;
+};
+
+// Something about one line (and a column, when it concerns one).
+struct SeriesProblem {
+    int line = 0;        // 0: the whole file
+    std::string column;  // the column's header; empty when the problem is the line's
+    int columnNumber = 0;  // 1-based, for a column whose header is empty
+    ModelText reason;    // in SeriesTableScope or ConfigTextScope
+};
+
+struct SeriesTableLoad {
+    SeriesTable table;
+    std::optional<SeriesProblem> error;  // the first one; the table is not to be used then
+    std::vector<SeriesProblem> warnings;
+    bool ok() const { return !error.has_value(); }
+};
+
+// Parses the CSV and checks it whole against base: every cell parsed, every
+// row built into an image (SeriesRowImage) and checked as a write checks it.
+// Rows with the same station name are a warning.
+SeriesTableLoad LoadSeriesTable(std::string_view csv, const CConfigImage& base);
+
+// The row's image: base with the row's cells applied; the first refused cell
+// otherwise (image is then unusable).
+std::optional<SeriesProblem> SeriesRowImage(const SeriesTable& table, std::size_t row, const CConfigImage& base,
+                                            CConfigImage& image);
+
+// The parameters of ids copied from source into image, as stored (bytes or bits).
+void CopyParameters(CConfigImage& image, const CConfigImage& source, const std::vector<std::int32_t>& ids);
+
+// "Zeile N, Spalte „X“: GRUND", "Zeile N: GRUND" or the reason alone; the
+// reason filled in German (a window translates the parts itself).
+ModelText SeriesProblemMessage(const SeriesProblem& problem);
+
+// The records of a CSV text (RFC 4180, CRLF, LF or CR line ends; no
+// byte-order mark) with each record's first line; empty lines are skipped.
+// problem tells the first place that is no CSV, and the records end there.
+struct CsvRecord {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator, std::optional<SeriesProblem>& problem);
+
+// A field as a CSV writer quotes it: in quotes, with quotes doubled, when it
+// holds the separator, a quote or a line end; as it is otherwise.
+std::string CsvField(std::string_view text, char separator);

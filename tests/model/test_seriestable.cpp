@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "configtext.h"
+#include "seriestable.h"
+
+namespace {
+
+std::string Station(const CConfigImage& image)
+{
+    std::string text;
+    image.GetValueText(SeriesStationParam, text);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+struct GoodCase {
+    const char* name;
+    std::string csv;
+    std::vector<std::string> labels;
+    std::vector<std::string> stations;  // of each row's image
+};
+
+}  // namespace
+
+TEST(SeriesTable, ReadsEverySpellingOfTheTable)
+{
+    const std::vector<GoodCase> cases = {
+        {"semicolon, LF, id header", "29\nHaus 1\nHaus 2\n", {"Haus 1", "Haus 2"}, {"Haus 1", "Haus 2"}},
+        {"comma, CRLF, BOM, description header", "\xef\xbb\xbfStationsname,2\r\nHaus 1,ja\r\nHaus 2,nein\r\n",
+         {"Haus 1", "Haus 2"}, {"Haus 1", "Haus 2"}},
+        {"both in the header, device column", "Gerät;29 Stationsname\nA;Tor\nB;Hof", {"A", "B"}, {"Tor", "Hof"}},
+        {"RFC 4180 quoting: separator and doubled quote in a cell",
+         "Gerät;29\n\"West; oben\";\"\"\"X\\\\y\"\"\"\n", {"West; oben"}, {"X\\y"}},
+        {"quoted text with an escape, blank lines skipped", "29\n\n\"\"\"T\\x41\"\"\"\n\n", {"TA"}, {"TA"}},
+        {"empty cell keeps the base, missing cells too", "Gerät;29;2\nA;;ja\nB\n", {"A", "B"}, {"Basis", "Basis"}},
+        {"a quoted cell may span lines", "Gerät;29\n\"a\nb\";X\nC;Y\n", {"a\nb", "C"}, {"X", "Y"}},
+        {"a comma in a semicolon table belongs to the cell", "Gerät;29\nA,B;X\n", {"A,B"}, {"X"}},
+        {"label from the station name, else the line", "29;2\nNord;ja\n;nein\n", {"Nord", "Basis"}, {"Nord", "Basis"}},
+    };
+    CConfigImage base;
+    base.SetValueText(SeriesStationParam, "Basis");
+    for (const GoodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeriesTableLoad load = LoadSeriesTable(c.csv, base);
+        ASSERT_TRUE(load.ok()) << SeriesProblemMessage(*load.error).German();
+        ASSERT_EQ(load.table.rows.size(), c.labels.size());
+        for (std::size_t i = 0; i < c.labels.size(); ++i) {
+            EXPECT_EQ(load.table.rows[i].label, c.labels[i]);
+            CConfigImage image;
+            ASSERT_FALSE(SeriesRowImage(load.table, i, base, image).has_value());
+            EXPECT_EQ(Station(image), c.stations[i]);
+        }
+    }
+}
+
+TEST(SeriesTable, CellsAreValuesOfTheTextForm)
+{
+    CConfigImage base;
+    const SeriesTableLoad load = LoadSeriesTable("2;19;17;62\nja;+  6 dB;54321;0301234\n", base);
+    ASSERT_TRUE(load.ok()) << SeriesProblemMessage(*load.error).German();
+    CConfigImage image;
+    ASSERT_FALSE(SeriesRowImage(load.table, 0, base, image).has_value());
+    for (std::int32_t id : {2, 19, 17, 62}) {
+        CConfigImage expected;
+        expected.data = base.data;
+        const std::string value = id == 2 ? "ja" : id == 19 ? "+  6 dB" : id == 17 ? "54321" : "0301234";
+        ASSERT_FALSE(ApplyConfigTextValue(expected, id, value).has_value());
+        EXPECT_EQ(ConfigTextValue(image, id), ConfigTextValue(expected, id)) << id;
+    }
+    // Only what the table names changes.
+    CConfigImage again;
+    again.data = image.data;
+    for (std::int32_t id : {2, 19, 17, 62})
+        ASSERT_FALSE(ApplyConfigTextValue(again, id, ConfigTextValue(base, id)).has_value());
+    EXPECT_EQ(again.data, base.data);
+}
+
+TEST(SeriesTable, RefusesABadTableWithLineColumnAndReason)
+{
+    struct BadCase {
+        const char* name;
+        std::string csv;
+        std::string message;
+    };
+    const std::vector<BadCase> cases = {
+        {"unknown column", "Gerät;29;Farbe\nA;X;rot\n",
+         "Zeile 1, Spalte „Farbe“: unbekannter Parameter (erwartet eine ID, eine Beschreibung wie in der Textform oder beides)"},
+        {"unknown id", "29;9999\nX;1\n", "Zeile 1, Spalte „9999“: unbekannte ID 9999"},
+        {"wrong description to an id", "29 Farbe\nX\n",
+         "Zeile 1, Spalte „29 Farbe“: unbekannte Beschreibung für ID 29 (erwartet \"Stationsname\")"},
+        {"a description shared by several", "Taster 1 Infoline 2\nX\n",
+         "Zeile 1, Spalte „Taster 1 Infoline 2“: die Beschreibung passt auf mehrere Parameter (IDs 129, 155, 156); bitte die ID voranstellen"},
+        {"a column twice", "29;Stationsname\nX;Y\n", "Zeile 1, Spalte „Stationsname“: ID 29 steht schon in der Spalte „29“"},
+        {"device column not first", "29;Gerät\nX;Y\n", "Zeile 1, Spalte „Gerät“: die Spalte „Gerät“ muss die erste sein"},
+        {"empty header", "29;;2\nX;;ja\n", "Zeile 1, Spalte 2: die Überschrift fehlt"},
+        {"bad value, line counted across a quoted line break", "Gerät;Stationsname;2\n\"a\nb\";X;ja\nC;Y;vielleicht\n",
+         "Zeile 4, Spalte „2“: unbekannter Wert"},
+        {"text too long", "29\nHaus am Markt 17\n", "Zeile 2, Spalte „29“: Text zu lang (höchstens 11 Zeichen)"},
+        {"too many cells", "Gerät;29\nA;X;Y\n", "Zeile 2: 3 Zellen, aber die Kopfzeile hat nur 2 Spalten"},
+        {"unclosed quote", "29\n\"X\n", "Zeile 2: das schließende Anführungszeichen fehlt"},
+        {"text after the closing quote", "29\n\"X\"Y\n", "Zeile 2: Zeichen nach dem schließenden Anführungszeichen einer Zelle"},
+        {"quote inside a bare cell", "29\nX\"Y\"\n",
+         "Zeile 2: Anführungszeichen mitten in einer Zelle (die ganze Zelle in Anführungszeichen setzen, darin jedes \" verdoppeln)"},
+        {"not UTF-8", "29\nX\nM\xfc" "ller\n", "Zeile 3: kein gültiges UTF-8 (die Tabelle bitte als UTF-8 speichern)"},
+        {"binary", std::string("29\nX\0Y\n", 7), "Die Datei ist keine CSV-Tabelle (sie enthält Nullbytes)."},
+        {"empty", "\xef\xbb\xbf\r\n", "Die Tabelle ist leer."},
+        {"header only", "Gerät;29\r\n", "Die Tabelle hat keine Zeile unter der Kopfzeile."},
+        {"too large", "29\n" + std::string(SERIES_MAX_BYTES, 'X'), "Die Tabelle ist zu groß: höchstens 1 MB und 10.000 Zeilen."},
+    };
+    CConfigImage base;
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeriesTableLoad load = LoadSeriesTable(c.csv, base);
+        ASSERT_FALSE(load.ok());
+        EXPECT_EQ(SeriesProblemMessage(*load.error).German(), c.message);
+    }
+}
+
+TEST(SeriesTable, RowLimitIsTenThousand)
+{
+    CConfigImage base;
+    std::string csv = "2\n";
+    for (std::size_t i = 0; i < SERIES_MAX_ROWS; ++i)
+        csv += "ja\n";
+    EXPECT_TRUE(LoadSeriesTable(csv, base).ok());
+    csv += "nein\n";
+    const SeriesTableLoad load = LoadSeriesTable(csv, base);
+    ASSERT_FALSE(load.ok());
+    EXPECT_EQ(SeriesProblemMessage(*load.error).German(), "Die Tabelle ist zu groß: höchstens 1 MB und 10.000 Zeilen.");
+}
+
+TEST(SeriesTable, SameStationNameTwiceIsAWarningOnly)
+{
+    CConfigImage base;
+    const SeriesTableLoad load = LoadSeriesTable("Gerät;29\nA;Tor\nB;Hof\nC;Tor\n", base);
+    ASSERT_TRUE(load.ok());
+    ASSERT_EQ(load.warnings.size(), 1u);
+    EXPECT_EQ(SeriesProblemMessage(load.warnings[0]).German(), "Zeile 4: derselbe Stationsname „Tor“ wie in Zeile 2");
+}
+
+TEST(SeriesTable, CopyParametersTakesBitsAndBytesFromTheSource)
+{
+    CConfigImage image, unit;
+    unit.SetValueText(SeriesStationParam, "Einheit");
+    unit.SetValue(2, 1);
+    image.SetValue(2, 0);
+    image.SetValue(142, 1);  // shares its byte with another parameter, which must stay
+    const std::vector<std::uint8_t> before = image.data;
+    CopyParameters(image, unit, {SeriesStationParam, 2});
+    EXPECT_EQ(Station(image), "Einheit");
+    std::int32_t value = 0;
+    image.GetValue(2, value);
+    EXPECT_EQ(value, 1);
+    image.GetValue(142, value);
+    EXPECT_EQ(value, 1);
+}
