@@ -37,6 +37,8 @@ public:
     // Writes a backup chosen in the backup folder back to the unit, with the
     // safeguards of every write; the document stays as it is.
     void OnRestoreBackup();
+    // Programs unit after unit from a table, the document as the base.
+    void OnSeriesProgramming();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -127,4 +129,5 @@ enum : int {
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
     ID_RESTORE_BACKUP = 32793,
+    ID_SERIES_PROGRAMMING = 32794,
 };
