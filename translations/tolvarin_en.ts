@@ -1411,6 +1411,92 @@ A value that no value text names appears as a number. Like show, it shows the PI
 --raw: the value without value texts, as earlier versions of get print it (numbers with at
 least two digits, hex parameters as hex digits, bit fields as ja/nein, the PIN as digits).</translation>
     </message>
+    <message>
+        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run ORDNER [--force]]
+Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
+TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
+Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
+eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
+Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
+Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
+BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
+warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
+und nicht noch einmal beschrieben.
+--port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
+--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
+Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
+--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
+--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
+Dateien nur mit --force ersetzen.
+&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
+nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.
+Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
+2: die Tabelle oder der Aufruf ist falsch.</source>
+        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run FOLDER [--force]]
+Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
+TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
+parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
+a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
+cell keeps the value from BASE.tvc. The whole table is checked first.
+Per row: wait until a unit answers; read and back it up (as write --backup, folder
+BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
+wait until the unit is disconnected. A unit that this series has already written is recognised
+and not written again.
+--port: as with write. --log: the log (default: TABLE.log.csv beside the table).
+--resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
+(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
+--next enter: wait for Enter before each further unit instead of its disconnection.
+--dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
+files are replaced only with --force.
+&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
+the table name the line of the file. Ctrl+C ends the series after the current step.
+Exit status 0: every row ok, 1: a row failed or the series was ended,
+2: the table or the call is wrong.</translation>
+    </message>
+    <message>
+        <source>--keep: &quot;%1&quot; ist keine Parameter-ID</source>
+        <translation>--keep: &quot;%1&quot; is not a parameter ID</translation>
+    </message>
+    <message>
+        <source>%1: Der Ordner kann nicht angelegt werden.</source>
+        <translation>%1: The folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): gespeichert: %4</source>
+        <translation>Row %1 of %2 (%3): saved: %4</translation>
+    </message>
+    <message>
+        <source>--port, --log, --keep, --next und --dry-run erwarten einen Wert</source>
+        <translation>--port, --log, --keep, --next and --dry-run expect a value</translation>
+    </message>
+    <message>
+        <source>series erwartet eine Konfiguration und eine Tabelle</source>
+        <translation>series expects a configuration and a table</translation>
+    </message>
+    <message>
+        <source>--next erwartet disconnect oder enter</source>
+        <translation>--next expects disconnect or enter</translation>
+    </message>
+    <message>
+        <source>--force gilt nur mit --dry-run</source>
+        <translation>--force applies only with --dry-run</translation>
+    </message>
+    <message>
+        <source>%1: Warnung: %2</source>
+        <translation>%1: Warning: %2</translation>
+    </message>
+    <message>
+        <source>--keep %1: die Tabelle setzt diesen Parameter in der Spalte „%2“</source>
+        <translation>--keep %1: the table sets this parameter in the column “%2”</translation>
+    </message>
+    <message>
+        <source>viele Geräte nacheinander nach einer Tabelle programmieren</source>
+        <translation>program many units one after another from a table</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReport</name>
@@ -2577,6 +2663,164 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Taster 2 Infoline 2</source>
         <translation>Button 2 info line 2</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesRun</name>
+    <message>
+        <source>Warten auf das nächste Gerät: Zeile %1 von %2 (%3) …</source>
+        <translation>Waiting for the next unit: row %1 of %2 (%3) …</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): Gerät meldet sich, Konfiguration wird gelesen</source>
+        <translation>Row %1 of %2 (%3): unit answers, reading its configuration</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): Sicherung: %4</source>
+        <translation>Row %1 of %2 (%3): backup: %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): wird geschrieben</source>
+        <translation>Row %1 of %2 (%3): writing</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): wird geprüft</source>
+        <translation>Row %1 of %2 (%3): verifying</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): ok</source>
+        <translation>Row %1 of %2 (%3): ok</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): Fehler: %4</source>
+        <translation>Row %1 of %2 (%3): error: %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): abgebrochen: %4</source>
+        <translation>Row %1 of %2 (%3): cancelled: %4</translation>
+    </message>
+    <message>
+        <source>Zeile %1 von %2 (%3): laut Protokoll schon ok, übersprungen</source>
+        <translation>Row %1 of %2 (%3): already ok in the log, skipped</translation>
+    </message>
+    <message>
+        <source>Dieses Gerät wurde bereits mit Zeile %1 beschrieben. Bitte das nächste Gerät anschließen.</source>
+        <translation>This unit has already been written with row %1. Please connect the next unit.</translation>
+    </message>
+    <message>
+        <source>Bitte das Gerät abziehen und das nächste anschließen.</source>
+        <translation>Please disconnect the unit and connect the next one.</translation>
+    </message>
+    <message>
+        <source>Bitte das nächste Gerät anschließen und bestätigen.</source>
+        <translation>Please connect the next unit and confirm.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll %1 kann nicht geschrieben werden: %2</source>
+        <translation>The log %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Das Protokoll %1 kann nicht geschrieben werden: %2 Die Serie wurde angehalten.</source>
+        <translation>The log %1 cannot be written: %2 The series was stopped.</translation>
+    </message>
+    <message>
+        <source>Serie beendet: %1 von %2 Zeilen ok, %3 mit Fehler.</source>
+        <translation>Series finished: %1 of %2 rows ok, %3 with errors.</translation>
+    </message>
+    <message>
+        <source>Serie abgebrochen: %1 von %2 Zeilen ok, %3 mit Fehler.</source>
+        <translation>Series cancelled: %1 of %2 rows ok, %3 with errors.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesTable</name>
+    <message>
+        <source>das schließende Anführungszeichen fehlt</source>
+        <translation>the closing quote is missing</translation>
+    </message>
+    <message>
+        <source>Zeichen nach dem schließenden Anführungszeichen einer Zelle</source>
+        <translation>characters after the closing quote of a cell</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen mitten in einer Zelle (die ganze Zelle in Anführungszeichen setzen, darin jedes &quot; verdoppeln)</source>
+        <translation>quote in the middle of a cell (put the whole cell in quotes and double every &quot; in it)</translation>
+    </message>
+    <message>
+        <source>die Überschrift fehlt</source>
+        <translation>the heading is missing</translation>
+    </message>
+    <message>
+        <source>unbekannte ID %1</source>
+        <translation>unknown ID %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Beschreibung für ID %1 (erwartet &quot;%2&quot;)</source>
+        <translation>unknown description for ID %1 (expected &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>unbekannter Parameter (erwartet eine ID, eine Beschreibung wie in der Textform oder beides)</source>
+        <translation>unknown parameter (expected an ID, a description as in the text form, or both)</translation>
+    </message>
+    <message>
+        <source>die Beschreibung passt auf mehrere Parameter (IDs %1); bitte die ID voranstellen</source>
+        <translation>the description fits several parameters (IDs %1); please put the ID in front</translation>
+    </message>
+    <message>
+        <source>die Spalte „Gerät“ muss die erste sein</source>
+        <translation>the column “Gerät” must be the first</translation>
+    </message>
+    <message>
+        <source>ID %1 steht schon in der Spalte „%2“</source>
+        <translation>ID %1 is already in the column “%2”</translation>
+    </message>
+    <message>
+        <source>die Kopfzeile nennt keinen Parameter</source>
+        <translation>the header line names no parameter</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist zu groß: höchstens 1 MB und 10.000 Zeilen.</source>
+        <translation>The table is too large: at most 1 MB and 10,000 rows.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine CSV-Tabelle (sie enthält Nullbytes).</source>
+        <translation>The file is not a CSV table (it contains zero bytes).</translation>
+    </message>
+    <message>
+        <source>kein gültiges UTF-8 (die Tabelle bitte als UTF-8 speichern)</source>
+        <translation>not valid UTF-8 (please save the table as UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1 Zellen, aber die Kopfzeile hat nur %2 Spalten</source>
+        <translation>%1 cells, but the header line has only %2 columns</translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist leer.</source>
+        <translation>The table is empty.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat keine Zeile unter der Kopfzeile.</source>
+        <translation>The table has no row below the header line.</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>derselbe Stationsname „%1“ wie in Zeile %2</source>
+        <translation>the same station name “%1” as in line %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte „%2“: %3</source>
+        <translation>Line %1, column “%2”: %3</translation>
     </message>
 </context>
 <context>

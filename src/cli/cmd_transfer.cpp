@@ -17,6 +17,7 @@
 #include "modeltranslation.h"
 #include "portsearch.h"
 #include "safewrite.h"
+#include "transfercli.h"
 #include "unittransfer.h"
 
 const char* const UsageRead =
@@ -186,7 +187,8 @@ public:
     bool CancelRequested() override { return g_interrupted != 0; }
 };
 
-// --port auto: the port that greets takes its place; false after the reason went out.
+}  // namespace
+
 bool ResolveAutoPort(TRANSFEROPTIONS& options)
 {
     if (options.port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0)
@@ -202,9 +204,6 @@ bool ResolveAutoPort(TRANSFEROPTIONS& options)
     return true;
 }
 
-// Opens the trace (--trace, else $TOLVARIN_TRACE) before any port is opened and
-// writes the command's name as its first line, so that a trace that could not
-// be written ends the command before it starts; false after the reason went out.
 bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)
 {
     const QString path = options.traceFile.isEmpty() ? CLinkTrace::PathFromEnvironment() : options.traceFile;
@@ -223,26 +222,17 @@ bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)
     return true;
 }
 
-// A trace that stopped on the way is told once, after the transfer's own message.
 void ReportTraceTrouble(const TRANSFEROPTIONS& options)
 {
     if (options.trace && !options.trace->WriteError().isEmpty())
         Err(QCoreApplication::translate("Cli", "%1: Das Protokoll ist unvollständig. %2").arg(options.traceFile, options.trace->WriteError()));
 }
 
-// Ctrl+C asks the transfer to stop between two bursts instead of killing it.
-class CInterruptScope {
-public:
-    CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
-    ~CInterruptScope() { std::signal(SIGINT, m_previous); }
-    CInterruptScope(const CInterruptScope&) = delete;
-    CInterruptScope& operator=(const CInterruptScope&) = delete;
+CInterruptScope::CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
+CInterruptScope::~CInterruptScope() { std::signal(SIGINT, m_previous); }
 
-private:
-    void (*m_previous)(int);
-};
-
-}  // namespace
+bool Interrupted() { return g_interrupted != 0; }
+void ClearInterrupt() { g_interrupted = 0; }
 
 int RunRead(const QStringList& args)
 {

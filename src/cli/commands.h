@@ -26,6 +26,7 @@ int RunVerify(const QStringList& args);
 int RunPorts(const QStringList& args);
 int RunExport(const QStringList& args);
 int RunImport(const QStringList& args);
+int RunSeriesCommand(const QStringList& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -39,6 +40,7 @@ extern const char* const UsageVerify;
 extern const char* const UsagePorts;
 extern const char* const UsageExport;
 extern const char* const UsageImport;
+extern const char* const UsageSeries;
 
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.

@@ -24,6 +24,7 @@ const CliCommand Commands[] = {
     {"read", QT_TRANSLATE_NOOP("Cli", "die Konfiguration aus dem Gerät lesen"), UsageRead, RunRead},
     {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, RunWrite},
     {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, RunVerify},
+    {"series", QT_TRANSLATE_NOOP("Cli", "viele Geräte nacheinander nach einer Tabelle programmieren"), UsageSeries, RunSeriesCommand},
     {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, RunPorts},
 };
 

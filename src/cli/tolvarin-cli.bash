@@ -61,7 +61,7 @@ _tolvarin_cli()
     prog=$(_tolvarin_cli_dequote "${COMP_WORDS[0]}")
 
     if ((cword == 1)); then
-        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify ports --help --version
+        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify series ports --help --version
         return 0
     fi
     local command=${words[1]}
@@ -72,6 +72,10 @@ _tolvarin_cli()
         --margins) return 0 ;;
         --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
         --trace) _tolvarin_cli_files "$cur"; return 0 ;;
+        --log) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
+        --dry-run) compopt -o filenames 2>/dev/null; local dir; while IFS= read -r dir; do COMPREPLY+=("$dir"); done < <(compgen -d -- "$cur"); return 0 ;;
+        --next) _tolvarin_cli_add "$cur" disconnect enter; return 0 ;;
+        --keep) return 0 ;;
         --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
         -o)
             if [[ $command == export ]]; then
@@ -113,6 +117,7 @@ _tolvarin_cli()
         read) options=(--port --trace --fast --force) ;;
         verify) options=(--port --trace --fast --exact) ;;
         write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
+        series) options=(--port --log --resume --keep --no-verify --fast --next --dry-run --force) ;;
         *) return 0 ;;
     esac
     if [[ $cur == -* ]]; then
@@ -125,7 +130,7 @@ _tolvarin_cli()
     local -a given=()
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
-            --format | --paper | --margins | --pdf | --trace | --base | -o | --port) ((i++)) ;;
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run) ((i++)) ;;
             -*) ;;
             *) given+=("${words[i]}") ;;
         esac
@@ -153,6 +158,13 @@ _tolvarin_cli()
             fi
             ;;
         diff) ((${#given[@]} < 2)) && _tolvarin_cli_files "$cur" "$tvc" ;;
+        series)
+            if ((${#given[@]} == 0)); then
+                _tolvarin_cli_files "$cur" "$tvc"
+            elif ((${#given[@]} == 1)); then
+                _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'
+            fi
+            ;;
         *) ((${#given[@]} == 0)) && _tolvarin_cli_files "$cur" "$tvc" ;;
     esac
     return 0

@@ -2,8 +2,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "configfile.h"
 #include "linktiming.h"
@@ -25,6 +30,47 @@ void Log(const std::string& line)
 {
     std::fprintf(stderr, "tolvarin-sim: %s\n", line.c_str());
 }
+
+// A symbolic link at path to the unit's terminal for as long as the unit
+// runs, so that a test can unplug one unit and plug another at one path. A
+// link left behind by an ended simulator is replaced; anything else stays.
+class CLinkAtPath {
+public:
+    bool Make(const std::string& path, const std::string& target, std::string& error)
+    {
+        char existing[4096];
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && readlink(path.c_str(), existing, sizeof existing) < 0) {
+            error = path + ": ist schon vorhanden und keine symbolische Verknüpfung";
+            return false;
+        }
+        // Made beside it and renamed over it: the path never names nothing or something half made.
+        const std::string temporary = path + ".tolvarin-sim-" + std::to_string(getpid());
+        ::unlink(temporary.c_str());
+        if (symlink(target.c_str(), temporary.c_str()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+            error = path + ": " + std::strerror(errno);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        m_path = path;
+        m_target = target;
+        return true;
+    }
+    ~CLinkAtPath()
+    {
+        if (m_path.empty())
+            return;
+        // Only while it still leads to this unit: another simulator may have taken the path over.
+        char target[4096];
+        const ssize_t length = readlink(m_path.c_str(), target, sizeof target - 1);
+        if (length >= 0 && std::string(target, static_cast<std::size_t>(length)) == m_target)
+            ::unlink(m_path.c_str());
+    }
+
+private:
+    std::string m_path;
+    std::string m_target;
+};
 
 // Qt's own usage texts are English; these are the program's.
 QString HelpText(const QList<QCommandLineOption>& options)
@@ -84,6 +130,7 @@ int main(int argc, char** argv)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("die Version ausgeben"));
     const auto number = QStringLiteral("N");
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("serielle Schnittstelle statt Pseudo-Terminal"), QStringLiteral("GERÄT"));
+    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("solange das Gerät läuft, eine symbolische Verknüpfung PFAD auf sein Terminal"), QStringLiteral("PFAD"));
     const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QStringLiteral("DATEI"));
     const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("jede empfangene Konfiguration hierhin schreiben"), QStringLiteral("DATEI"));
     const QCommandLineOption paced(QStringLiteral("paced"), QStringLiteral("jedes Zeichen so langsam wie bei 4800 Baud"));
@@ -105,7 +152,7 @@ int main(int argc, char** argv)
     const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QStringLiteral("Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
     const QCommandLineOption holdSession(QStringLiteral("hold-session"), QStringLiteral("das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QStringLiteral("Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
-    const QList<QCommandLineOption> options{help, version, port, image, save, paced, noGreeting, commandSyntax,
+    const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
                                             lateEchoMs, holdSession, holdOk};
@@ -169,6 +216,11 @@ int main(int argc, char** argv)
         return 1;
     }
     channel->SetPaced(parser.isSet(paced));
+    CLinkAtPath linkAtPath;
+    if (parser.isSet(link) && !linkAtPath.Make(parser.value(link).toStdString(), channel->Path(), error)) {
+        std::fprintf(stderr, "tolvarin-sim: %s\n", error.c_str());
+        return 1;
+    }
     g_channel = channel.get();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -159,6 +159,8 @@ FileResult CheckBackupFolder(const QString& folder)
     return {};
 }
 
+QString SafeFileName(const QString& text) { return SafeForFileName(text); }
+
 QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image)
 {
     const QString stem = when.toString(QString::fromLatin1(STAMP_FORMAT)) + QLatin1Char('_') + SafeForFileName(StationName(image));

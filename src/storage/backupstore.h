@@ -29,6 +29,10 @@ FileResult CheckBackupFolder(const QString& folder);
 // when the name is taken.
 QString BackupFileName(const QString& folder, const QDateTime& when, const CConfigImage& image);
 
+// text as a file name: every character a file name cannot hold and every
+// control character replaced, no leading dot, "ohne Namen" when nothing is left.
+QString SafeFileName(const QString& text);
+
 // Saves image atomically under a new name in folder and lists it in the
 // index, then deletes the program's oldest backups (by the files' times)
 // beyond BACKUP_KEEP, never the new one nor keep (a backup being written

@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 export XDG_CONFIG_HOME=$work/config
 mkdir ordner
-touch b.TVC c.txt "mit blank.tvc" ordner/d.tvc
+touch b.TVC c.txt "mit blank.tvc" ordner/d.tvc t.CSV
 "$cli" new a.tvc || exit 1
 
 # A stand-in that lists ports, one of them with a name a shell must not run.
@@ -65,7 +65,7 @@ check()
     fi
 }
 
-check "tolvarin-cli " new show get set diff export import report read write verify ports --help --version
+check "tolvarin-cli " new show get set diff export import report read write verify series ports --help --version
 check "tolvarin-cli re" report read
 check "tolvarin-cli show --format " text tsv json
 check "tolvarin-cli show --" --format --help
@@ -88,7 +88,7 @@ check "tolvarin-cli show " a.tvc b.TVC "mit blank.tvc" ordner
 check "tolvarin-cli show ordner/" ordner/d.tvc
 check "tolvarin-cli diff a.tvc " a.tvc b.TVC "mit blank.tvc" ordner
 check "tolvarin-cli diff a.tvc b.TVC " ""
-check "tolvarin-cli import " a.tvc b.TVC c.txt fake-cli "mit blank.tvc" ordner
+check "tolvarin-cli import " a.tvc b.TVC c.txt fake-cli "mit blank.tvc" ordner t.CSV
 check "tolvarin-cli import x.txt --base " a.tvc b.TVC "mit blank.tvc" ordner
 check "tolvarin-cli export a.tvc -o c" c.txt
 # ports as the program lists them, taken literally
@@ -104,6 +104,14 @@ check "$cli set a.tvc 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=
 check "$cli set a.tvc 2=" ""
 check "$cli set a.tvc --force 29=x 15" 15= 150= 151= 152= 153= 154= 155= 156= 157= 158=
 check "$cli get nix.tvc " ""
+# series: a configuration, then a table; the options' values
+check "tolvarin-cli series " a.tvc b.TVC "mit blank.tvc" ordner
+check "tolvarin-cli series a.tvc " ordner t.CSV
+check "tolvarin-cli series a.tvc t.CSV " ""
+check "tolvarin-cli series a.tvc t.CSV --next " disconnect enter
+check "tolvarin-cli series a.tvc t.CSV --dry-run " ordner
+check "tolvarin-cli series a.tvc t.CSV --log " ordner t.CSV
+check "tolvarin-cli series a.tvc t.CSV --keep 29 --r" --resume
 
 if ((failures > 0)); then
     echo "$failures case(s) failed"

@@ -1,0 +1,222 @@
+// Series programming: one base configuration, one table row per unit.
+#include <poll.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <set>
+
+#include "backupstore.h"
+#include "cliio.h"
+#include "commands.h"
+#include "configfile.h"
+#include "configtext.h"
+#include "imagecheck.h"
+#include "modeltranslation.h"
+#include "seriesrun.h"
+#include "seriestable.h"
+#include "transfercli.h"
+
+const char* const UsageSeries =
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]\n"
+    "                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]\n"
+    "                          [--dry-run ORDNER [--force]]\n"
+    "Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.\n"
+    "TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen\n"
+    "Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);\n"
+    "eine erste Spalte \"Gerät\" benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere\n"
+    "Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.\n"
+    "Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner\n"
+    "BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;\n"
+    "warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt\n"
+    "und nicht noch einmal beschrieben.\n"
+    "--port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).\n"
+    "--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes\n"
+    "Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.\n"
+    "--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.\n"
+    "--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene\n"
+    "Dateien nur mit --force ersetzen.\n"
+    "\"Zeile N\" im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle\n"
+    "nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.\n"
+    "Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,\n"
+    "2: die Tabelle oder der Aufruf ist falsch.");
+
+namespace {
+
+// One line per step on stderr; Enter on stdin confirms the next unit.
+class CConsoleSeriesObserver : public CSeriesObserver {
+public:
+    void Step(const QString& text) override { Err(Printable(text)); }
+    void CancelDeclined(const QString& text) override
+    {
+        // As a single write: the unit takes the data; another Ctrl+C stops what follows.
+        ClearInterrupt();
+        m_stopAfterRow = true;
+        Err(text);
+    }
+    bool CancelRequested() override { return Interrupted() || m_stopAfterRow || m_inputEnded; }
+    bool NextConfirmed() override
+    {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        while (poll(&input, 1, 0) > 0) {
+            char c = 0;
+            const ssize_t got = read(STDIN_FILENO, &c, 1);
+            if (got <= 0) {
+                // Nobody can press Enter any more: the series ends as on Ctrl+C.
+                m_inputEnded = true;
+                return false;
+            }
+            if (c == '\n')
+                return true;
+        }
+        return false;
+    }
+    void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Out : Err)(summary.message); }
+
+private:
+    bool m_stopAfterRow = false;
+    bool m_inputEnded = false;
+};
+
+// A table file whole, refusing a huge one before reading it; false after the reason went out.
+bool ReadTable(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Err(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    bytes = file.read(static_cast<qint64>(SERIES_MAX_BYTES) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        Err(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// "29,2": parameters the text form names; false after the reason went out.
+bool ParseKeep(const QString& text, std::vector<std::int32_t>& ids)
+{
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok || !ConfigTextParam(id)) {
+            UsageError(QCoreApplication::translate("Cli", "--keep: \"%1\" ist keine Parameter-ID").arg(part), UsageSeries);
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return true;
+}
+
+// One file per row, named after its label; nothing is saved unless every name may be written.
+int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& folder, bool force)
+{
+    if (!QDir().mkpath(folder)) {
+        Err(QCoreApplication::translate("Cli", "%1: Der Ordner kann nicht angelegt werden.").arg(folder));
+        return EXIT_FAILED;
+    }
+    std::vector<QString> paths;
+    std::set<QString> taken;
+    for (const SeriesRow& row : table.rows) {
+        const QString stem = SafeFileName(QString::fromStdString(row.label));
+        QString name = stem + QStringLiteral(".tvc");
+        for (int n = 2; !taken.insert(name.toLower()).second; ++n)
+            name = QStringLiteral("%1 (%2).tvc").arg(stem).arg(n);
+        paths.push_back(QDir(folder).filePath(name));
+        if (!MayWriteOutput(paths.back(), force))
+            return EXIT_FAILED;
+    }
+    CConfigImage image;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        if (const auto problem = SeriesRowImage(table, i, base, image)) {
+            Err(Printable(SeriesProblemText(*problem)));
+            return EXIT_USAGE;
+        }
+        if (!SaveOrReport(paths[i], image))
+            return EXIT_FAILED;
+        Err(QCoreApplication::translate("Cli", "Zeile %1 von %2 (%3): gespeichert: %4")
+                .arg(QString::number(i + 1), QString::number(table.rows.size()),
+                     Printable(QString::fromStdString(table.rows[i].label)), Printable(paths[i])));
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int RunSeriesCommand(const QStringList& given)
+{
+    QStringList args = given;
+    QString port, log, keep, next, dryRun;
+    bool hasPort = false, hasLog = false, hasKeep = false, hasNext = false, hasDryRun = false;
+    if (!TakeOption(args, QStringLiteral("--port"), port, hasPort) || !TakeOption(args, QStringLiteral("--log"), log, hasLog)
+        || !TakeOption(args, QStringLiteral("--keep"), keep, hasKeep) || !TakeOption(args, QStringLiteral("--next"), next, hasNext)
+        || !TakeOption(args, QStringLiteral("--dry-run"), dryRun, hasDryRun))
+        return UsageError(QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert"), UsageSeries);
+    const bool resume = TakeFlag(args, QStringLiteral("--resume"));
+    const bool noVerify = TakeFlag(args, QStringLiteral("--no-verify"));
+    const bool fast = TakeFlag(args, QStringLiteral("--fast"));
+    const bool force = TakeFlag(args, QStringLiteral("--force"));
+    if (args.size() != 2 || args.at(0).startsWith(QLatin1Char('-')) || args.at(1).startsWith(QLatin1Char('-')))
+        return UsageError(QCoreApplication::translate("Cli", "series erwartet eine Konfiguration und eine Tabelle"), UsageSeries);
+    if (hasNext && next != QStringLiteral("disconnect") && next != QStringLiteral("enter"))
+        return UsageError(QCoreApplication::translate("Cli", "--next erwartet disconnect oder enter"), UsageSeries);
+    if ((hasPort && port.isEmpty()) || (hasLog && log.isEmpty()) || (hasDryRun && dryRun.isEmpty()))
+        return UsageError(QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert"), UsageSeries);
+    if (force && !hasDryRun)
+        return UsageError(QCoreApplication::translate("Cli", "--force gilt nur mit --dry-run"), UsageSeries);
+    SERIESOPTIONS options;
+    if (hasKeep && !ParseKeep(keep, options.keep))
+        return EXIT_USAGE;
+
+    const QString basePath = args.at(0);
+    const QString tablePath = args.at(1);
+    const auto base = LoadOrReport(basePath);
+    if (!base)
+        return EXIT_USAGE;
+    // Every row becomes a unit's configuration: a base that is none is refused as write refuses it.
+    const std::vector<ModelText> doubts = ConfigurationDoubtTexts(*base, QFileInfo(basePath).size());
+    if (!doubts.empty()) {
+        Err(QStringLiteral("%1: %2").arg(basePath, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
+        for (const ModelText& doubt : doubts)
+            Err(QStringLiteral("  ") + TranslatedText(doubt));
+        return EXIT_USAGE;
+    }
+    QByteArray csv;
+    if (!ReadTable(tablePath, csv))
+        return EXIT_USAGE;
+    const SeriesTableLoad load = LoadSeriesTable(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), *base);
+    if (!load.ok()) {
+        Err(QStringLiteral("%1: %2").arg(tablePath, Printable(SeriesProblemText(*load.error))));
+        return EXIT_USAGE;
+    }
+    for (const SeriesProblem& warning : load.warnings)
+        Err(QCoreApplication::translate("Cli", "%1: Warnung: %2").arg(tablePath, Printable(SeriesProblemText(warning))));
+    for (std::int32_t id : options.keep)
+        for (const SeriesColumn& column : load.table.columns)
+            if (column.id == id)
+                return UsageError(QCoreApplication::translate("Cli", "--keep %1: die Tabelle setzt diesen Parameter in der Spalte „%2“")
+                                      .arg(id)
+                                      .arg(QString::fromStdString(column.header)),
+                                  UsageSeries);
+    if (hasDryRun)
+        return DryRun(*base, load.table, dryRun, force);
+
+    options.transfer.port = port;
+    options.transfer.fast = fast;
+    options.verify = !noVerify;
+    options.resume = resume;
+    options.logPath = hasLog ? log : SeriesLogPath(tablePath);
+    options.next = next == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    if (!OpenTraceOrReport(options.transfer, "series"))
+        return EXIT_FAILED;
+    const CInterruptScope interrupt;
+    if (!ResolveAutoPort(options.transfer))
+        return EXIT_FAILED;
+    CConsoleSeriesObserver observer;
+    const SERIESSUMMARY summary = RunSeries(*base, load.table, options, observer);
+    ReportTraceTrouble(options.transfer);
+    return summary.Success() ? EXIT_OK : EXIT_FAILED;
+}

@@ -1,0 +1,337 @@
+// tolvarin-cli series against simulated units plugged one after another at
+// one path (tolvarin-sim --link), at the simulated unit's timing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "clirunner.h"
+#include "simprocess.h"
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+// A series run of tolvarin-cli whose stderr the test follows while it runs.
+class CSeriesProcess {
+public:
+    explicit CSeriesProcess(const QStringList& args)
+    {
+        m_process.start(QStringLiteral(TOLVARIN_CLI_PATH), QStringList{QStringLiteral("series")} + args);
+        m_process.waitForStarted(10000);
+    }
+    ~CSeriesProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // Until stderr holds text count times; false when the run ended or a minute passed first.
+    bool WaitFor(const QString& text, int count = 1)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            m_err += QString::fromUtf8(m_process.readAllStandardError());
+            if (m_err.count(text) >= count)
+                return true;
+            if (m_process.state() == QProcess::NotRunning || waited.elapsed() > 60000)
+                return false;
+            m_process.waitForReadyRead(50);
+        }
+    }
+    void Interrupt() { ::kill(pid_t(m_process.processId()), SIGINT); }
+    CliResult Finish()
+    {
+        CliResult result;
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(60000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+            return result;
+        }
+        result.exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+        result.out = QString::fromUtf8(m_process.readAllStandardOutput());
+        result.err = m_err + QString::fromUtf8(m_process.readAllStandardError());
+        return result;
+    }
+    const QString& Err() const { return m_err; }
+
+private:
+    QProcess m_process;
+    QString m_err;
+};
+
+class SeriesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        base = Path("base.tvc");
+        link = Path("unit");
+        log = Path("t.log.csv");
+        ASSERT_EQ(RunCli({QStringLiteral("new"), base}).exitCode, 0);
+    }
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QString Table(const char* csv) const
+    {
+        const QString path = Path("t.csv");
+        WriteWholeFile(path, QByteArray(csv));
+        return path;
+    }
+    // A unit at the link path; its configuration from image (default: a new one), what it receives to save.
+    std::unique_ptr<Simulator> Plug(const QString& save, QStringList extra = {}) const
+    {
+        extra << QStringLiteral("--link") << link << QStringLiteral("--save") << save;
+        auto sim = std::make_unique<Simulator>(extra);
+        EXPECT_FALSE(sim->port.isEmpty());
+        return sim;
+    }
+    // An image with the station name, as a file.
+    QString UnitImage(const char* name, const char* station) const
+    {
+        const QString path = Path(name);
+        EXPECT_EQ(RunCli({QStringLiteral("new"), path}).exitCode, 0);
+        EXPECT_EQ(RunCli({QStringLiteral("set"), path, QStringLiteral("29=") + S(station)}).exitCode, 0);
+        return path;
+    }
+    static QString Get(const QString& file, const char* id)
+    {
+        return RunCli({QStringLiteral("get"), file, QString::fromUtf8(id)}).out.trimmed();
+    }
+    // The log's lines below its header, each split into its fields.
+    QList<QStringList> LogLines() const
+    {
+        QList<QStringList> lines;
+        const QStringList all = QString::fromUtf8(ReadWholeFile(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < all.size(); ++i)
+            lines << all.at(i).split(QLatin1Char(';'));
+        return lines;
+    }
+
+    QTemporaryDir m_dir;
+    QString base, link, log;
+};
+
+QString Sha256Of(const QString& file)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(ReadWholeFile(file), QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace
+
+// Three units, one after the other at one path: each gets its row, verified,
+// backed up and logged with the image's checksum; the run waits for each to go.
+TEST_F(SeriesTest, ThreeUnitsOneAfterAnotherAtOnePath)
+{
+    const QString table = Table("Gerät;29;2\nHaus 1;Tor 1;ja\nHaus 2;Tor 2;nein\nHaus 3;Tor 3;\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link});
+    for (int n = 1; n <= 3; ++n) {
+        // The next unit comes once the run has seen the last one go.
+        ASSERT_TRUE(run.WaitFor(QStringLiteral("Warten auf das nächste Gerät: Zeile %1 von 3").arg(n))) << run.Err().toStdString();
+        const auto unit = Plug(Path(qPrintable(QStringLiteral("u%1.tvc").arg(n))));
+        ASSERT_TRUE(run.WaitFor(QStringLiteral("Zeile %1 von 3 (Haus %1): ok").arg(n))) << run.Err().toStdString();
+    }
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, S("Serie beendet: 3 von 3 Zeilen ok, 0 mit Fehler.\n"));
+    EXPECT_EQ(result.err.count(S("Warten auf das nächste Gerät: Zeile 2 von 3 (Haus 2) …")), 1);
+    EXPECT_EQ(result.err.count(S("wird geprüft")), 3);
+    EXPECT_TRUE(ReadWholeFile(log).startsWith("\xef\xbb\xbfZeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256\r\n"));
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        const QStringList& line = lines.at(n - 1);
+        const QString unit = Path(qPrintable(QStringLiteral("u%1.tvc").arg(n)));
+        ASSERT_EQ(line.size(), 8);
+        EXPECT_EQ(line.at(0), QString::number(n));
+        EXPECT_EQ(line.at(1), QStringLiteral("Haus %1").arg(n));
+        EXPECT_EQ(line.at(4), QStringLiteral("ok"));
+        EXPECT_TRUE(QFile::exists(line.at(6))) << line.at(6).toStdString();
+        EXPECT_EQ(line.at(7), Sha256Of(unit));
+        EXPECT_EQ(Get(unit, "29"), QStringLiteral("Tor %1").arg(n));
+        EXPECT_EQ(Get(unit, "2"), n == 1 ? QStringLiteral("ja") : Get(base, "2")) << n;
+        EXPECT_FALSE(Get(unit, "42").isEmpty());
+    }
+    EXPECT_EQ(Get(Path("u2.tvc"), "2"), QStringLiteral("nein"));
+}
+
+// A unit this series has written comes back: it is told and left alone, and
+// the row waits for the next unit.
+TEST_F(SeriesTest, SameUnitAgainIsNotWritten)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+    {
+        const auto first = Plug(Path("a.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 2 (A): ok"))) << run.Err().toStdString();
+    }
+    ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile 2 von 2 (B) …")));
+    {
+        const auto again = Plug(Path("again.tvc"), {QStringLiteral("--image"), Path("a.tvc")});
+        ASSERT_TRUE(run.WaitFor(S("Dieses Gerät wurde bereits mit Zeile 1 beschrieben. Bitte das nächste Gerät anschließen.")))
+            << run.Err().toStdString();
+    }
+    ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile 2 von 2 (B) …"), 2));
+    {
+        const auto second = Plug(Path("b.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Zeile 2 von 2 (B): ok"))) << run.Err().toStdString();
+    }
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("again.tvc")));
+    EXPECT_EQ(Get(Path("b.tvc"), "29"), QStringLiteral("Tor B"));
+    EXPECT_EQ(LogLines().size(), 2);
+}
+
+// --keep takes the station name from the unit; the table's cells still apply.
+TEST_F(SeriesTest, KeepKeepsTheUnitsStationName)
+{
+    const QString table = Table("2\nja\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--keep"), QStringLiteral("29"),
+                        QStringLiteral("--no-verify")});
+    const auto unit = Plug(Path("u.tvc"), {QStringLiteral("--image"), UnitImage("pforte.tvc", "Pforte")});
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Get(Path("u.tvc"), "29"), QStringLiteral("Pforte"));
+    EXPECT_EQ(Get(Path("u.tvc"), "2"), QStringLiteral("ja"));
+    // The row is labelled by the table's own station name, the base's.
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Zeile 1 von 1 (%1): ok").arg(Get(base, "29")))) << result.err.toStdString();
+}
+
+// A unit that fails in the middle is logged with its message; the run goes
+// on with the next unit once it is gone, and ends with status 1.
+TEST_F(SeriesTest, FailingUnitInTheMiddleIsLoggedAndTheNextIsDone)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\nC;Tor C\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+    {
+        const auto unit = Plug(Path("a.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 3 (A): ok"))) << run.Err().toStdString();
+    }
+    ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile 2 von 3 (B) …")));
+    {
+        const auto unit = Plug(Path("b.tvc"), {QStringLiteral("--open-timeout-at"), QStringLiteral("100")});
+        ASSERT_TRUE(run.WaitFor(S("Zeile 2 von 3 (B): Fehler: Kommunikationsfehler! (Open Timeout)"))) << run.Err().toStdString();
+        ASSERT_TRUE(run.WaitFor(S("Bitte das Gerät abziehen und das nächste anschließen."), 2));
+    }
+    ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile 3 von 3 (C) …")));
+    {
+        const auto unit = Plug(Path("c.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Zeile 3 von 3 (C): ok"))) << run.Err().toStdString();
+    }
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.endsWith(S("Serie beendet: 2 von 3 Zeilen ok, 1 mit Fehler.\n"))) << result.err.toStdString();
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(1).at(4), QStringLiteral("Fehler"));
+    EXPECT_TRUE(lines.at(1).at(5).startsWith(S("Kommunikationsfehler! (Open Timeout) Bitte starten Sie"))) << lines.at(1).at(5).toStdString();
+    EXPECT_TRUE(lines.at(1).at(7).isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("b.tvc")));
+    EXPECT_EQ(Get(Path("c.tvc"), "29"), QStringLiteral("Tor C"));
+}
+
+// Ctrl+C while the run waits for the second unit; --resume then skips the
+// row logged ok, knows its unit again from the log, and does the rest.
+TEST_F(SeriesTest, ResumeAfterAStop)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    {
+        CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+        {
+            const auto unit = Plug(Path("a.tvc"));
+            ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 2 (A): ok"))) << run.Err().toStdString();
+        }
+        ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile 2 von 2 (B) …")));
+        run.Interrupt();
+        const CliResult stopped = run.Finish();
+        EXPECT_EQ(stopped.exitCode, 1);
+        EXPECT_TRUE(stopped.err.endsWith(S("Serie abgebrochen: 1 von 2 Zeilen ok, 0 mit Fehler.\n"))) << stopped.err.toStdString();
+    }
+    CSeriesProcess resumed({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify"), QStringLiteral("--resume")});
+    ASSERT_TRUE(resumed.WaitFor(S("Zeile 1 von 2 (A): laut Protokoll schon ok, übersprungen")));
+    {
+        const auto again = Plug(Path("again.tvc"), {QStringLiteral("--image"), Path("a.tvc")});
+        ASSERT_TRUE(resumed.WaitFor(S("Dieses Gerät wurde bereits mit Zeile 1 beschrieben."))) << resumed.Err().toStdString();
+    }
+    ASSERT_TRUE(resumed.WaitFor(S("Warten auf das nächste Gerät: Zeile 2 von 2 (B) …"), 2));
+    {
+        const auto unit = Plug(Path("b.tvc"));
+        ASSERT_TRUE(resumed.WaitFor(S("Zeile 2 von 2 (B): ok"))) << resumed.Err().toStdString();
+    }
+    const CliResult result = resumed.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("again.tvc")));
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).at(0), QStringLiteral("1"));
+    EXPECT_EQ(lines.at(1).at(0), QStringLiteral("2"));
+}
+
+// A dry run saves one configuration per row, named after its label, and
+// nothing at all when the table has an error or a file is in the way.
+TEST_F(SeriesTest, DryRunSavesOneFilePerRow)
+{
+    const QString out = Path("out/sub");
+    const QString table = Table("Gerät;29;2\nHaus/1;Tor 1;ja\nHaus/1;Tor 2;\n");
+    const CliResult result = RunCli({QStringLiteral("series"), base, table, QStringLiteral("--dry-run"), out});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("Haus_1 (2).tvc"), QStringLiteral("Haus_1.tvc")}));
+    EXPECT_EQ(Get(out + QStringLiteral("/Haus_1.tvc"), "29"), QStringLiteral("Tor 1"));
+    EXPECT_EQ(Get(out + QStringLiteral("/Haus_1.tvc"), "2"), QStringLiteral("ja"));
+    EXPECT_EQ(Get(out + QStringLiteral("/Haus_1 (2).tvc"), "29"), QStringLiteral("Tor 2"));
+    EXPECT_EQ(Get(out + QStringLiteral("/Haus_1 (2).tvc"), "2"), Get(base, "2"));
+
+    // Files in the way: refused before anything is saved, replaced with --force.
+    const QByteArray before = ReadWholeFile(out + QStringLiteral("/Haus_1 (2).tvc"));
+    QFile::remove(out + QStringLiteral("/Haus_1.tvc"));
+    const CliResult refused = RunCli({QStringLiteral("series"), base, table, QStringLiteral("--dry-run"), out});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/Haus_1.tvc")));
+    EXPECT_EQ(RunCli({QStringLiteral("series"), base, table, QStringLiteral("--dry-run"), out, QStringLiteral("--force")}).exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(out + QStringLiteral("/Haus_1 (2).tvc")), before);
+
+    const QString empty = Path("empty");
+    const CliResult bad = RunCli({QStringLiteral("series"), base, Table("Gerät;29;2\nA;X;ja\nB;Y;vielleicht\n"),
+                                  QStringLiteral("--dry-run"), empty});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err, QStringLiteral("%1: Zeile 3, Spalte „2“: unbekannter Wert\n").arg(Path("t.csv")));
+    EXPECT_FALSE(QFile::exists(empty));
+}
+
+// Whatever is wrong before the first unit ends the run before any port is opened.
+TEST_F(SeriesTest, RefusesBeforeTheFirstUnit)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nA2;Tor A\n");
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QString err;
+    };
+    const QList<Case> cases = {
+        {{QStringLiteral("--port"), link, QStringLiteral("--log"), Path("missing/log.csv")}, 1,
+         S("Das Protokoll %1 kann nicht geschrieben werden: Der Ordner %2 existiert nicht.").arg(Path("missing/log.csv"), Path("missing"))},
+        {{QStringLiteral("--keep"), QStringLiteral("29")}, 2, S("--keep 29: die Tabelle setzt diesen Parameter in der Spalte „29“")},
+        {{QStringLiteral("--keep"), QStringLiteral("29x")}, 2, S("--keep: \"29x\" ist keine Parameter-ID")},
+        {{QStringLiteral("--next"), QStringLiteral("later")}, 2, S("--next erwartet disconnect oder enter")},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(QStringList{QStringLiteral("series"), base, table} + c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.err)) << result.err.toStdString();
+        // The duplicate station name is only a warning.
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(result.err.contains(S("Warnung: Zeile 3: derselbe Stationsname „Tor A“ wie in Zeile 2"))) << result.err.toStdString();
+        }
+    }
+}
