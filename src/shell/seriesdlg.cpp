@@ -158,7 +158,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     auto* grid = new QGridLayout(options);
     m_verifyCheck = new QCheckBox(tr("Nach dem Schreiben &prüfen"), options);
     m_verifyCheck->setChecked(true);
-    m_fastCheck = new QCheckBox(tr("&Schnelle Übertragung"), options);
+    m_fastCheck = new QCheckBox(tr("Sc&hnelle Übertragung"), options);
     m_fastCheck->setChecked(transfer.fast);
     m_keepEdit = new QLineEdit(options);
     m_keepEdit->setPlaceholderText(tr("z. B. 29,30"));
@@ -166,7 +166,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     auto* keepLabel = new QLabel(tr("&Behalten (IDs):"), options);
     keepLabel->setBuddy(m_keepEdit);
     m_disconnectRadio = new QRadioButton(tr("Nächstes Gerät erkennen, wenn das vorige &abgezogen ist"), options);
-    m_confirmRadio = new QRadioButton(tr("Nächstes Gerät mit der Schaltfläche „Nächstes Gerät“ &bestätigen"), options);
+    m_confirmRadio = new QRadioButton(tr("Nächstes Gerät mit der Schaltfläche „Nächstes Gerät“ bestäti&gen"), options);
     m_disconnectRadio->setChecked(true);
     m_logEdit = new QLineEdit(options);
     m_logEdit->setObjectName(QStringLiteral("LogEdit"));
