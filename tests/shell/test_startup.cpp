@@ -74,7 +74,7 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[0]->menu()),
               QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...",
                            "E&xportieren...", "I&mportieren...", "&Vergleichen mit...", "-",
-                           "Konfiguration &lesen", "Konfiguration &schreiben", "Sicherung &zurückschreiben…", "-", "&Drucken...\tStrg+P",
+                           "Konfiguration &lesen", "Konfiguration &schreiben", "Sicherung &zurückschreiben…", "Ser&ienprogrammierung…", "-", "&Drucken...\tStrg+P",
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y"}));
