@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -150,50 +151,65 @@ TEST_F(SeriesDlgTest, ABadTableShowsWhereAndWhyAndNothingCanStart)
     EXPECT_TRUE(log.shown.empty());
 }
 
-// Two units, one after the other at one path, as a person plugs them; each
-// keeps its own alarm text.
+// Two units, one after the other at one path, as a person plugs them: told
+// apart by the unplugging, or by "Nächstes Gerät"; each keeps its own alarm text.
 TEST_F(SeriesDlgTest, RunsTwoUnitsToOkAndLogsThem)
 {
-    CSimulatedUnit first(UnitImage("Alt 1", "Eins"));
-    CSimulatedUnit second(UnitImage("Alt 2", "Zwei"));
-    ASSERT_FALSE(first.Path().isEmpty());
-    ASSERT_FALSE(second.Path().isEmpty());
-    const QString port = FilePath(QStringLiteral("tolvarin-series-%1").arg(QCoreApplication::applicationPid()));
-    ASSERT_TRUE(QFile::link(first.Path(), port));
-    const QString table = WriteFile(QStringLiteral("serie.csv"), "Gerät;29\nHaus 1;H1\nHaus 2;H2\n");
-    auto dialog = NewDialog(port);
-    ASSERT_TRUE(dialog->LoadTable(table));
-    dialog->KeepEdit()->setText(QStringLiteral("30"));
-    dialog->show();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Nächstes Gerät" : "unplugged");
+        log.shown.clear();
+        CSimulatedUnit first(UnitImage("Alt 1", "Eins"));
+        CSimulatedUnit second(UnitImage("Alt 2", "Zwei"));
+        ASSERT_FALSE(first.Path().isEmpty());
+        ASSERT_FALSE(second.Path().isEmpty());
+        const QString port = FilePath(QStringLiteral("tolvarin-series-%1-%2").arg(QCoreApplication::applicationPid()).arg(confirm));
+        ASSERT_TRUE(QFile::link(first.Path(), port));
+        const QString name = QStringLiteral("serie-%1").arg(confirm);
+        const QString table = WriteFile(name + QStringLiteral(".csv"), "Gerät;29\nHaus 1;H1\nHaus 2;H2\n");
+        auto dialog = NewDialog(port);
+        ASSERT_TRUE(dialog->LoadTable(table));
+        dialog->KeepEdit()->setText(QStringLiteral("30"));
+        dialog->ConfirmNextRadio()->setChecked(confirm);
+        dialog->show();
 
-    ASSERT_TRUE(dialog->StartRun(false));
-    EXPECT_FALSE(dialog->StartButton()->isEnabled());
-    EXPECT_TRUE(dialog->CancelButton()->isEnabled());
-    ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 0, QStringLiteral("ok")); }))
-        << dialog->StepLine()->text().toStdString();
-    // Unplugged; the next one only once the window waits for it.
-    QFile::remove(port);
-    ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 1, QStringLiteral("wartet")); }));
-    ASSERT_TRUE(QFile::link(second.Path(), port));
-    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+        ASSERT_TRUE(dialog->StartRun(false));
+        EXPECT_FALSE(dialog->StartButton()->isEnabled());
+        EXPECT_TRUE(dialog->CancelButton()->isEnabled());
+        EXPECT_FALSE(dialog->NextButton()->isEnabled());
+        ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 0, QStringLiteral("ok")); }))
+            << dialog->StepLine()->text().toStdString();
+        if (confirm) {
+            ASSERT_TRUE(WaitFor([&] { return dialog->NextButton()->isEnabled(); }));
+            QFile::remove(port);
+            ASSERT_TRUE(QFile::link(second.Path(), port));
+            dialog->NextButton()->click();
+        } else {
+            // Unplugged; the next one only once the window waits for it.
+            QFile::remove(port);
+            ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 1, QStringLiteral("wartet")); }));
+            ASSERT_TRUE(QFile::link(second.Path(), port));
+        }
+        ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
 
-    EXPECT_EQ(Column(*dialog, CSeriesDlg::StateColumn), (QStringList{QStringLiteral("ok"), QStringLiteral("ok")}));
-    EXPECT_EQ(ValueText(first.unit.Image(), 29), "H1");
-    EXPECT_EQ(ValueText(second.unit.Image(), 29), "H2");
-    EXPECT_EQ(ValueText(first.unit.Image(), 30), "Eins");
-    EXPECT_EQ(ValueText(second.unit.Image(), 30), "Zwei");
-    ASSERT_EQ(log.shown.size(), 1u);
-    EXPECT_EQ(log.shown[0].kind, MessageKind::Information);
-    EXPECT_EQ(log.shown[0].text, QStringLiteral("Serie beendet: 2 von 2 Zeilen ok, 0 mit Fehler."));
-    EXPECT_EQ(dialog->StepLine()->text(), log.shown[0].text);
-    const QList<QByteArray> lines = ReadFile(FilePath(QStringLiteral("serie.log.csv"))).split('\n');
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[1].startsWith("1;Haus 1;")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(";ok;"));
-    EXPECT_TRUE(lines[2].startsWith("2;Haus 2;")) << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].contains(";ok;"));
-    EXPECT_TRUE(dialog->StartButton()->isEnabled());
-    QFile::remove(port);
+        EXPECT_EQ(Column(*dialog, CSeriesDlg::StateColumn), (QStringList{QStringLiteral("ok"), QStringLiteral("ok")}));
+        EXPECT_EQ(ValueText(first.unit.Image(), 29), "H1");
+        EXPECT_EQ(ValueText(second.unit.Image(), 29), "H2");
+        EXPECT_EQ(ValueText(first.unit.Image(), 30), "Eins");
+        EXPECT_EQ(ValueText(second.unit.Image(), 30), "Zwei");
+        ASSERT_EQ(log.shown.size(), 1u);
+        EXPECT_EQ(log.shown[0].kind, MessageKind::Information);
+        EXPECT_EQ(log.shown[0].text, QStringLiteral("Serie beendet: 2 von 2 Zeilen ok, 0 mit Fehler."));
+        EXPECT_EQ(dialog->StepLine()->text(), log.shown[0].text);
+        const QList<QByteArray> lines = ReadFile(FilePath(name + QStringLiteral(".log.csv"))).split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[1].startsWith("1;Haus 1;")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(";ok;"));
+        EXPECT_TRUE(lines[2].startsWith("2;Haus 2;")) << lines[2].toStdString();
+        EXPECT_TRUE(lines[2].contains(";ok;"));
+        EXPECT_TRUE(dialog->StartButton()->isEnabled());
+        EXPECT_FALSE(dialog->NextButton()->isEnabled());
+        QFile::remove(port);
+    }
 }
 
 // Abbrechen while the window waits for a unit ends the run at once; closing
