@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -18,6 +19,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+QByteArray ReadLog(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 TRANSFEROPTIONS UnitTiming(const CSimulatedUnit& sim)
@@ -28,6 +35,11 @@ TRANSFEROPTIONS UnitTiming(const CSimulatedUnit& sim)
     return options;
 }
 
+// At the unit's own timing a read gives up after about 60 ms of silence, which
+// a machine busy with builds can cause: a pass that fails so is run again
+// (at most three times), and the figures come from passes that succeeded.
+constexpr int Attempts = 3;
+
 void BM_SeriesOverhead(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -36,37 +48,55 @@ void BM_SeriesOverhead(benchmark::State& state)
     CSimulatedUnit sim(base.data, {}, SIMTIMING{}, true);
     double transfersMs = 0;
     double rowMs = 0;
+    int retries = 0;
     for (auto _ : state) {
         // The transfers alone: read (as the backup does), then write with verify.
-        auto start = Clock::now();
-        CRecordingObserver reading;
-        CConfigImage unit;
-        const bool read = ReadFromUnit(unit, reading, UnitTiming(sim));
-        CRecordingObserver writing;
-        CConfigImage image;
-        image.data = unit.data;
-        SAFEWRITEOPTIONS safe;
-        safe.verify = true;
-        const bool written = WriteToUnitSafely(image, writing, UnitTiming(sim), safe).success;
-        transfersMs = MsSince(start);
-        if (!read || !written)
-            state.SkipWithError("transfer failed");
-
+        QString failure;
+        for (int attempt = 0; attempt < Attempts; ++attempt, ++retries) {
+            const auto start = Clock::now();
+            CRecordingObserver reading;
+            CConfigImage unit;
+            if (!ReadFromUnit(unit, reading, UnitTiming(sim))) {
+                failure = reading.message;
+                continue;
+            }
+            CRecordingObserver writing;
+            CConfigImage image;
+            image.data = unit.data;
+            SAFEWRITEOPTIONS safe;
+            safe.verify = true;
+            if (!WriteToUnitSafely(image, writing, UnitTiming(sim), safe).success) {
+                failure = writing.message;
+                continue;
+            }
+            transfersMs = MsSince(start);
+            failure.clear();
+            break;
+        }
         // One row of a series on the same unit.
-        SERIESOPTIONS options;
-        options.transfer = UnitTiming(sim);
-        options.backupFolder = dir.filePath(QStringLiteral("backups"));
-        options.logPath = dir.filePath(QStringLiteral("series.log.csv"));
-        CSeriesObserver observer;
-        start = Clock::now();
-        const SERIESSUMMARY summary = RunSeries(base, table.table, options, observer);
-        rowMs = MsSince(start);
-        if (!summary.Success())
-            state.SkipWithError(summary.message.toStdString().c_str());
+        for (int attempt = 0; failure.isEmpty() && attempt < Attempts; ++attempt, ++retries) {
+            SERIESOPTIONS options;
+            options.transfer = UnitTiming(sim);
+            options.backupFolder = dir.filePath(QStringLiteral("backups"));
+            options.logPath = dir.filePath(QStringLiteral("series%1.log.csv").arg(attempt));
+            CSeriesObserver observer;
+            const auto start = Clock::now();
+            const SERIESSUMMARY summary = RunSeries(base, table.table, options, observer);
+            if (!summary.Success()) {
+                failure = QString::fromUtf8(ReadLog(options.logPath));
+                continue;
+            }
+            rowMs = MsSince(start);
+            failure.clear();
+            break;
+        }
+        if (!failure.isEmpty())
+            state.SkipWithError(failure.toStdString().c_str());
     }
     state.counters["transfers_ms"] = transfersMs;
     state.counters["series_row_ms"] = rowMs;
     state.counters["added_per_unit_ms"] = rowMs - transfersMs;
+    state.counters["failed_passes"] = retries;
 }
 
 BENCHMARK(BM_SeriesOverhead)->Name("series_added_per_unit")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -51,12 +51,12 @@ public:
     void Step(const QString& text) override { Err(Printable(text)); }
     void CancelDeclined(const QString& text) override
     {
-        // As a single write: the unit takes the data; another Ctrl+C stops what follows.
+        // As a single write: the unit takes the data, the series ends after the row;
+        // another Ctrl+C stops what follows (the verify).
         ClearInterrupt();
-        m_stopAfterRow = true;
         Err(text);
     }
-    bool CancelRequested() override { return Interrupted() || m_stopAfterRow || m_inputEnded; }
+    bool CancelRequested() override { return Interrupted() || m_inputEnded; }
     bool NextConfirmed() override
     {
         pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -76,7 +76,6 @@ public:
     void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Out : Err)(summary.message); }
 
 private:
-    bool m_stopAfterRow = false;
     bool m_inputEnded = false;
 };
 

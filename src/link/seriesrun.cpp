@@ -356,9 +356,9 @@ private:
                                                                       : SeriesResult::Failed;
         // Verified means the unit was seen back from its restart.
         const bool restarting = result.written && !m_options.verify;
+        // A cancel that came too late for the write ends the series after this row.
+        m_stopAfterRow = writing.declined;
         EndRow(index, entry, outcome, result.message, restarting);
-        if (writing.declined && !m_end)
-            Cancel();
         return true;
     }
 
@@ -391,6 +391,8 @@ private:
             Stop(RunText(MSG_LOG_STOPPED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
             return;
         }
+        if (m_stopAfterRow)
+            Cancel();
         if (m_end || index + 1 == m_table.rows.size())
             return;
         if (WaitUntilGone(restarting) == Wait::Cancelled)
@@ -407,6 +409,7 @@ private:
     CAppendFile m_log;
     SERIESSUMMARY m_summary;
     bool m_end = false;
+    bool m_stopAfterRow = false;
     std::map<int, QString> m_done;         // rows logged ok earlier, with their labels
     std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
 };

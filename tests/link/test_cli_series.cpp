@@ -51,6 +51,7 @@ public:
         }
     }
     void Interrupt() { ::kill(pid_t(m_process.processId()), SIGINT); }
+    void Enter() { m_process.write("\n"); }
     CliResult Finish()
     {
         CliResult result;
@@ -276,6 +277,25 @@ TEST_F(SeriesTest, ResumeAfterAStop)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).at(0), QStringLiteral("1"));
     EXPECT_EQ(lines.at(1).at(0), QStringLiteral("2"));
+}
+
+// --next enter: the next unit counts as connected once Enter is pressed,
+// whether the last one is gone or not.
+TEST_F(SeriesTest, NextEnterWaitsForEnter)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify"), QStringLiteral("--next"),
+                        QStringLiteral("enter")});
+    {
+        const auto unit = Plug(Path("a.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Bitte das nächste Gerät anschließen und bestätigen."))) << run.Err().toStdString();
+    }
+    const auto unit = Plug(Path("b.tvc"));
+    run.Enter();
+    ASSERT_TRUE(run.WaitFor(S("Zeile 2 von 2 (B): ok"))) << run.Err().toStdString();
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Get(Path("b.tvc"), "29"), QStringLiteral("Tor B"));
 }
 
 // A dry run saves one configuration per row, named after its label, and
