@@ -77,16 +77,16 @@ public:
     }
     void CancelDeclined(const QString& text) override
     {
-        // The unit takes the data whatever happens: let the write and its
-        // check end, and stop once the row is logged.
-        m_stopAfterRow = true;
+        // The unit takes the data whatever happens: the run lets the write
+        // and its check end and stops after the row; Abbrechen again stops the check.
         m_cancel = false;
-        Post([d = &m_dialog, text] { d->m_status->setText(text); });
+        Post([d = &m_dialog, text] {
+            d->m_status->setText(text);
+            d->m_cancelButton->setEnabled(true);
+        });
     }
     void RowLogged(std::size_t row, const SERIESLOGENTRY& entry) override
     {
-        if (m_stopAfterRow)
-            m_cancel = true;
         Post([d = &m_dialog, row, message = entry.message] {
             if (QTableWidgetItem* item = d->m_grid->item(static_cast<int>(row), StateColumn))
                 item->setToolTip(message);
@@ -121,7 +121,6 @@ private:
 
     CSeriesDlg& m_dialog;
     std::atomic<bool> m_cancel{false};
-    std::atomic<bool> m_stopAfterRow{false};
     std::atomic<bool> m_next{false};
     std::atomic<bool> m_asking{false};
 };
