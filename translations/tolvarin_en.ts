@@ -416,6 +416,16 @@ Last state</translation>
         <source>Geänderte Werte: %1</source>
         <translation>Changed values: %1</translation>
     </message>
+    <message>
+        <source>Ser&amp;ienprogrammierung…</source>
+        <translation>Ser&amp;ies Programming…</translation>
+    </message>
+    <message>
+        <source>Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.
+Serienprogrammierung</source>
+        <translation>Programs unit after unit from a table, with this document as the base.
+Series Programming</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -853,6 +863,155 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Max. 24 Zeichen</source>
         <translation>Max. 24 characters</translation>
+    </message>
+</context>
+<context>
+    <name>CSeriesDlg</name>
+    <message>
+        <source>Die Tabelle %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The table %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>Serienprogrammierung</source>
+        <translation>Series Programming</translation>
+    </message>
+    <message>
+        <source>Tabelle:</source>
+        <translation>Table:</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle wählen…</source>
+        <translation>Choose &amp;Table…</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben &amp;prüfen</source>
+        <translation>&amp;Verify after writing</translation>
+    </message>
+    <message>
+        <source>Sc&amp;hnelle Übertragung</source>
+        <translation>&amp;Fast transfer</translation>
+    </message>
+    <message>
+        <source>z. B. 29,30</source>
+        <translation>e.g. 29,30</translation>
+    </message>
+    <message>
+        <source>Parameter-IDs, deren Werte jedes Gerät behält (aus dem gelesenen Gerät)</source>
+        <translation>Parameter ids whose values each unit keeps (from the unit as read)</translation>
+    </message>
+    <message>
+        <source>&amp;Behalten (IDs):</source>
+        <translation>&amp;Keep (ids):</translation>
+    </message>
+    <message>
+        <source>Nächstes Gerät erkennen, wenn das vorige &amp;abgezogen ist</source>
+        <translation>Detect the next unit when the previous one is &amp;unplugged</translation>
+    </message>
+    <message>
+        <source>Nächstes Gerät mit der Schaltfläche „Nächstes Gerät“ bestäti&amp;gen</source>
+        <translation>Confirm the next unit with the “Next Unit” &amp;button</translation>
+    </message>
+    <message>
+        <source>P&amp;rotokoll:</source>
+        <translation>&amp;Log:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Fortsetzen</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>Überspringt die Zeilen, die das Protokoll als ok führt.</source>
+        <translation>Skips the rows that the log has as ok.</translation>
+    </message>
+    <message>
+        <source>&amp;Nächstes Gerät</source>
+        <translation>&amp;Next Unit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>wartet</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>liest</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>schreibt</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>prüft</source>
+        <translation>verifying</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>übersprungen</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Behalten: „%1“ ist keine Parameter-ID.</source>
+        <translation>Keep: “%1” is no parameter id.</translation>
+    </message>
+    <message>
+        <source>Behalten: Parameter %1 setzt die Tabelle in der Spalte „%2“.</source>
+        <translation>Keep: the table sets parameter %1 in the column “%2”.</translation>
+    </message>
+    <message>
+        <source>Bitte ein Protokoll angeben.</source>
+        <translation>Please give a log.</translation>
+    </message>
+    <message>
+        <source>Die Serie endet nach dem laufenden Schritt …</source>
+        <translation>The series ends after the current step …</translation>
+    </message>
+    <message>
+        <source>Die Serienprogrammierung läuft noch. Nach dem laufenden Schritt beenden und das Fenster schließen?</source>
+        <translation>Series programming is still running. End it after the current step and close the window?</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2147,14 @@ Options:
     <message>
         <source>Exportieren</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tabelle (*.csv);;Alle Dateien (*)</source>
+        <translation>Table (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tabelle wählen</source>
+        <translation>Choose Table</translation>
     </message>
 </context>
 <context>

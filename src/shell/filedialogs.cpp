@@ -27,8 +27,15 @@ QString WithDefaultSuffix(const QString& path, const char* suffix = CONFIG_FILE_
     return path + QLatin1Char('.') + QLatin1String(suffix);
 }
 
+constexpr const char* SERIES_TABLE_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Tabelle (*.csv);;Alle Dateien (*)");
 constexpr const char* TEXT_FILE_SUFFIX = "txt";
 constexpr const char* TEXT_DIALOG_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Konfiguration als Text (*.txt);;Alle Dateien (*)");
+
+std::function<QString()>& SeriesTableHandler()
+{
+    static std::function<QString()> handler;
+    return handler;
+}
 
 }  // namespace
 
@@ -86,3 +93,13 @@ QString AskSaveTextFileName(QWidget* parent, const QString& suggestion)
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }
 
 void SetBackupDialogHandler(std::function<QString(const QString& folder)> handler) { BackupHandler() = std::move(handler); }
+
+QString AskSeriesTableFileName(QWidget* parent)
+{
+    if (SeriesTableHandler())
+        return SeriesTableHandler()();
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "Tabelle wählen"), QString(),
+                                        QCoreApplication::translate("FileDialogs", SERIES_TABLE_FILTER));
+}
+
+void SetSeriesTableDialogHandler(std::function<QString()> handler) { SeriesTableHandler() = std::move(handler); }

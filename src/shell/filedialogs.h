@@ -27,3 +27,8 @@ struct FileDialogHandler {
 void SetFileDialogHandler(FileDialogHandler handler);
 // Replaces the backup question; an empty function restores the real dialog.
 void SetBackupDialogHandler(std::function<QString(const QString& folder)> handler);
+
+// The table of a series programming (CSV).
+QString AskSeriesTableFileName(QWidget* parent);
+// Replaces that question; an empty function restores the real dialog.
+void SetSeriesTableDialogHandler(std::function<QString()> handler);

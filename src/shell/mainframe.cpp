@@ -30,6 +30,7 @@
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
+#include "seriesdlg.h"
 #include "settings.h"
 #include "setupdlg.h"
 #include "shortcuts.h"
@@ -177,6 +178,9 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(file, ID_RESTORE_BACKUP, tr("Sicherung &zurückschreiben…"),
                        tr("Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben")),
             &QAction::triggered, this, &CMainFrame::OnRestoreBackup);
+    connect(AddCommand(file, ID_SERIES_PROGRAMMING, tr("Ser&ienprogrammierung…"),
+                       tr("Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.\nSerienprogrammierung")),
+            &QAction::triggered, this, &CMainFrame::OnSeriesProgramming);
     file->addSeparator();
     connect(withShortcut(AddCommand(file, ID_FILE_PRINT, tr("&Drucken...\tStrg+P"),
                                     tr("Druckt das aktive Dokument.\nDrucken")),
@@ -762,6 +766,22 @@ void CMainFrame::OnRestoreBackup()
     const QString path = AskBackupFileName(this, BackupFolderFromSettings());
     if (!path.isEmpty())
         RestoreBackup(path, true);
+}
+
+void CMainFrame::OnSeriesProgramming()
+{
+    // The base is what the pages show, and it goes to every unit: the same
+    // checks as a write, once for the whole series.
+    if (!m_view->UpdatePages(true))
+        return;
+    if (!ConfigurationDoubts(m_doc).empty() &&
+        ShowUserMessage(this, MessageKind::Question,
+                        QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // Modal: the base and the port stay the series' own while it runs.
+    CSeriesDlg dialog(m_doc, TransferOptions(), this);
+    dialog.exec();
 }
 
 void CMainFrame::RestoreBackup(const QString& path, bool confirm)

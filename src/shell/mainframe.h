@@ -38,6 +38,8 @@ public:
     // Writes a backup chosen in the backup folder back to the unit, with the
     // safeguards of every write; the document stays as it is.
     void OnRestoreBackup();
+    // Programs unit after unit from a table, the document as the base.
+    void OnSeriesProgramming();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -143,4 +145,5 @@ enum : int {
     ID_VIEW_HIGHLIGHT_CHANGES = 32794,
     ID_VIEW_COMPARE_DEFAULTS = 32795,
     ID_VIEW_COMPARE_LAST = 32796,
+    ID_SERIES_PROGRAMMING = 32797,
 };

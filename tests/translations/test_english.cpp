@@ -34,6 +34,7 @@
 #include "portsearch.h"
 #include "printstatusdlg.h"
 #include "progressdlg.h"
+#include "seriesdlg.h"
 #include "setupdlg.h"
 #include "tolvarinapp.h"
 #include "versionrecord.h"
@@ -144,6 +145,8 @@ ShownTexts CollectWindows()
     progress.SetStatus(LinkText(STATUS_READING));
     QCoreApplication::processEvents();
     Collect(&progress, QStringLiteral("progress"), out);
+    CSeriesDlg series(mine, TRANSFEROPTIONS{});
+    Collect(&series, QStringLiteral("series"), out);
     return out;
 }
 
