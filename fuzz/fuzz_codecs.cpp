@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,10 @@ bool AllDigits(const std::string& text)
     return !text.empty();
 }
 
-// before: the image as the input gave it, which every row starts from and is left at.
-void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input, const std::vector<std::uint8_t>& before)
+// before: the image as the input gave it, which every row starts from and is left at;
+// number: a value drawn from the input, written to every row.
+void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input, std::int32_t number,
+              const std::vector<std::uint8_t>& before)
 {
     const std::int32_t id = row.id;
     std::string text = "unchanged";
@@ -96,10 +99,7 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
         image.GetValueText(id, stored);
         FUZZ_CHECK(stored == expected);
     }
-    std::uint32_t number = 0;
-    for (const char c : input)
-        number = number * 31 + std::uint8_t(c);
-    image.SetValue(id, std::int32_t(number));
+    image.SetValue(id, number);
     FUZZ_CHECK(SameOutside(before, image.data, first, end));
     image.data = before;
 }
@@ -116,11 +116,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         imageSize = std::int32_t((data[1] << 8 | data[2]) % (ConfigImageSize + 64));
         at = 3;
     }
-    CConfigImage image(imageSize);
+    // An image of the unit's size, the common case, is not built anew for
+    // every input: one is kept and reset to the defaults a new one holds.
+    static CConfigImage full;
+    static const std::vector<std::uint8_t> defaults = CConfigImage().data;
+    std::optional<CConfigImage> other;
+    if (imageSize == ConfigImageSize)
+        full.data = defaults;
+    else
+        other.emplace(imageSize);
+    CConfigImage& image = other ? *other : full;
     for (std::size_t i = 0; i < image.data.size() && at < size; ++i)
         image.data[i] = data[at++];
     const std::string input = at < size ? std::string(reinterpret_cast<const char*>(data + at), size - at) : std::string();
     const std::vector<std::uint8_t> before = image.data;
+    std::uint32_t number = 0;
+    for (const char c : input)
+        number = number * 31 + std::uint8_t(c);
 
     for (const PARAMDEF& row : ParamTable) {
         if (row.id == 0)
@@ -136,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(image.data == before);
             continue;
         }
-        CheckRow(image, row, input, before);
+        CheckRow(image, row, input, std::int32_t(number), before);
     }
     image.LoadDefaults();
     return 0;

@@ -1,7 +1,8 @@
 #include "configimage.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -22,12 +23,29 @@ bool IsFivePinDigits(const std::string& s)
     return true;
 }
 
-int HexDigitValue(char c)
+// Value of each byte as a hex digit, -1 for any other: a hex field's text may
+// be long (an import, a pasted line) and is scanned whole.
+constexpr std::array<std::int8_t, 256> HexDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d)
+        values[static_cast<std::size_t>('0' + d)] = static_cast<std::int8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+        values[static_cast<std::size_t>('a' + d)] = static_cast<std::int8_t>(10 + d);
+        values[static_cast<std::size_t>('A' + d)] = static_cast<std::int8_t>(10 + d);
+    }
+    return values;
+}();
+
+// text = value as printf's "%02d" (signed) or "%02x" (unsigned) writes it.
+void FormatNumber(std::int32_t value, bool decimal, std::string& text)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    char buf[16];
+    const auto result = decimal ? std::to_chars(buf, buf + sizeof buf, value)
+                                : std::to_chars(buf, buf + sizeof buf, static_cast<std::uint32_t>(value), 16);
+    const auto length = static_cast<std::size_t>(result.ptr - buf);
+    text.assign(length < 2 ? 2 - length : 0, '0');
+    text.append(buf, length);
 }
 
 const PARAMDEF* Row(std::int32_t id)
@@ -166,18 +184,22 @@ void CConfigImage::GetValue(std::int32_t id, std::int32_t& value) const
     const PARAMDEF* row = Row(id);
     if (!row || !Fits(*row))
         return;
-    if (IsNumberKind(row->kind)) {
-        std::uint32_t v = 0;
-        for (int i = row->size - 1; i >= 0; --i)
-            v = (v << 8) | data[static_cast<std::size_t>(row->offset + i)];
-        value = static_cast<std::int32_t>(v);
-    } else if (IsBitKind(row->kind)) {
-        std::uint32_t v = 0;
-        for (int i = 0; i < row->size; ++i)
-            if (GetBit(*row, i))
+    if (IsNumberKind(row->kind) || IsBitKind(row->kind))
+        value = RowValue(*row);
+}
+
+std::int32_t CConfigImage::RowValue(const PARAMDEF& row) const
+{
+    std::uint32_t v = 0;
+    if (IsNumberKind(row.kind)) {
+        for (int i = row.size - 1; i >= 0; --i)
+            v = (v << 8) | data[static_cast<std::size_t>(row.offset + i)];
+    } else if (IsBitKind(row.kind)) {
+        for (int i = 0; i < row.size; ++i)
+            if (GetBit(row, i))
                 v |= 1u << i;
-        value = static_cast<std::int32_t>(v);
     }
+    return static_cast<std::int32_t>(v);
 }
 
 void CConfigImage::SetValue(std::int32_t id, std::int32_t value)
@@ -185,13 +207,18 @@ void CConfigImage::SetValue(std::int32_t id, std::int32_t value)
     const PARAMDEF* row = Row(id);
     if (!row || !Fits(*row))
         return;
+    SetRowValue(*row, value);
+}
+
+void CConfigImage::SetRowValue(const PARAMDEF& row, std::int32_t value)
+{
     const auto v = static_cast<std::uint32_t>(value);
-    if (IsNumberKind(row->kind)) {
-        for (int i = 0; i < row->size; ++i)
-            data[static_cast<std::size_t>(row->offset + i)] = i < 4 ? static_cast<std::uint8_t>(v >> (8 * i)) : 0;
-    } else if (IsBitKind(row->kind)) {
-        for (int i = 0; i < row->size; ++i)
-            SetBit(*row, i, i < 32 && ((v >> i) & 1));
+    if (IsNumberKind(row.kind)) {
+        for (int i = 0; i < row.size; ++i)
+            data[static_cast<std::size_t>(row.offset + i)] = i < 4 ? static_cast<std::uint8_t>(v >> (8 * i)) : 0;
+    } else if (IsBitKind(row.kind)) {
+        for (int i = 0; i < row.size; ++i)
+            SetBit(row, i, i < 32 && ((v >> i) & 1));
     }
 }
 
@@ -203,38 +230,32 @@ void CConfigImage::GetValueText(std::int32_t id, std::string& text) const
     const std::uint8_t* p = data.data() + row->offset;
     switch (row->kind) {
     case PT_TEXT: {
-        std::string t;
-        for (int i = 0; i < row->size && p[i] != 0; ++i)
-            t.push_back(static_cast<char>(p[i]));
-        text = t;
+        int n = 0;
+        while (n < row->size && p[n] != 0)
+            ++n;
+        text.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
         return;
     }
     case PT_DECIMAL:
-    case PT_HEX: {
-        std::int32_t v = 0;
-        GetValue(id, v);
-        char buf[16];
-        std::snprintf(buf, sizeof buf, row->kind == PT_DECIMAL ? "%02d" : "%02x", v);
-        text = buf;
+    case PT_HEX:
+        FormatNumber(RowValue(*row), row->kind == PT_DECIMAL, text);
         return;
-    }
     case PT_DIGITS: {
-        std::string t;
-        for (int i = 0; i < row->size && p[i] <= 9; ++i)
-            t.push_back(static_cast<char>('0' + p[i]));
-        text = t;
+        int n = 0;
+        while (n < row->size && p[n] <= 9)
+            ++n;
+        text.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            text[static_cast<std::size_t>(i)] = static_cast<char>('0' + p[i]);
         return;
     }
-    default: {
-        std::int32_t v = 0;
-        GetValue(id, v);
-        text = v != 0 ? "ja" : "nein";
+    default:
+        text = RowValue(*row) != 0 ? "ja" : "nein";
         return;
-    }
     }
 }
 
-void CConfigImage::SetValueText(std::int32_t id, std::string text)
+void CConfigImage::SetValueText(std::int32_t id, const std::string& text)
 {
     const PARAMDEF* row = Row(id);
     if (!row || !Fits(*row))
@@ -247,7 +268,7 @@ void CConfigImage::SetValueText(std::int32_t id, std::string text)
             p[i] = i < given ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]) : 0x20;
         return;
     case PT_HEX:
-        SetValue(id, ParseHex(text));
+        SetRowValue(*row, ParseHex(text));
         return;
     case PT_DIGITS:
         for (int i = 0; i < row->size; ++i)
@@ -262,7 +283,7 @@ std::int32_t ParseHex(const std::string& text)
 {
     std::uint32_t v = 0;
     for (char c : text) {
-        const int d = HexDigitValue(c);
+        const int d = HexDigitValues[static_cast<unsigned char>(c)];
         if (d >= 0)
             v = (v << 4) | static_cast<std::uint32_t>(d);
     }

@@ -29,7 +29,7 @@ public:
     void SetValue(std::int32_t id, std::int32_t value);
     // Texts are the image's single-byte characters, unconverted.
     void GetValueText(std::int32_t id, std::string& text) const;
-    void SetValueText(std::int32_t id, std::string text);
+    void SetValueText(std::int32_t id, const std::string& text);
 
     const std::int32_t size;
     std::vector<std::uint8_t> data;
@@ -39,6 +39,9 @@ private:
     bool GetBit(const PARAMDEF& row, int fieldBit) const;
     void SetBit(const PARAMDEF& row, int fieldBit, bool on);
     bool Fits(const PARAMDEF& row) const;
+    // The row's number or bits; the row fits.
+    std::int32_t RowValue(const PARAMDEF& row) const;
+    void SetRowValue(const PARAMDEF& row, std::int32_t value);
 };
 
 std::int32_t ParseHex(const std::string& text);

@@ -1,5 +1,6 @@
 #include "valuetext.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -77,6 +78,9 @@ const std::vector<std::string>& LegendWords()
 
 std::string Latin1ToUtf8(const std::string& latin1)
 {
+    // Most texts are plain ASCII, which reads the same in both.
+    if (std::all_of(latin1.begin(), latin1.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return latin1;
     std::string out;
     out.reserve(latin1.size());
     for (char ch : latin1) {

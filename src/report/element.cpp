@@ -1,18 +1,22 @@
 #include "element.h"
 
 #include <algorithm>
+#include <iterator>
 
 void CElementList::RemoveAll()
 {
-    // Head first, one by one: releasing an entry may run arbitrary destructors.
-    while (!m_entries.empty())
-        m_entries.pop_front();
+    // Head first, one by one: releasing an entry may run arbitrary destructors,
+    // which find the list empty already.
+    Entries entries;
+    entries.swap(m_entries);
+    for (auto& entry : entries)
+        entry.reset();
 }
 
 void CElementList::RemoveHead()
 {
     if (!m_entries.empty())
-        m_entries.pop_front();
+        m_entries.erase(m_entries.begin());
 }
 
 void CElementList::Assign(const CElementList& other)
@@ -26,7 +30,15 @@ void CElementList::Assign(const CElementList& other)
 
 void CElementList::TakeAll(CElementList& other)
 {
-    m_entries.splice(m_entries.end(), other.m_entries);
+    if (&other == this)
+        return;
+    if (m_entries.empty()) {
+        m_entries.swap(other.m_entries);
+        return;
+    }
+    m_entries.insert(m_entries.end(), std::make_move_iterator(other.m_entries.begin()),
+                     std::make_move_iterator(other.m_entries.end()));
+    other.m_entries.clear();
 }
 
 CReportElement::CReportElement(std::int32_t width, std::int32_t alignment) : width(width), alignment(alignment) {}
@@ -63,12 +75,12 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
     if (!childPlaced.IsEmpty() && !alreadyBoxed) {
         auto box = resume ? MakeRef<CLayoutBox>(this, localArea, resume->startMark, resume->endMark)
                           : MakeRef<CLayoutBox>(this, localArea, nullptr, nullptr);
-        box->children.Assign(childPlaced);
+        box->children.TakeAll(childPlaced);
         placed.AddTail(box);
     }
     if (!childCarry.IsEmpty()) {
         auto box = MakeRef<CLayoutBox>(this, nullptr, nullptr);
-        box->children.Assign(childCarry);
+        box->children.TakeAll(childCarry);
         carry.AddTail(box);
     }
     return localCursor;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <vector>
 
 #include "refobject.h"
 #include "surface.h"
@@ -29,10 +29,12 @@ class CLayoutBox;
 class CReport;
 class CReportPage;
 
-// Ordered holders of elements, boxes or pages; one reference per entry.
+// Ordered holders of elements, boxes or pages; one reference per entry. A
+// vector rather than a list: a layout fills thousands of these, mostly short,
+// and one block per list costs far less than one node per entry.
 class CElementList {
 public:
-    using Entries = std::list<RefPtr<CReportElement>>;
+    using Entries = std::vector<RefPtr<CReportElement>>;
     using Position = Entries::iterator;
 
     CElementList() = default;
@@ -47,9 +49,19 @@ public:
 
     void RemoveAll();
     void RemoveHead();
-    void AddHead(RefPtr<CReportElement> object) { m_entries.push_front(std::move(object)); }
-    void AddTail(RefPtr<CReportElement> object) { m_entries.push_back(std::move(object)); }
-    void InsertBefore(Position pos, RefPtr<CReportElement> object) { m_entries.insert(pos, std::move(object)); }
+    void AddHead(RefPtr<CReportElement> object) { m_entries.insert(m_entries.begin(), std::move(object)); }
+    void AddTail(RefPtr<CReportElement> object)
+    {
+        if (m_entries.empty())
+            m_entries.reserve(4);  // a row's cells, a cell's contents
+        m_entries.push_back(std::move(object));
+    }
+    // Returns the position of the entry that was at pos: positions taken
+    // before an insertion are no longer valid.
+    Position InsertBefore(Position pos, RefPtr<CReportElement> object)
+    {
+        return m_entries.insert(pos, std::move(object)) + 1;
+    }
     void Assign(const CElementList& other);
     // Moves every entry of other to the end of this list.
     void TakeAll(CElementList& other);

@@ -87,9 +87,7 @@ void CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& c
         CLayoutBox* box = AsBox(entry);
         const RECT area = page.rect;
         cursor = box->element->Layout(env, area, cursor, placed, newCarry, box);
-        for (const auto& p : placed)
-            page.AddChild(p);
-        placed.RemoveAll();
+        page.children.TakeAll(placed);
     }
 }
 
@@ -139,9 +137,7 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
         ReportEnv env{dc, page.get(), this};
         const RECT area = page->rect;
         cursor = child->Layout(env, area, cursor, placed, carry, nullptr);
-        for (const auto& p : placed)
-            page->AddChild(p);
-        placed.RemoveAll();
+        page->children.TakeAll(placed);
 
         while (!carry.IsEmpty()) {
             cursor = {};

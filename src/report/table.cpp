@@ -102,10 +102,12 @@ void GiveEveryCellABox(const CElementList& cells, CElementList& boxes, MakeBox m
             continue;
         }
         RefPtr<CLayoutBox> box = makeBox(cell.get(), it != boxes.end() ? AsBox(*it) : nullptr);
-        if (it != boxes.end())
-            boxes.InsertBefore(it, box);
-        else
+        if (it != boxes.end()) {
+            it = boxes.InsertBefore(it, box);
+        } else {
             boxes.AddTail(box);
+            it = boxes.end();
+        }
     }
 }
 
@@ -149,10 +151,12 @@ void CReportRow::EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localC
                 const RECT rc{left, ref ? ref->rect.top : localArea.top, last ? area.right : x,
                               ref ? ref->rect.bottom : b};
                 auto filler = MakeRef<CLayoutBox>(cell.get(), rc, nullptr, nullptr);
-                if (it != childPlaced.end())
-                    childPlaced.InsertBefore(it, filler);
-                else
+                if (it != childPlaced.end()) {
+                    it = childPlaced.InsertBefore(it, filler);
+                } else {
                     childPlaced.AddTail(filler);
+                    it = childPlaced.end();
+                }
             }
             left = x;
         }
@@ -204,7 +208,7 @@ void CReportCell::EndLayout(ReportEnv&, RECT& localArea, LayoutCursor& localCurs
     if (!childPlaced.IsEmpty()) {
         const RECT rc{area.left, area.top, area.right, area.top + localCursor.bottom};
         auto box = MakeRef<CLayoutBox>(this, rc, nullptr, nullptr);
-        box->children.Assign(childPlaced);
+        box->children.TakeAll(childPlaced);
         placed.AddTail(box);
         localArea = rc;
     }

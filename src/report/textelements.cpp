@@ -148,7 +148,7 @@ void CTextElement::LayoutText(ReportEnv& env, const RECT& area, LayoutCursor& cu
 
     std::int32_t i = start;
     while (i < end) {
-        if (IsLineEnd(text[i])) {
+        if (IsLineEnd(text.at(i))) {
             newLine(AfterLineEnd(text, i, end));
             i = lineStart;
         } else if (area.left + cursor.right + RunWidth(dc, text, lineStart, i + 1) < area.right) {
@@ -213,7 +213,7 @@ void CTextElement::Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box)
     std::int32_t dy = 0;
     std::int32_t i = lineStart;
     while (i < end) {
-        if (IsLineEnd(text[i])) {
+        if (IsLineEnd(text.at(i))) {
             DrawRun(env, rect, rect.top + dy, lineStart, i);
             dy += h;
             lineStart = i = AfterLineEnd(text, i, end);
