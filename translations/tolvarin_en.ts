@@ -416,6 +416,16 @@ Last state</translation>
         <source>Geänderte Werte: %1</source>
         <translation>Changed values: %1</translation>
     </message>
+    <message>
+        <source>&amp;Suchen…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.
+Suchen</source>
+        <translation>Finds a parameter by its description, place, value or number.
+Find</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -853,6 +863,41 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Max. 24 Zeichen</source>
         <translation>Max. 24 characters</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchBar</name>
+    <message>
+        <source>Kein Parameter gefunden.</source>
+        <translation>No parameter found.</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Ort, Wert oder Parameternummer</source>
+        <translation>Description, place, value or parameter number</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Suche schließen (Esc)</source>
+        <translation>Close the search (Esc)</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
