@@ -51,7 +51,10 @@ CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent)
     m_hits->setUniformRowHeights(true);
     m_hits->setAllColumnsShowFocus(true);
     m_hits->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_hits->header()->setStretchLastSection(true);
+    // The description takes the room the other columns leave.
+    m_hits->header()->setStretchLastSection(false);
+    m_hits->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_hits->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_hits->installEventFilter(this);
     connect(m_hits, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         m_hits->setCurrentItem(item);
@@ -69,6 +72,8 @@ CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent)
     layout->addWidget(m_hits);
     layout->addWidget(m_none);
     m_hits->hide();
+    // As high as what it shows; the pages keep the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_field, &QLineEdit::textChanged, this, &CSearchBar::UpdateHits);
     // Values change under an open search by undo, redo, reading and the like.
     connect(&m_view.Document().UndoStack(), &QUndoStack::indexChanged, this, [this] {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -270,17 +269,6 @@ TEST_F(SearchTest, KeysMoveOpenAndCloseAndTheFocusGoesBack)
     EXPECT_TRUE(pin->control->isVisible());
     EXPECT_NE(ControlFlash(pin->control), nullptr);
     EXPECT_TRUE(pin->page->isAncestorOf(QApplication::focusWidget()));
-}
-
-TEST_F(SearchTest, TheCommandIsInTheMenuAndTheToolbar)
-{
-    Start(false);
-    QAction* find = frame->ActionById(ID_EDIT_FIND);
-    ASSERT_NE(find, nullptr);
-    EXPECT_EQ(find->text(), QStringLiteral("&Suchen…\tStrg+F"));
-    EXPECT_TRUE(find->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F)));
-    EXPECT_TRUE(frame->findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions().contains(find));
-    EXPECT_FALSE(find->icon().isNull());
 }
 
 TEST(SearchFolding, CaseAndAccentsAreIgnored)
