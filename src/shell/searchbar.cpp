@@ -53,7 +53,6 @@ CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent)
     m_hits->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The description takes the room the other columns leave.
     m_hits->header()->setStretchLastSection(false);
-    m_hits->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_hits->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_hits->installEventFilter(this);
     connect(m_hits, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
@@ -143,6 +142,9 @@ void CSearchBar::UpdateHits()
         items.append(item);
     }
     m_hits->addTopLevelItems(items);
+    // Once per list: a column that follows its contents would measure at every row.
+    for (int column = 1; column < m_hits->columnCount(); ++column)
+        m_hits->resizeColumnToContents(column);
     if (!items.isEmpty())
         m_hits->setCurrentItem(items.front());
     m_hits->setUpdatesEnabled(true);
