@@ -271,6 +271,34 @@ TEST_F(SearchTest, KeysMoveOpenAndCloseAndTheFocusGoesBack)
     EXPECT_TRUE(pin->page->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The search stores the page's edits first, as the other commands do; a page
+// that refuses keeps the focus on its field and the search stays closed.
+TEST_F(ShellTest, TheSearchStoresThePagesEditsFirst)
+{
+    CTolvarinDoc doc;
+    CMainFrame frame(doc, CTestPage::Factory());
+    doc.OnNewDocument();
+    frame.View()->OnInitialUpdate();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CTestPage* page = CTestPage::last;
+    frame.View()->PageContainer()->setCurrentWidget(page);
+    page->edit->setFocus();
+    page->edit->setText(QStringLiteral("77"));
+    page->refuse = true;
+    frame.OnEditFind();
+    EXPECT_FALSE(frame.SearchBar()->isVisible());
+    EXPECT_EQ(log.Texts(), QStringList({QStringLiteral("Seite lehnt ab.")}));
+    EXPECT_EQ(QApplication::focusWidget(), page->edit);
+
+    page->refuse = false;
+    frame.OnEditFind();
+    EXPECT_TRUE(frame.SearchBar()->isVisible());
+    EXPECT_EQ(doc.data[CTestPage::Byte], 77);
+    EXPECT_FALSE(doc.HasEdits());
+}
+
 TEST(SearchFolding, CaseAndAccentsAreIgnored)
 {
     EXPECT_EQ(FoldForSearch(QStringLiteral("Straße ÉTÉ Lautstärke Ärger")), QStringLiteral("strasse ete lautstarke arger"));
