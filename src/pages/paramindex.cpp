@@ -80,7 +80,18 @@ void CParamIndex::Show(const PARAMPLACE& place) const
     if (place.subPage)
         if (auto* nested = qobject_cast<CNestedSheetPage*>(place.page))
             nested->Sheet()->setCurrentWidget(place.subPage);
-    place.control->setFocus(Qt::OtherFocusReason);
+    // A locked control cannot take the focus; the nearest control before it
+    // on its page that can takes it instead, so the keys work where the eye is.
+    QWidget* page = place.BindingPage() ? static_cast<QWidget*>(place.BindingPage()) : place.page;
+    for (QWidget* w = place.control;;) {
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && page->isAncestorOf(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        w = w->previousInFocusChain();
+        if (!w || w == place.control)
+            return;
+    }
 }
 
 bool CParamIndex::Show(std::int32_t id) const

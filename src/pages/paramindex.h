@@ -46,7 +46,9 @@ public:
     const std::vector<PARAMPLACE>& ShownPlaces() const { return m_shown; }
 
     // Shows the page and sub-page of the place (outer tab first, so that each
-    // inner tab is set while shown) and gives the control the keyboard focus.
+    // inner tab is set while shown) and gives the control the keyboard focus;
+    // a locked (disabled) control's focus goes to the nearest control before
+    // it on its page that can take it.
     void Show(const PARAMPLACE& place) const;
     // Shows the first place of the parameter; false when it has none.
     bool Show(std::int32_t id) const;

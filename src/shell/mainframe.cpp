@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "aboutdlg.h"
 #include "backupstore.h"
@@ -30,6 +31,7 @@
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
+#include "searchbar.h"
 #include "seriesdlg.h"
 #include "settings.h"
 #include "setupdlg.h"
@@ -79,7 +81,15 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
     // and the lower fields off the screen.
     m_scroll = NewScrollArea(m_view, true, this);
     m_scroll->setObjectName(QStringLiteral("PageScroller"));
-    setCentralWidget(m_scroll);
+    // The search opens above the pages and leaves them where they are.
+    auto* central = new QWidget(this);
+    auto* stack = new QVBoxLayout(central);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    m_search = new CSearchBar(*m_view, central);
+    stack->addWidget(m_search);
+    stack->addWidget(m_scroll, 1);
+    setCentralWidget(central);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -225,6 +235,11 @@ void CMainFrame::CreateMenus()
     m_redoAction->setShortcuts(CommandKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(m_undoAction, &QAction::triggered, this, &CMainFrame::OnEditUndo);
     connect(m_redoAction, &QAction::triggered, this, &CMainFrame::OnEditRedo);
+    edit->addSeparator();
+    connect(withKeys(AddCommand(edit, ID_EDIT_FIND, tr("&Suchen…"),
+                                tr("Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.\nSuchen")),
+                     CommandKeys(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)})),
+            &QAction::triggered, this, &CMainFrame::OnEditFind);
     connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
 
     // An item of the menu bar itself, not a drop-down menu.
@@ -294,8 +309,7 @@ struct TOOLBARBUTTON {
     const char* ownIcon;
 };
 
-// The toolbar, left to right. A command joins it by a row here (the search
-// goes after printing).
+// The toolbar, left to right. A command joins it by a row here.
 constexpr TOOLBARBUTTON TOOLBAR_BUTTONS[] = {
     {ID_FILE_NEW, "document-new", "new"},
     {ID_FILE_OPEN, "document-open", "open"},
@@ -305,6 +319,8 @@ constexpr TOOLBARBUTTON TOOLBAR_BUTTONS[] = {
     {ID_WRITE_CONFIG, "tolvarin-write-unit", "write-unit"},
     {0, nullptr, nullptr},
     {ID_FILE_PRINT, "document-print", "print"},
+    {0, nullptr, nullptr},
+    {ID_EDIT_FIND, "edit-find", "find"},
 };
 
 QIcon ToolBarIcon(const TOOLBARBUTTON& button)
@@ -629,6 +645,8 @@ void CMainFrame::OnEditRedo()
     m_doc.UndoStack().redo();
     UpdateEditActions();
 }
+
+void CMainFrame::OnEditFind() { m_search->Open(); }
 
 void CMainFrame::OnFileExport()
 {

@@ -48,6 +48,8 @@ public:
     void OnFileCompare();
     void OnEditUndo();
     void OnEditRedo();
+    // Opens the search above the pages, or brings the focus back to its field.
+    void OnEditFind();
 
     // Applies a text (full or a template) onto the document as one undo step.
     // False, with the message shown and the document as it was, on any fault.
@@ -68,6 +70,7 @@ public:
     bool SaveModified();
 
     QAction* ActionById(int id) const;
+    class CSearchBar* SearchBar() const { return m_search; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +108,7 @@ private:
     TRANSFEROPTIONS m_transferOptions;
     QMenu* m_fileMenu = nullptr;
     class QScrollArea* m_scroll = nullptr;
+    class CSearchBar* m_search = nullptr;
     class QToolBar* m_toolBar = nullptr;
     QAction* m_toolBarItem = nullptr;
     QAction* m_undoAction = nullptr;
@@ -141,6 +145,7 @@ enum : int {
     ID_FILE_COMPARE = 32792,
     ID_EDIT_UNDO = 57643,
     ID_EDIT_REDO = 57644,
+    ID_EDIT_FIND = 57636,
     ID_RESTORE_BACKUP = 32793,
     ID_VIEW_HIGHLIGHT_CHANGES = 32794,
     ID_VIEW_COMPARE_DEFAULTS = 32795,

@@ -78,7 +78,7 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
                            "Sicherung &zurückschreiben…", "Ser&ienprogrammierung…", "-", "&Drucken...\tStrg+P",
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
-              QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y"}));
+              QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y", "-", "&Suchen…\tStrg+F"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()),
               QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"Inf&o über tolvarin..."}));
@@ -112,6 +112,7 @@ TEST_F(StartupTest, PromptsAndShortcuts)
         {ID_FILE_COMPARE, "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.", {}},
         {ID_EDIT_UNDO, "Nichts rückgängig zu machen.", QKeySequence(QStringLiteral("Ctrl+Z"))},
         {ID_EDIT_REDO, "Nichts zu wiederholen.", QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {ID_EDIT_FIND, "Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.", QKeySequence(QStringLiteral("Ctrl+F"))},
     };
     for (const Item& item : items) {
         QAction* action = frame->ActionById(item.id);

@@ -74,9 +74,10 @@ TEST_F(HabitsTest, ToolbarHoldsTheFrequentCommandsAndRemembersWhetherItIsShown)
         }
     }
     EXPECT_EQ(ids, QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_READ_CONFIG, ID_WRITE_CONFIG, 0,
-                               ID_FILE_PRINT}));
+                               ID_FILE_PRINT, 0, ID_EDIT_FIND}));
     EXPECT_EQ(frame->ActionById(ID_FILE_SAVE)->toolTip(), QStringLiteral("Speichern (Strg+S)"));
     EXPECT_EQ(frame->ActionById(ID_WRITE_CONFIG)->toolTip(), QStringLiteral("Konfiguration schreiben (Strg+Umschalt+W)"));
+    EXPECT_EQ(frame->ActionById(ID_EDIT_FIND)->toolTip(), QStringLiteral("Suchen (Strg+F)"));
 
     // Shown by default, without writing the default.
     QAction* item = frame->ActionById(ID_VIEW_TOOLBAR);

@@ -5,6 +5,7 @@ Plain Python (no imaging library): each icon is a few filled shapes, drawn
 four times oversampled and written as an RGBA PNG at 24 and 48 pixels.
 Run it from this folder after changing a drawing.
 """
+import math
 import struct
 import zlib
 
@@ -96,6 +97,18 @@ def arrow(down, colour):
     return [([(12, 11), (18, 17), (14, 17), (14, 22), (10, 22), (10, 17), (6, 17)], colour)]
 
 
+def circle(cx, cy, r, steps=40):
+    return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def lens():
+    # A magnifying glass: a dark ring around pale glass, the handle down right.
+    handle = [(14.2, 15.6), (15.6, 14.2), (21.5, 20.1), (20.1, 21.5)]
+    return [(handle, DARK), (circle(10, 10, 7.5), DARK), (circle(10, 10, 5.6), (215, 230, 245)),
+            ([(6.5, 9), (8, 6.5), (9, 7.2), (7.6, 9.6)], WHITE)]
+
+
 ICONS = {
     "new": sheet() + [(rect(8, 10, 8, 1.2), (180, 180, 180)), (rect(8, 13, 8, 1.2), (180, 180, 180))],
     "open": outlined([(2, 6), (9, 6), (11, 8), (21, 8), (21, 19), (2, 19)], YELLOW)
@@ -107,6 +120,7 @@ ICONS = {
     "print": [(rect(7, 2, 10, 8), WHITE), (rect(7, 2, 10, 0.8), GREY)]
              + outlined(rect(3, 9, 18, 8), (170, 170, 170))
              + [(rect(7, 14, 10, 8), WHITE), (rect(7, 21.2, 10, 0.8), GREY), (rect(17, 11, 2, 1.5), GREEN)],
+    "find": lens(),
 }
 
 if __name__ == "__main__":
