@@ -141,7 +141,7 @@ Compare</translation>
     <message>
         <source>Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.
 Sicherung zurückschreiben</source>
-        <translation>Writes a backup of the unit's configuration back to the unit.
+        <translation>Writes a backup of the unit&apos;s configuration back to the unit.
 Restore Backup</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ Highlight changed values</translation>
     <message>
         <source>Vergleicht die Werte mit den Standardwerten der Parametertabelle.
 Standardwerte</source>
-        <translation>Compares the values with the parameter table's defaults.
+        <translation>Compares the values with the parameter table&apos;s defaults.
 Defaults</translation>
     </message>
     <message>
@@ -1143,7 +1143,7 @@ Please enter the password and the confirmation again.</translation>
     </message>
     <message>
         <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
-        <translation>Waits only for the unit's expected reply. On any disturbance the transfer continues at normal speed.</translation>
+        <translation>Waits only for the unit&apos;s expected reply. On any disturbance the transfer continues at normal speed.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1261,8 +1261,8 @@ An existing file is replaced only with --force.</translation>
         <translation>Parameter %1 (%2)</translation>
     </message>
     <message>
-        <source>erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, ":", "/", "."</source>
-        <translation>expects up to %1 characters from a-z, A-Z, 0-9, space, ":", "/", "."</translation>
+        <source>erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</source>
+        <translation>expects up to %1 characters from a-z, A-Z, 0-9, space, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</translation>
     </message>
     <message>
         <source>erwartet bis zu %1 Ziffern</source>
@@ -1297,8 +1297,8 @@ An existing file is replaced only with --force.</translation>
         <translation>get expects a file and an ID</translation>
     </message>
     <message>
-        <source>tolvarin-cli: "%1" ist keine Parameter-ID</source>
-        <translation>tolvarin-cli: "%1" is not a parameter ID</translation>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine Parameter-ID</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a parameter ID</translation>
     </message>
     <message>
         <source>set erwartet eine Datei und mindestens eine Zuweisung ID=WERT</source>
@@ -1309,12 +1309,12 @@ An existing file is replaced only with --force.</translation>
         <translation>%1: The file is %2 bytes long, a configuration exactly %3. Saving would lose the bytes after that; with --force it is changed anyway.</translation>
     </message>
     <message>
-        <source>"%1" ist keine Zuweisung ID=WERT</source>
-        <translation>"%1" is not an assignment ID=VALUE</translation>
+        <source>&quot;%1&quot; ist keine Zuweisung ID=WERT</source>
+        <translation>&quot;%1&quot; is not an assignment ID=VALUE</translation>
     </message>
     <message>
-        <source>tolvarin-cli: "%1" ist keine änderbare Parameter-ID; die Datei bleibt unverändert.</source>
-        <translation>tolvarin-cli: "%1" is not a changeable parameter ID; the file stays unchanged.</translation>
+        <source>tolvarin-cli: &quot;%1&quot; ist keine änderbare Parameter-ID; die Datei bleibt unverändert.</source>
+        <translation>tolvarin-cli: &quot;%1&quot; is not a changeable parameter ID; the file stays unchanged.</translation>
     </message>
     <message>
         <source>tolvarin-cli: %1: %2; die Datei bleibt unverändert.</source>
@@ -1421,8 +1421,8 @@ An existing file is replaced only with --force.</translation>
         <translation>Commands:</translation>
     </message>
     <message>
-        <source>tolvarin-cli: unbekannter Befehl "%1"</source>
-        <translation>tolvarin-cli: unknown command "%1"</translation>
+        <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
+        <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
@@ -1433,8 +1433,8 @@ An existing file is replaced only with --force.</translation>
         <translation>--paper expects A4 or Letter</translation>
     </message>
     <message>
-        <source>unerwartetes Argument "%1"</source>
-        <translation>unexpected argument "%1"</translation>
+        <source>unerwartetes Argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>DATEI und --pdf AUSGABE.pdf werden gebraucht</source>
@@ -1468,14 +1468,14 @@ An existing file is replaced only with --force.</translation>
         <source>Aufruf: tolvarin-cli set DATEI ID=WERT [ID=WERT ...] [--force]
 Ändert Parameter und speichert die Datei. Zahlen und Bitfelder: dezimal oder 0x-hex,
 bei Feldern mit Werttexten auch der Text, wie show ihn zeigt, ohne Rücksicht auf Leerzeichen
-(2=ja, 12="ext. Kamera2", 19=stumm);
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
 Hex-Parameter: Hexziffern; Rufnummern: Ziffern; Texte: a-z A-Z 0-9 Leerzeichen : / .
 Ist eine Zuweisung ungültig, bleibt die Datei unverändert. Eine Datei, die nicht genau
 1277 Bytes lang ist, wird nur mit --force geändert (und dabei auf 1277 Bytes gekürzt).</source>
         <translation>Usage: tolvarin-cli set FILE ID=VALUE [ID=VALUE ...] [--force]
 Changes parameters and saves the file. Numbers and bit fields: decimal or 0x hex,
 for fields with value texts also the text as show prints it (German), regardless of spaces
-(2=ja, 12="ext. Kamera2", 19=stumm);
+(2=ja, 12=&quot;ext. Kamera2&quot;, 19=stumm);
 hex parameters: hex digits; phone numbers: digits; texts: a-z A-Z 0-9 space : / .
 If an assignment is invalid, the file stays unchanged. A file that is not exactly
 1277 bytes long is changed only with --force (and then shortened to 1277 bytes).</translation>
@@ -1513,13 +1513,13 @@ An existing TEXT is replaced only with --force.</translation>
     <message>
         <source>Aufruf: tolvarin-cli import TEXT [--base DATEI] -o AUSGABE [--force]
 Wendet den Text (vollständig oder nur einige Zeilen) auf DATEI an, ohne --base auf
-eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT "-" liest die
+eine neue Konfiguration, und speichert das Ergebnis als AUSGABE. TEXT &quot;-&quot; liest die
 Standardeingabe; ein Text über 1 MB wird abgelehnt. Bei einem Fehler wird nichts
 geschrieben. Eine vorhandene AUSGABE wird nur mit --force ersetzt, auch die Basisdatei
 selbst; ist sie länger als 1277 Bytes, gingen die Bytes dahinter dabei verloren.</source>
         <translation>Usage: tolvarin-cli import TEXT [--base FILE] -o OUTPUT [--force]
 Applies the text (complete or only some lines) to FILE, without --base to
-a new configuration, and saves the result as OUTPUT. TEXT "-" reads standard
+a new configuration, and saves the result as OUTPUT. TEXT &quot;-&quot; reads standard
 input; a text above 1 MB is refused. On an error nothing is written. An existing
 OUTPUT is replaced only with --force, the base file itself too; if it is longer
 than 1277 bytes, the bytes after them would be lost.</translation>
@@ -1533,7 +1533,7 @@ than 1277 bytes, the bytes after them would be lost.</translation>
 Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
 vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit
 --force ersetzt; das wird vor dem Lesen geprüft.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie "Gerät suchen");
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
 ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
 --trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
 PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
@@ -1543,7 +1543,7 @@ Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
 Reads the configuration from the unit and saves it to FILE, only when the read
 succeeded completely (otherwise FILE stays unchanged). An existing FILE is replaced
 only with --force; this is checked before the read.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as "Find unit" does);
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
 without --port the port chosen in the settings (PORT, else COMPORT).
 --trace appends every byte sent and received to LOG (the PIN as **);
 LOG must be a regular file or one that can be created.
@@ -1562,7 +1562,7 @@ die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben.
 Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
 zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
 Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie "Gerät suchen");
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
 ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
 --trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
 PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
@@ -1574,12 +1574,12 @@ Writes the configuration from FILE to the unit, with the current date and time
 in the parameters 42 and 43; FILE itself stays unchanged.
 If FILE does not look like a configuration (size, mark at the start, filler bytes),
 nothing is sent, except with --force.
---backup first reads the unit's configuration and backs it up to FOLDER (without FOLDER:
+--backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
 the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
-backup goes to stderr. --verify reads the configuration back after the unit's restart
+backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
 and compares it with the data sent. Without these switches the settings
 BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as "Find unit" does);
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
 without --port the port chosen in the settings (PORT, else COMPORT).
 --trace appends every byte sent and received to LOG (the PIN as **);
 LOG must be a regular file or one that can be created.
@@ -1614,7 +1614,7 @@ ID&lt;TAB&gt;ADRESSE&lt;TAB&gt;BESCHREIBUNG&lt;TAB&gt;WERT; Steuerzeichen im Wer
 durch Tabulatoren getrennt; in den Feldern der Backslash als \\, Steuerzeichen als \xHH.
 raw ist der gespeicherte Wert: eine Zahl, bei Texten und Rufnummern die Bytes als
 Hexziffern. Die PIN erscheint nur als *****, ihr raw bleibt leer.
---format json: ein Objekt mit "format": 1 und der Liste "parameters"; raw sind dort immer
+--format json: ein Objekt mit &quot;format&quot;: 1 und der Liste &quot;parameters&quot;; raw sind dort immer
 die Bytes des Feldes als Hexziffern (bei der PIN null), value ist bei Zahlen eine Zahl.
 tsv und json sind in jeder Sprache gleich; die Tabelle folgt der Sprache.</source>
         <translation>Usage: tolvarin-cli show FILE [--format text|tsv|json]
@@ -1624,14 +1624,14 @@ ID&lt;TAB&gt;ADDRESS&lt;TAB&gt;DESCRIPTION&lt;TAB&gt;VALUE; control characters i
 separated by tabs; in the fields the backslash as \\, control characters as \xHH.
 raw is the stored value: a number, for texts and phone numbers the bytes as
 hex digits. The PIN appears only as *****, its raw stays empty.
---format json: an object with "format": 1 and the list "parameters"; there raw is always
-the field's bytes as hex digits (null for the PIN), value is a number for numbers.
+--format json: an object with &quot;format&quot;: 1 and the list &quot;parameters&quot;; there raw is always
+the field&apos;s bytes as hex digits (null for the PIN), value is a number for numbers.
 tsv and json are the same in every language (German descriptions); the table follows the language.</translation>
     </message>
     <message>
         <source>Aufruf: tolvarin-cli get DATEI ID [--raw] [--format text|json]
 Gibt den Wert eines Parameters so aus, wie show, der Ausdruck und die Textform ihn zeigen (bei
-Feldern mit Werttexten der Text, etwa "normaler Raum"); set nimmt genau diesen Text wieder an.
+Feldern mit Werttexten der Text, etwa &quot;normaler Raum&quot;); set nimmt genau diesen Text wieder an.
 Ein Wert, den kein Werttext nennt, erscheint als Zahl. Die PIN erscheint wie bei show nur als
 Sterne.
 --raw: der Wert ohne Werttexte, wie frühere Versionen von get ihn ausgeben (Zahlen mit
@@ -1639,7 +1639,7 @@ mindestens zwei Ziffern, Hex-Parameter als Hexziffern, Bitfelder als ja/nein, di
 --format json: der Parameter als Objekt mit denselben Feldern wie bei show.</source>
         <translation>Usage: tolvarin-cli get FILE ID [--raw] [--format text|json]
 Prints the value of one parameter as show, the report and the text form show it (for fields with
-value texts the text, such as "normaler Raum"); set takes exactly this text back.
+value texts the text, such as &quot;normaler Raum&quot;); set takes exactly this text back.
 A value that no value text names appears as a number. Like show, it shows the PIN only as stars.
 --raw: the value without value texts, as earlier versions of get print it (numbers with at
 least two digits, hex parameters as hex digits, bit fields as ja/nein, the PIN as digits).
@@ -1819,7 +1819,7 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
     </message>
     <message>
         <source>vorher die Konfiguration des Geräts sichern</source>
-        <translation>back up the unit's configuration first</translation>
+        <translation>back up the unit&apos;s configuration first</translation>
     </message>
     <message>
         <source>nicht sichern</source>
@@ -1856,7 +1856,7 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
 Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
 TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
 Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
-eine erste Spalte "Gerät" benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
+eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
 Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
 Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
 BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
@@ -1868,7 +1868,7 @@ Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schn
 --next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
 --dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
 Dateien nur mit --force ersetzen.
-"Zeile N" im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
+&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
 nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.
 Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
 2: die Tabelle oder der Aufruf ist falsch.</source>
@@ -1878,7 +1878,7 @@ Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beende
 Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
 TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
 parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
-a first column "Gerät" labels the rows. Cells hold values as in the text form; an empty
+a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
 cell keeps the value from BASE.tvc. The whole table is checked first.
 Per row: wait until a unit answers; read and back it up (as write --backup, folder
 BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
@@ -1890,14 +1890,14 @@ and not written again.
 --next enter: wait for Enter before each further unit instead of its disconnection.
 --dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
 files are replaced only with --force.
-"Zeile N" (row N) in the run and in the log counts the rows below the header line; messages about
+&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
 the table name the line of the file. Ctrl+C ends the series after the current step.
 Exit status 0: every row ok, 1: a row failed or the series was ended,
 2: the table or the call is wrong.</translation>
     </message>
     <message>
         <source>das Protokoll der Serie (Vorgabe: TABELLE.log.csv)</source>
-        <translation>the series' log (default: TABLE.log.csv)</translation>
+        <translation>the series&apos; log (default: TABLE.log.csv)</translation>
     </message>
     <message>
         <source>Zeilen überspringen, die das Protokoll als ok führt</source>
@@ -1928,8 +1928,8 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
         <translation>with --dry-run, replace existing files</translation>
     </message>
     <message>
-        <source>--keep: "%1" ist keine Parameter-ID</source>
-        <translation>--keep: "%1" is not a parameter ID</translation>
+        <source>--keep: &quot;%1&quot; ist keine Parameter-ID</source>
+        <translation>--keep: &quot;%1&quot; is not a parameter ID</translation>
     </message>
     <message>
         <source>%1: Der Ordner kann nicht angelegt werden.</source>
@@ -1996,7 +1996,7 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
     </message>
     <message>
         <source>die Einstellungen des Programms löschen, dann beenden</source>
-        <translation>delete the program's settings, then quit</translation>
+        <translation>delete the program&apos;s settings, then quit</translation>
     </message>
     <message>
         <source>Aufruf: tolvarin [OPTION] [DATEI]
@@ -2011,9 +2011,9 @@ Options:
 </translation>
     </message>
     <message>
-        <source>Die Schalter mit "/" gelten auch mit "-", /Unregister und /Unregserver in jeder Schreibweise.
+        <source>Die Schalter mit &quot;/&quot; gelten auch mit &quot;-&quot;, /Unregister und /Unregserver in jeder Schreibweise.
 </source>
-        <translation>The switches with "/" work with "-" too, /Unregister and /Unregserver in any case.
+        <translation>The switches with &quot;/&quot; work with &quot;-&quot; too, /Unregister and /Unregserver in any case.
 </translation>
     </message>
 </context>
@@ -2067,20 +2067,20 @@ Options:
         <translation>incomplete escape sequence</translation>
     </message>
     <message>
-        <source>ungültige Escape-Folge (erlaubt: \" \\ \xHH)</source>
-        <translation>invalid escape sequence (allowed: \" \\ \xHH)</translation>
+        <source>ungültige Escape-Folge (erlaubt: \&quot; \\ \xHH)</source>
+        <translation>invalid escape sequence (allowed: \&quot; \\ \xHH)</translation>
     </message>
     <message>
         <source>Zeichen außerhalb des Zeichensatzes des Geräts (Latin-1); als \xHH schreiben</source>
-        <translation>character outside the unit's character set (Latin-1); write it as \xHH</translation>
+        <translation>character outside the unit&apos;s character set (Latin-1); write it as \xHH</translation>
     </message>
     <message>
-        <source>das schließende " fehlt</source>
-        <translation>the closing " is missing</translation>
+        <source>das schließende &quot; fehlt</source>
+        <translation>the closing &quot; is missing</translation>
     </message>
     <message>
-        <source>Zeichen nach dem schließenden "</source>
-        <translation>characters after the closing "</translation>
+        <source>Zeichen nach dem schließenden &quot;</source>
+        <translation>characters after the closing &quot;</translation>
     </message>
     <message>
         <source>Text zu lang (höchstens %1 Zeichen)</source>
@@ -2119,24 +2119,24 @@ Options:
         <translation>unknown section (allowed: %1)</translation>
     </message>
     <message>
-        <source>erwartet "ID BESCHREIBUNG = WERT"</source>
-        <translation>expected "ID DESCRIPTION = VALUE"</translation>
+        <source>erwartet &quot;ID BESCHREIBUNG = WERT&quot;</source>
+        <translation>expected &quot;ID DESCRIPTION = VALUE&quot;</translation>
     </message>
     <message>
         <source>unbekannte ID %1</source>
         <translation>unknown ID %1</translation>
     </message>
     <message>
-        <source>unbekannte Beschreibung für ID %1 (erwartet "%2")</source>
-        <translation>unknown description for ID %1 (expected "%2")</translation>
+        <source>unbekannte Beschreibung für ID %1 (erwartet &quot;%2&quot;)</source>
+        <translation>unknown description for ID %1 (expected &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>ID %1 doppelt (schon in Zeile %2)</source>
         <translation>ID %1 given twice (already in line %2)</translation>
     </message>
     <message>
-        <source>erwartet "ADRESSE = BYTES" mit Hex-Adresse</source>
-        <translation>expected "ADDRESS = BYTES" with a hex address</translation>
+        <source>erwartet &quot;ADRESSE = BYTES&quot; mit Hex-Adresse</source>
+        <translation>expected &quot;ADDRESS = BYTES&quot; with a hex address</translation>
     </message>
     <message>
         <source>erwartet Bytes als zwei Hexziffern, durch Leerzeichen getrennt</source>
@@ -2461,7 +2461,7 @@ Please start the action again!
     <message>
         <source>Die vorherige Konfiguration des Geräts ist gesichert in:
 %1</source>
-        <translation>The unit's previous configuration is backed up in:
+        <translation>The unit&apos;s previous configuration is backed up in:
 %1</translation>
     </message>
     <message>
@@ -2529,8 +2529,8 @@ The unit stored exactly the data sent.</translation>
         <translation>No. %1</translation>
     </message>
     <message>
-        <source>%1: erwartet "%2", im Gerät "%3"</source>
-        <translation>%1: expected "%2", in the unit "%3"</translation>
+        <source>%1: erwartet &quot;%2&quot;, im Gerät &quot;%3&quot;</source>
+        <translation>%1: expected &quot;%2&quot;, in the unit &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Byte 0x%1: erwartet 0x%2, im Gerät 0x%3</source>
@@ -2565,8 +2565,8 @@ The unit stored exactly the data sent.</translation>
         <translation>The port %1 is in use by another program, probably by ModemManager (process %2), which checks newly plugged devices for a few seconds. Please try again in a moment.</translation>
     </message>
     <message>
-        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe "%2" gehören (sudo usermod -aG %2 BENUTZER, danach neu anmelden).</source>
-        <translation>No permission for the port %1: the user must belong to the group "%2" (sudo usermod -aG %2 USER, then log in again).</translation>
+        <source>Keine Berechtigung für die Schnittstelle %1: Der Benutzer muss zur Gruppe &quot;%2&quot; gehören (sudo usermod -aG %2 BENUTZER, danach neu anmelden).</source>
+        <translation>No permission for the port %1: the user must belong to the group &quot;%2&quot; (sudo usermod -aG %2 USER, then log in again).</translation>
     </message>
     <message>
         <source>Keine Berechtigung für die Schnittstelle %1: Sie ist nur für den Benutzer %2 freigegeben.</source>
@@ -3357,8 +3357,8 @@ The unit stored exactly the data sent.</translation>
         <translation>characters after the closing quote of a cell</translation>
     </message>
     <message>
-        <source>Anführungszeichen mitten in einer Zelle (die ganze Zelle in Anführungszeichen setzen, darin jedes " verdoppeln)</source>
-        <translation>quote in the middle of a cell (put the whole cell in quotes and double every " in it)</translation>
+        <source>Anführungszeichen mitten in einer Zelle (die ganze Zelle in Anführungszeichen setzen, darin jedes &quot; verdoppeln)</source>
+        <translation>quote in the middle of a cell (put the whole cell in quotes and double every &quot; in it)</translation>
     </message>
     <message>
         <source>die Überschrift fehlt</source>
@@ -3369,8 +3369,8 @@ The unit stored exactly the data sent.</translation>
         <translation>unknown ID %1</translation>
     </message>
     <message>
-        <source>unbekannte Beschreibung für ID %1 (erwartet "%2")</source>
-        <translation>unknown description for ID %1 (expected "%2")</translation>
+        <source>unbekannte Beschreibung für ID %1 (erwartet &quot;%2&quot;)</source>
+        <translation>unknown description for ID %1 (expected &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>unbekannter Parameter (erwartet eine ID, eine Beschreibung wie in der Textform oder beides)</source>
@@ -3469,16 +3469,16 @@ Options:
 </translation>
     </message>
     <message>
-        <source>unbekannte Option "%1"</source>
-        <translation>unknown option "%1"</translation>
+        <source>unbekannte Option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>nach "%1" fehlt der Wert</source>
-        <translation>the value after "%1" is missing</translation>
+        <source>nach &quot;%1&quot; fehlt der Wert</source>
+        <translation>the value after &quot;%1&quot; is missing</translation>
     </message>
     <message>
-        <source>"%1" nimmt keinen Wert</source>
-        <translation>"%1" takes no value</translation>
+        <source>&quot;%1&quot; nimmt keinen Wert</source>
+        <translation>&quot;%1&quot; takes no value</translation>
     </message>
     <message>
         <source>falscher Aufruf</source>
@@ -3502,7 +3502,7 @@ Options:
     </message>
     <message>
         <source>Konfiguration des Geräts (Vorgabe: neue Konfiguration)</source>
-        <translation>the unit's configuration (default: a new configuration)</translation>
+        <translation>the unit&apos;s configuration (default: a new configuration)</translation>
     </message>
     <message>
         <source>DATEI</source>
@@ -3517,28 +3517,28 @@ Options:
         <translation>every character as slowly as at 4800 baud</translation>
     </message>
     <message>
-        <source>kein "ok" nach dem Öffnen</source>
-        <translation>no "ok" after opening</translation>
+        <source>kein &quot;ok&quot; nach dem Öffnen</source>
+        <translation>no &quot;ok&quot; after opening</translation>
     </message>
     <message>
-        <source>die nächsten N Befehle mit "syntax error" beantworten (-1: alle)</source>
-        <translation>answer the next N commands with "syntax error" (-1: all)</translation>
+        <source>die nächsten N Befehle mit &quot;syntax error&quot; beantworten (-1: alle)</source>
+        <translation>answer the next N commands with &quot;syntax error&quot; (-1: all)</translation>
     </message>
     <message>
-        <source>Schreiben: Byte N mit "syntax error" beantworten</source>
-        <translation>write: answer byte N with "syntax error"</translation>
+        <source>Schreiben: Byte N mit &quot;syntax error&quot; beantworten</source>
+        <translation>write: answer byte N with &quot;syntax error&quot;</translation>
     </message>
     <message>
         <source>Schreiben: Byte N falsch zurücksenden</source>
         <translation>write: echo byte N wrongly</translation>
     </message>
     <message>
-        <source>Schreiben: Byte N mit "open timeout" beantworten</source>
-        <translation>write: answer byte N with "open timeout"</translation>
+        <source>Schreiben: Byte N mit &quot;open timeout&quot; beantworten</source>
+        <translation>write: answer byte N with &quot;open timeout&quot;</translation>
     </message>
     <message>
-        <source>Aktivierung: Fortschritt ohne CR, nie "ok"</source>
-        <translation>activation: progress without CR, never "ok"</translation>
+        <source>Aktivierung: Fortschritt ohne CR, nie &quot;ok&quot;</source>
+        <translation>activation: progress without CR, never &quot;ok&quot;</translation>
     </message>
     <message>
         <source>Schreiben: Byte N richtig zurücksenden, aber falsch speichern</source>
@@ -3549,16 +3549,16 @@ Options:
         <translation>restart for N seconds after activating (no greeting, no answer)</translation>
     </message>
     <message>
-        <source>Lesen: nach Byte N "verify error"</source>
-        <translation>read: "verify error" after byte N</translation>
+        <source>Lesen: nach Byte N &quot;verify error&quot;</source>
+        <translation>read: &quot;verify error&quot; after byte N</translation>
     </message>
     <message>
-        <source>Lesen: nach Byte N "syntax error"</source>
-        <translation>read: "syntax error" after byte N</translation>
+        <source>Lesen: nach Byte N &quot;syntax error&quot;</source>
+        <translation>read: &quot;syntax error&quot; after byte N</translation>
     </message>
     <message>
-        <source>Lesen: vor Byte N "packet timeout"</source>
-        <translation>read: "packet timeout" before byte N</translation>
+        <source>Lesen: vor Byte N &quot;packet timeout&quot;</source>
+        <translation>read: &quot;packet timeout&quot; before byte N</translation>
     </message>
     <message>
         <source>Lesen: ein Byte mehr als die Konfiguration senden</source>
@@ -3585,8 +3585,8 @@ Options:
         <translation>do not notice the close during read/write: only the session time ends the session</translation>
     </message>
     <message>
-        <source>Aktivierung: das abschließende "ok" MS Millisekunden später (mit CR als Lebenszeichen)</source>
-        <translation>activation: the final "ok" MS milliseconds later (with CR as a sign of life)</translation>
+        <source>Aktivierung: das abschließende &quot;ok&quot; MS Millisekunden später (mit CR als Lebenszeichen)</source>
+        <translation>activation: the final &quot;ok&quot; MS milliseconds later (with CR as a sign of life)</translation>
     </message>
     <message>
         <source>Mehr mit: tolvarin-sim --help</source>
@@ -3598,7 +3598,7 @@ Options:
     </message>
     <message>
         <source>solange das Gerät läuft, eine symbolische Verknüpfung PFAD auf sein Terminal</source>
-        <translation>a symbolic link PATH to the unit's terminal for as long as it runs</translation>
+        <translation>a symbolic link PATH to the unit&apos;s terminal for as long as it runs</translation>
     </message>
     <message>
         <source>PFAD</source>
