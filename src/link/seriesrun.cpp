@@ -319,7 +319,7 @@ private:
             }
             return false;
         }
-        const FileResult saved = SaveBackup(m_backupFolder, unit, entry.backup);
+        const FileResult saved = SaveBackup(m_backupFolder, unit, entry.backup, {}, BackupPruning::None);
         if (!saved.ok) {
             entry.backup.clear();
             EndRow(index, entry, SeriesResult::Failed, LinkText(MSG_BACKUP_FAILED).arg(saved.message), false);

@@ -179,7 +179,7 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
     return name;
 }
 
-FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep)
+FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep, BackupPruning pruning)
 {
     const QDir dir(folder);
     const QString name = BackupFileName(folder, QDateTime::currentDateTime(), image);
@@ -209,7 +209,8 @@ FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString&
         // Oldest first, so the newest stay; pruned only now, so that a failed save never costs an old backup.
         std::vector<INDEXENTRY> remaining;
         for (const INDEXENTRY& entry : own) {
-            if (entry.name != kept && prunable >= BACKUP_KEEP && QFile::remove(dir.filePath(entry.name))) {
+            if (pruning == BackupPruning::OldestBeyondKeep && entry.name != kept && prunable >= BACKUP_KEEP
+                && QFile::remove(dir.filePath(entry.name))) {
                 --prunable;
                 continue;
             }

@@ -34,7 +34,11 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
 // beyond BACKUP_KEEP, never the new one nor keep (a backup being written
 // back). path receives the new file. Fails, with no new file left behind,
 // unless the new backup is on the disk.
-FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep = {});
+// A series keeps every backup it takes: its log names each one, and a long
+// series would otherwise prune its own first units' backups.
+enum class BackupPruning { OldestBeyondKeep, None };
+FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep = {},
+                      BackupPruning pruning = BackupPruning::OldestBeyondKeep);
 
 // The program's own backups in folder, oldest first (by the files' times).
 QStringList ListBackups(const QString& folder);

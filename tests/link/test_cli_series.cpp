@@ -13,7 +13,9 @@
 
 #include <memory>
 
+#include "backupstore.h"
 #include "clirunner.h"
+#include "configimage.h"
 #include "simprocess.h"
 
 namespace {
@@ -192,6 +194,34 @@ TEST_F(SeriesTest, SameUnitAgainIsNotWritten)
     EXPECT_FALSE(QFile::exists(Path("again.tvc")));
     EXPECT_EQ(Get(Path("b.tvc"), "29"), QStringLiteral("Tor B"));
     EXPECT_EQ(LogLines().size(), 2);
+}
+
+// A store already holding as many backups as it keeps loses none to a series:
+// the log names each backup, and a long series would prune its own first ones.
+TEST_F(SeriesTest, ABackupOfTheSeriesCostsNoEarlierOne)
+{
+    const QString folder = DefaultBackupFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList earlier;
+    for (int n = 0; n < BACKUP_KEEP; ++n) {
+        QString path;
+        ASSERT_TRUE(SaveBackup(folder, CConfigImage(), path).ok);
+        earlier << path;
+    }
+    const QString table = Table("Gerät;29\nA;Tor A\n");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+    {
+        const auto unit = Plug(Path("a.tvc"));
+        ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 1 (A): ok"))) << run.Err().toStdString();
+    }
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    for (const QString& path : earlier)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    ASSERT_EQ(LogLines().size(), 1);
+    const QString taken = LogLines().at(0).at(6);
+    EXPECT_TRUE(QFile::exists(taken)) << taken.toStdString();
+    EXPECT_EQ(ListBackups(folder).size(), BACKUP_KEEP + 1);
 }
 
 // --keep takes the station name from the unit; the table's cells still apply.
