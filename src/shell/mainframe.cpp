@@ -597,18 +597,23 @@ void CMainFrame::OnReadConfig()
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }
 
-void CMainFrame::OnWriteConfig()
+bool CMainFrame::ReadyToSend()
 {
     // What the pages show is what goes to the unit; a refusal stops here,
     // before the date and time are stamped or the port is opened.
     if (!m_view->UpdatePages(true))
-        return;
+        return false;
     // Whatever reaches the unit becomes its configuration: a strange image
     // (a foreign file opened by mistake) needs the user's word first.
-    if (!ConfigurationDoubts(m_doc).empty() &&
-        ShowUserMessage(this, MessageKind::Question,
-                        QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return ConfigurationDoubts(m_doc).empty()
+           || ShowUserMessage(this, MessageKind::Question,
+                              QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CMainFrame::OnWriteConfig()
+{
+    if (!ReadyToSend())
         return;
     WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image
@@ -788,14 +793,8 @@ void CMainFrame::OnRestoreBackup()
 
 void CMainFrame::OnSeriesProgramming()
 {
-    // The base is what the pages show, and it goes to every unit: the same
-    // checks as a write, once for the whole series.
-    if (!m_view->UpdatePages(true))
-        return;
-    if (!ConfigurationDoubts(m_doc).empty() &&
-        ShowUserMessage(this, MessageKind::Question,
-                        QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    // The base goes to every unit: the same checks as a write, once for the whole series.
+    if (!ReadyToSend())
         return;
     // Modal: the base and the port stay the series' own while it runs.
     CSeriesDlg dialog(m_doc, TransferOptions(), this);

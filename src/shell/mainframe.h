@@ -79,6 +79,8 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    // The pages stored and, for an image that looks like no configuration, the user's word.
+    bool ReadyToSend();
     void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();
