@@ -107,6 +107,23 @@ const Program Programs[] = {
     {"tolvarin-sim", TOLVARIN_SIM_PATH},
 };
 
+// The command names under heading in a help text: its indented lines
+// "  name  summary", up to the first empty line.
+QStringList CommandsOfHelp(const QString& help, const QString& heading)
+{
+    QStringList names;
+    bool inside = false;
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        if (line == heading)
+            inside = true;
+        else if (inside && line.trimmed().isEmpty())
+            break;
+        else if (inside)
+            names.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
+    }
+    return names;
+}
+
 }  // namespace
 
 TEST(ManPages, ListTheOptionsThatHelpLists)
@@ -130,17 +147,7 @@ TEST(ManPages, ListTheCommandsOfTheCli)
 {
     const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")});
     ASSERT_EQ(help.exitCode, 0);
-    // "Befehle:" and its indented lines "  name  summary", up to the first empty line.
-    QStringList fromHelp;
-    bool inside = false;
-    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
-        if (line == QLatin1String("Befehle:"))
-            inside = true;
-        else if (inside && line.trimmed().isEmpty())
-            break;
-        else if (inside)
-            fromHelp.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
-    }
+    const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Befehle:"));
     QStringList fromMan;
     for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("BEFEHLE")))
         fromMan.append(item.section(QLatin1Char('`'), 1, 1));
@@ -195,16 +202,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
         EXPECT_EQ(Sorted(HelpOptions(help.out)), Sorted(ManOptions(QString::fromLatin1(p.name), true)));
     }
     const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")}, "en_GB");
-    QStringList fromHelp;
-    bool inside = false;
-    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
-        if (line == QLatin1String("Commands:"))
-            inside = true;
-        else if (inside && line.trimmed().isEmpty())
-            break;
-        else if (inside)
-            fromHelp.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
-    }
+    const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Commands:"));
     QStringList fromMan;
     for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("COMMANDS"), true))
         fromMan.append(item.section(QLatin1Char('`'), 1, 1));

@@ -95,18 +95,20 @@ TEST(PagesLanguage, EveryTextGoesThroughTheTranslationAndTheCatalogueHasIt)
     }
 }
 
+// The English catalogue the program ships, installed for one test.
+struct CEnglish : QTranslator {
+    CEnglish()
+    {
+        loaded = load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")) && QCoreApplication::installTranslator(this);
+    }
+    ~CEnglish() override { QCoreApplication::removeTranslator(this); }
+    bool loaded = false;
+};
+
 // With the catalogue the program ships, the pages show its English only.
 TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
 {
-    struct English : QTranslator {
-        English()
-        {
-            loaded = load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")) &&
-                     QCoreApplication::installTranslator(this);
-        }
-        ~English() override { QCoreApplication::removeTranslator(this); }
-        bool loaded = false;
-    } english;
+    const CEnglish english;
     ASSERT_TRUE(english.loaded);
     // A translation with placeholders stands for each text it can become.
     QStringList patterns;
@@ -128,15 +130,7 @@ TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
 // The tool tips speak the user's language too, numbers and the unit's data as they are.
 TEST(PagesLanguage, ToolTipsInEnglish)
 {
-    struct English : QTranslator {
-        English()
-        {
-            loaded = load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")) &&
-                     QCoreApplication::installTranslator(this);
-        }
-        ~English() override { QCoreApplication::removeTranslator(this); }
-        bool loaded = false;
-    } english;
+    const CEnglish english;
     ASSERT_TRUE(english.loaded);
     PagesFixture f;
     EXPECT_EQ(f.Field("stationNameEdit")->toolTip().toStdString(),
