@@ -2,7 +2,6 @@
 // that finds nothing costs, against the bound k × (pause after opening + 0.3 s).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <chrono>
 #include <memory>
@@ -69,12 +68,3 @@ BENCHMARK(BM_SearchSilentPorts)->Name("SearchUnit/silent")->Arg(1)->Arg(3)->Arg(
 BENCHMARK(BM_SearchFindsLastPort)->Name("SearchUnit/greetsLast")->Arg(1)->Arg(3)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 // one by one at the unit's own timing.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -152,12 +151,3 @@ BENCHMARK_TEMPLATE(BM_SeriesOverhead, true)->Name("series_added_per_unit/simulat
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, false)->Name("series_added_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

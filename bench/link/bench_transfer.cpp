@@ -2,7 +2,6 @@
 // 13 s), so one iteration is enough: run build/.../bench/link/bench_transfer.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -117,12 +116,3 @@ BENCHMARK_TEMPLATE(BM_WriteCommand, false)->Name("Write/paced4800")->Iterations(
 BENCHMARK_TEMPLATE(BM_WriteCommand, true)->Name("BackupWriteVerify/paced4800")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
