@@ -1551,42 +1551,6 @@ LOG must be a regular file or one that can be created.
 Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
-                              [--no-backup] [--verify] [--no-verify]
-Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
-in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
-Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
-wird nichts gesendet, außer mit --force.
---backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
-die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
-Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
-zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
-Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
-ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
---trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
-PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
---fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
-Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
-        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
-                              [--no-backup] [--verify] [--no-verify]
-Writes the configuration from FILE to the unit, with the current date and time
-in the parameters 42 and 43; FILE itself stays unchanged.
-If FILE does not look like a configuration (size, mark at the start, filler bytes),
-nothing is sent, except with --force.
---backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
-the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
-backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
-and compares it with the data sent. Without these switches the settings
-BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
-without --port the port chosen in the settings (PORT, else COMPORT).
---trace appends every byte sent and received to LOG (the PIN as **);
-LOG must be a regular file or one that can be created.
---fast: fast transfer (experimental); on any disturbance it continues at normal speed.
-Ctrl+C cancels the transfer. Exit status 0 only when every step succeeded.</translation>
-    </message>
-    <message>
         <source>%1: Das Protokoll kann nicht geschrieben werden. %2</source>
         <translation>%1: The log cannot be written. %2</translation>
     </message>
@@ -1966,6 +1930,46 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
     <message>
         <source>viele Geräte nacheinander nach einer Tabelle programmieren</source>
         <translation>program many units one after another from a table</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
+                              [--no-backup] [--verify] [--no-verify]
+Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
+in den Parametern 42 und 43; DATEI selbst bleibt unverändert.
+Sieht DATEI nicht wie eine Konfiguration aus (Größe, Kennung am Anfang, Füllbytes),
+wird nichts gesendet, außer mit --force.
+--backup liest vorher die Konfiguration des Geräts und sichert sie nach ORDNER (ohne ORDNER:
+die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben. Der Pfad der
+Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
+zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
+Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
+ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
+PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C bricht die Übertragung ab; hat das Gerät die Konfiguration schon vollständig erhalten,
+übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.
+Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
+        <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
+                              [--no-backup] [--verify] [--no-verify]
+Writes the configuration from FILE to the unit, with the current date and time
+in the parameters 42 and 43; FILE itself stays unchanged.
+If FILE does not look like a configuration (size, mark at the start, filler bytes),
+nothing is sent, except with --force.
+--backup first reads the unit&apos;s configuration and backs it up to FOLDER (without FOLDER:
+the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of the
+backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
+and compares it with the data sent. Without these switches the settings
+BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
+without --port the port chosen in the settings (PORT, else COMPORT).
+--trace appends every byte sent and received to LOG (the PIN as **);
+LOG must be a regular file or one that can be created.
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C cancels the transfer; once the unit has received the whole configuration, it takes it
+all the same, and the program still waits for its confirmation.
+Exit status 0 only when every step succeeded.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,9 @@ const char* const UsageWrite =
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
     "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur, wenn jeder Schritt gelang.");
+    "Strg+C bricht die Übertragung ab; hat das Gerät die Konfiguration schon vollständig erhalten,\n"
+    "übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.\n"
+    "Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact] [--format text|json]\n"
     "Liest die Konfiguration aus dem Gerät und vergleicht sie mit DATEI, ohne zu schreiben:\n"
