@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "configtext.h"
 #include "valuetext.h"
 
 namespace {
@@ -46,6 +47,11 @@ std::string DiffValueText(const CConfigImage& image, std::int32_t id)
 {
     if (id == PinParamId)
         return ListedPinText(image);
+    // The codec's own text of a field wider than one bit says only "ja" or
+    // "nein"; a difference there must name the two values, as show does.
+    const int index = CConfigImage::FindParam(id);
+    if (index >= 0 && (IsBitKind(ParamTable[index].kind) || ParamTable[index].kind == PT_DECIMAL))
+        return ConfigTextValue(image, id);
     std::string text;
     image.GetValueText(id, text);
     return Latin1ToUtf8(text);

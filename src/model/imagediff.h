@@ -41,5 +41,7 @@ ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConf
 // Bits of each image byte that some reported parameter describes.
 std::vector<std::uint8_t> ParameterBitMask();
 
-// A parameter's stored value text as UTF-8, the PIN as ListedPinText.
+// A parameter's value as UTF-8: a number or bit field as the text form writes
+// it (choice item, legend text, number), a text, digits or hex as stored, the
+// PIN as ListedPinText.
 std::string DiffValueText(const CConfigImage& image, std::int32_t id);

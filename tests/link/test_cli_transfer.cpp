@@ -188,7 +188,8 @@ TEST(CliTransfer, VerifyAsJsonAndQuietTransfers)
     const QJsonArray params = json.value(QStringLiteral("parameters")).toArray();
     ASSERT_EQ(params.size(), 1);
     EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("id")), QJsonValue(19));
-    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("03")));
+    // The value text that get and show print and set takes back.
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("+21 dB")));
     EXPECT_FALSE(differs.err.contains(QStringLiteral("weicht"))) << "the comparison is in the document only";
 
     const CliResult same = RunCli({QStringLiteral("verify"), QStringLiteral("--quiet"), unit, QStringLiteral("--port"), sim.port});

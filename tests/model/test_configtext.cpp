@@ -283,3 +283,32 @@ TEST(NumberText, HexFieldsTakeTheSameSpellingsInSetAndImport)
     }
     EXPECT_FALSE(ParseHexFieldText(15, "1a")) << "a number field is no hex field";
 }
+
+// A difference in a field wider than one bit must not read "ja -> ja": each
+// side names its own value in a text the text form takes back.
+TEST(ConfigText, DiffNamesTheValueOfEveryNumberAndBitField)
+{
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || !(IsBitKind(row.kind) || row.kind == PT_DECIMAL) || row.id == PinParamId)
+            continue;
+        for (std::int32_t wanted : {0, 1, 2, 3, 200}) {
+            CConfigImage before, after;
+            before.SetValue(row.id, 0);
+            after.SetValue(row.id, wanted);
+            std::int32_t stored = 0;
+            after.GetValue(row.id, stored);
+            if (stored == 0)
+                continue;
+            const ImageDifferences d = DiffImages(before, after);
+            const auto it = std::find_if(d.params.begin(), d.params.end(),
+                                         [&](const ParamDifference& p) { return p.row->id == row.id; });
+            ASSERT_NE(it, d.params.end()) << row.id;
+            EXPECT_NE(it->before, it->after) << row.id << " = " << stored;
+            CConfigImage back;
+            ASSERT_FALSE(ApplyConfigTextValue(back, row.id, it->after).has_value()) << row.id << ": " << it->after;
+            std::int32_t read = 0;
+            back.GetValue(row.id, read);
+            EXPECT_EQ(read, stored) << row.id << ": " << it->after;
+        }
+    }
+}
