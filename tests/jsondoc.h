@@ -1,7 +1,7 @@
 #pragma once
-// The JSON documents of tolvarin-cli as README.md describes them, and a check
-// of a printed document against that description: the tests hold the
-// programs and their documentation to each other.
+// The JSON documents of tolvarin-cli as the English manual's command-line
+// chapter describes them, and a check of a printed document against that
+// description: the tests hold the programs and their manual to each other.
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,16 +16,16 @@ struct JsonField {
     QStringList types;  // "number", "string", "boolean", "array", "object", "null"
 };
 
-// The table under "#### JSON: name" in README.md.
+// The table under "#### JSON: name" in the manual's command-line chapter.
 inline QList<JsonField> DocumentedJson(const QString& name)
 {
-    QFile readme(QStringLiteral(TOLVARIN_SOURCE_DIR "/README.md"));
-    if (!readme.open(QIODevice::ReadOnly))
+    QFile manual(QStringLiteral(TOLVARIN_SOURCE_DIR "/doc/manual/en/11-command-line.md"));
+    if (!manual.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\| ([a-z ]+) \\|"));
     QList<JsonField> fields;
     bool inside = false;
-    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString& line : QString::fromUtf8(manual.readAll()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#'))) {
             inside = line == QStringLiteral("#### JSON: ") + name;
             continue;

@@ -1,6 +1,6 @@
 // The conventions every command of tolvarin-cli shares: both spellings of an
 // option's value, "--" before a name that starts with a dash, an unknown
-// option named, --quiet, and JSON documents as the README describes them.
+// option named, --quiet, and JSON documents as the manual describes them.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -135,7 +135,7 @@ TEST_F(CliOptionsTest, QuietDropsSuccessMessagesOnly)
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  --format FORMAT "))) << help.out.toStdString();
 }
 
-TEST_F(CliOptionsTest, JsonDocumentsMatchTheReadme)
+TEST_F(CliOptionsTest, JsonDocumentsMatchTheManual)
 {
     const struct {
         const char* document;

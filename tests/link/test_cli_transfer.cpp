@@ -166,7 +166,7 @@ TEST(CliTransfer, ATraceThatFillsTheDiskIsToldOnceAndTheReadGoesOn)
 
 }  // namespace
 
-// verify's JSON as the README describes it, and --quiet: the success
+// verify's JSON as the manual describes it, and --quiet: the success
 // messages go, the data and the errors stay.
 TEST(CliTransfer, VerifyAsJsonAndQuietTransfers)
 {
