@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "comparedlg.h"
 #include "configurationpages.h"
@@ -58,8 +59,11 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(variable))));
+    const std::pair<const char*, const char*> folders[] = {
+        {"XDG_CONFIG_HOME", ".config"}, {"XDG_CONFIG_DIRS", "etc/xdg"},
+        {"XDG_DATA_HOME", ".local/share"}, {"XDG_CACHE_HOME", ".cache"}};
+    for (const auto& [variable, folder] : folders)
+        qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(folder))));
 
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvarin"));
@@ -73,7 +77,7 @@ int main(int argc, char** argv)
     CTolvarinDoc doc;
     doc.OnNewDocument();
     const std::int32_t station = SeriesStationParam;
-    doc.SetValueText(station, english ? "Main entrance" : "Haupteingang");
+    doc.SetValueText(station, english ? "Main gate" : "Haupttor");
     auto frame = std::make_unique<CMainFrame>(doc);
     frame->View()->OnInitialUpdate();
     Show(frame.get());
@@ -102,17 +106,19 @@ int main(int argc, char** argv)
     {
         CConfigImage other;
         other.data = doc.data;
-        other.SetValueText(station, english ? "Side entrance" : "Nebeneingang");
+        other.SetValueText(station, english ? "Side gate" : "Nebentor");
         other.SetValueText(30, english ? "Door open" : "Tor offen");
         other.SetValueText(36, english ? "Light on" : "Licht an");
         std::unique_ptr<CCompareDlg> compare(
-            frame->NewCompareDlg(other, english ? QStringLiteral("side-entrance.tvc") : QStringLiteral("nebeneingang.tvc")));
+            frame->NewCompareDlg(other, english ? QStringLiteral("side-gate.tvc") : QStringLiteral("nebentor.tvc")));
         Show(compare.get());
         ok = Save(compare.get(), folder, "compare") && ok;
     }
     {
         // Three units of a series, each with a station name of its own.
-        const QString table = home.filePath(english ? QStringLiteral("series.csv") : QStringLiteral("serie.csv"));
+        // A table in the current folder, shown by its name rather than a temporary path.
+        QDir::setCurrent(home.path());
+        const QString table = english ? QStringLiteral("series.csv") : QStringLiteral("serie.csv");
         QFile csv(table);
         const QByteArray rows = english ? "Gerät;29\nGate 1;Gate north\nGate 2;Gate south\nGate 3;Gate west\n"
                                         : "Gerät;29\nTor 1;Tor Nord\nTor 2;Tor Ost\nTor 3;Tor West\n";
@@ -125,16 +131,25 @@ int main(int argc, char** argv)
         ok = Save(&series, folder, "series") && ok;
         series.reject();
     }
-    // The preview is modal: taken once it has laid out its pages.
-    QTimer::singleShot(0, frame.get(), [&] {
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+    // The preview is modal: taken once it is shown and has laid out its pages
+    // (preparing the print may run the event loop before it exists).
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, frame.get(), [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview && preview->isVisible()) {
+            poll.stop();
             ok = Save(preview, folder, "preview") && ok;
             preview->reject();
-        } else {
+        } else if (++ticks > 600) {
+            poll.stop();
             std::fputs("tolvarin-screenshots: no print preview\n", stderr);
             ok = false;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
         }
     });
+    poll.start(50);
     frame->OnFilePrintPreview();
     frame.reset();
     return ok ? 0 : 1;
