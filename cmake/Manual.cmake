@@ -53,3 +53,16 @@ add_custom_target(manual ALL DEPENDS ${manual_outputs})
 
 install(DIRECTORY ${manual_out}/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/manual
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.png")
+# Registered with the desktop's documentation browsers (doc-base), per language.
+set(manual_dir ${CMAKE_INSTALL_FULL_DOCDIR}/manual)
+foreach(language en de)
+    if(language STREQUAL "en")
+        set(title "Tolvarin manual")
+        set(abstract "How to use the Tolvarin configuration editor, its command-line tool tolvarin-cli and the unit simulator tolvarin-sim.")
+    else()
+        set(title "Tolvarin-Handbuch (deutsch)")
+        set(abstract "Wie der Konfigurationseditor Tolvarin, das Kommandozeilenprogramm tolvarin-cli und der Gerätesimulator tolvarin-sim benutzt werden.")
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/res/debian/doc-base.in ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base)
+endforeach()

@@ -115,8 +115,8 @@ void ShowManual(QWidget* from, const QString& anchor, const QString& programDir)
         return;
     }
     // One help window per window: a child of a modal dialog takes input while the dialog runs.
-    CHelpWindow* help = nullptr;
-    if (window)
+    auto* help = qobject_cast<CHelpWindow*>(window);
+    if (!help && window)
         help = window->findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help)
         help = new CHelpWindow(folder, window);

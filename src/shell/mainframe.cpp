@@ -25,10 +25,10 @@
 #include "aboutdlg.h"
 #include "backupstore.h"
 #include "comparedlg.h"
-#include "helptopics.h"
-#include "helpwindow.h"
 #include "configtext.h"
 #include "filedialogs.h"
+#include "helptopics.h"
+#include "helpwindow.h"
 #include "imagecheck.h"
 #include "lockindicators.h"
 #include "modeltranslation.h"
@@ -97,7 +97,9 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto* place = static_cast<QWidget*>(watched);
-        RequestHelp(place, m_frame.HelpAnchorAt(place));
+        // The manual needs no help on itself.
+        if (!qobject_cast<CHelpWindow*>(place->window()))
+            RequestHelp(place, m_frame.HelpAnchorAt(place));
         return true;
     }
 

@@ -203,6 +203,12 @@ TEST_F(HelpTest, TheManualOpensAtTheAnchorInTheProgramsLanguage)
         QApplication::processEvents();
         EXPECT_GT(help->Browser()->verticalScrollBar()->value(), help->Browser()->verticalScrollBar()->maximum() / 4);
         EXPECT_TRUE(log.shown.empty());
+        // Asked again, the same window turns to the new place; F1 in it opens no second one.
+        ShowManual(&dialog, QStringLiteral("about"), installed.Program("bin"));
+        EXPECT_EQ(dialog.findChildren<CHelpWindow*>().size(), 1);
+        EXPECT_TRUE(help->Browser()->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
+        QTest::keyClick(help->Browser(), Qt::Key_F1);
+        EXPECT_EQ(dialog.findChildren<CHelpWindow*>().size(), 1);
         QCoreApplication::removeTranslator(&english);
     }
 }
