@@ -70,10 +70,15 @@ QStringList ManualFolders(UiLanguage language, const QString& programDir)
     const QString code = QString::fromLatin1(language == UiLanguage::English ? LANGUAGE_ENGLISH : LANGUAGE_GERMAN);
     // Relative to the program, so that a moved prefix and a build tree both work.
     const QDir program(programDir);
-    QStringList folders;
-    for (const char* relative : {TOLVARIN_MANUAL_INSTALLED, TOLVARIN_MANUAL_BUILD})
-        folders.append(QDir::cleanPath(program.filePath(QString::fromUtf8(relative) + QLatin1Char('/') + code)));
-    folders.removeDuplicates();
+    const auto folder = [&program, &code](const char* relative) {
+        return QDir::cleanPath(program.filePath(QString::fromUtf8(relative) + QLatin1Char('/') + code));
+    };
+    QStringList folders = {folder(TOLVARIN_MANUAL_INSTALLED)};
+    // The build tree only where the program is in one, so that an installed
+    // program names no folder that could never hold the manual.
+    const QString build = folder(TOLVARIN_MANUAL_BUILD);
+    if (QFileInfo::exists(QDir::cleanPath(build + QStringLiteral("/../../CMakeCache.txt"))) && !folders.contains(build))
+        folders.append(build);
     return folders;
 }
 

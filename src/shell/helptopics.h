@@ -31,7 +31,8 @@ QString HelpAnchorFor(const QWidget* place);
 QString HelpChapterOf(const QString& anchor);
 
 // The folders the manual in this language may be found in, for a program in
-// programDir: as installed beside it, then in the build tree it was built in.
+// programDir: as installed beside it, then, for a program in a build tree,
+// in that build tree.
 QStringList ManualFolders(UiLanguage language, const QString& programDir);
 // The first of those that holds the manual's contents page; empty when none does.
 QString FindManualFolder(UiLanguage language, const QString& programDir);

@@ -220,6 +220,10 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
     // The installed layout and a build tree both hold it.
     tree.AddManual("prefix/share/doc/tolvarin/manual", "de", QStringLiteral("02-port"), "<p>x</p>");
     tree.AddManual("build/manual", "de", QStringLiteral("02-port"), "<p>x</p>");
+    EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("build/src/app")), QString()) << "no build tree yet";
+    QFile cache(tree.Program("build/CMakeCache.txt"));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.close();
     EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("prefix/bin")),
               tree.Program("prefix/share/doc/tolvarin/manual/de"));
     EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("build/src/app")), tree.Program("build/manual/de"));
@@ -229,8 +233,9 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
     ASSERT_EQ(log.shown.size(), 1u);
     const QString text = log.shown.front().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Das Handbuch wurde nicht gefunden."))) << text.toStdString();
-    for (const QString& folder : ManualFolders(UiLanguage::German, tree.Program("nowhere/bin")))
-        EXPECT_TRUE(text.contains(folder)) << text.toStdString();
+    // An installed program names the one folder it looks in.
+    EXPECT_EQ(ManualFolders(UiLanguage::German, tree.Program("nowhere/bin")),
+              QStringList({tree.Program("nowhere/share/doc/tolvarin/manual/de")}));
     EXPECT_TRUE(text.contains(tree.Program("nowhere/share/doc/tolvarin/manual/de"))) << text.toStdString();
     EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
 }
