@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Handbuch – %1</source>
+        <translation>Manual – %1</translation>
+    </message>
+    <message>
+        <source>Das Handbuch wurde nicht gefunden. Gesucht in:
+%1</source>
+        <translation>The manual was not found. Looked in:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Datei</source>
@@ -435,6 +464,16 @@ Series Programming</translation>
 Suchen</source>
         <translation>Finds a parameter by its description, place, value or number.
 Find</translation>
+    </message>
+    <message>
+        <source>&amp;Handbuch</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Öffnet das Handbuch an der Stelle, an der Sie arbeiten.
+Handbuch</source>
+        <translation>Opens the manual at the place you are working in.
+Manual</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -25,6 +27,8 @@
 #include "comparedlg.h"
 #include "configtext.h"
 #include "filedialogs.h"
+#include "helptopics.h"
+#include "helpwindow.h"
 #include "imagecheck.h"
 #include "lockindicators.h"
 #include "modeltranslation.h"
@@ -36,6 +40,7 @@
 #include "settings.h"
 #include "setupdlg.h"
 #include "shortcuts.h"
+#include "subpropertysheet.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
@@ -70,6 +75,38 @@ QLabel* NewIndicator(QStatusBar* bar, const QString& name, const QString& text)
     return label;
 }
 
+// F1 wherever the focus is, in a modal dialog too, where no shortcut of the
+// main window reaches: the manual at the place the key was pressed in.
+class CHelpKey final : public QObject {
+public:
+    explicit CHelpKey(CMainFrame& frame) : QObject(&frame), m_frame(frame) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents))
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            // Taken as a key press, which names the widget it was pressed in.
+            event->accept();
+            return true;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* place = static_cast<QWidget*>(watched);
+        // The manual needs no help on itself.
+        if (!qobject_cast<CHelpWindow*>(place->window()))
+            RequestHelp(place, m_frame.HelpAnchorAt(place));
+        return true;
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
@@ -95,6 +132,7 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
     CreateStatusBar();
     ApplyChangeHighlight();
     setAcceptDrops(true);
+    new CHelpKey(*this);
     ResizeToFit(this, QSize(760, 600));
 
     connect(&m_doc, &CTolvarinDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
@@ -294,6 +332,10 @@ void CMainFrame::CreateMenus()
     });
 
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
+    connect(withKeys(AddCommand(help, ID_HELP_MANUAL, tr("&Handbuch"),
+                                tr("Öffnet das Handbuch an der Stelle, an der Sie arbeiten.\nHandbuch")),
+                     CommandKeys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)})),
+            &QAction::triggered, this, &CMainFrame::OnHelp);
     connect(AddCommand(help, ID_APP_ABOUT, tr("Inf&o über tolvarin..."),
                        tr("Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo")),
             &QAction::triggered, this, &CMainFrame::OnAbout);
@@ -504,6 +546,22 @@ void CMainFrame::OnSettings()
 {
     CSetupDlg dialog(this);
     dialog.exec();
+}
+
+QString CMainFrame::HelpAnchorAt(const QWidget* place) const
+{
+    QString anchor = HelpAnchorFor(place);
+    // Anywhere else in the main window: the page in front.
+    if (anchor.isEmpty() && (!place || place->window() == this))
+        anchor = HelpAnchorFor(m_view->PageContainer()->ActivePage());
+    return anchor.isEmpty() ? QString::fromLatin1(HELP_WINDOW_ANCHOR) : anchor;
+}
+
+void CMainFrame::OnHelp()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* place = focus && focus->window() == this ? focus : this;
+    RequestHelp(place, HelpAnchorAt(place));
 }
 
 void CMainFrame::OnAbout()

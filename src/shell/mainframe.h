@@ -33,6 +33,11 @@ public:
     bool OnFileSaveAs();
     void OnSettings();
     void OnAbout();
+    // The manual at the place of the focus in this window.
+    void OnHelp();
+    // The manual's anchor for a widget F1 was pressed in: its page, dialog
+    // or bar; in this window otherwise the page in front; else the window.
+    QString HelpAnchorAt(const QWidget* place) const;
     void OnReadConfig();
     void OnWriteConfig();
     // Writes a backup chosen in the backup folder back to the unit, with the
@@ -137,6 +142,7 @@ enum : int {
     ID_FILE_MRU_FILE1 = 57616,
     ID_APP_EXIT = 57665,
     ID_APP_ABOUT = 57664,
+    ID_HELP_MANUAL = 57667,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
     ID_READ_CONFIG = 32771,

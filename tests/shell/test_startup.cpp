@@ -81,7 +81,7 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y", "-", "&Suchen…\tStrg+F"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()),
               QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit"}));
-    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"Inf&o über tolvarin..."}));
+    EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"&Handbuch\tF1", "Inf&o über tolvarin..."}));
     EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
 
@@ -107,6 +107,7 @@ TEST_F(StartupTest, PromptsAndShortcuts)
         {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.", {}},
         {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.", {}},
         {ID_APP_ABOUT, "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
+        {ID_HELP_MANUAL, "Öffnet das Handbuch an der Stelle, an der Sie arbeiten.", QKeySequence(Qt::Key_F1)},
         {ID_FILE_EXPORT, "Schreibt das aktive Dokument als lesbaren Text.", {}},
         {ID_FILE_IMPORT, "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.", {}},
         {ID_FILE_COMPARE, "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.", {}},

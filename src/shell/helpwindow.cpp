@@ -1,0 +1,127 @@
+#include "helpwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "helptopics.h"
+#include "language.h"
+#include "usermessage.h"
+#include "windowfit.h"
+
+CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_folder(folder)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& keys) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setShortcut(keys);
+        b->setToolTip(text + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_back = button(tr("Zurück"), QStyle::SP_ArrowBack, QKeySequence(QKeySequence::Back));
+    m_forward = button(tr("Vor"), QStyle::SP_ArrowForward, QKeySequence(QKeySequence::Forward));
+    QToolButton* contents = button(tr("Inhalt"), QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    m_browser = new QTextBrowser(this);
+    // Links into the web go to the desktop's browser; the manual's own stay here.
+    m_browser->setOpenExternalLinks(true);
+    layout->addWidget(m_browser);
+
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(contents, &QToolButton::clicked, this,
+            [this] { m_browser->setSource(QUrl::fromLocalFile(QDir(m_folder).filePath(QStringLiteral("index.html")))); });
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::UpdateTitle);
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    ResizeToFit(this, QSize(820, 700));
+}
+
+void CHelpWindow::ShowAnchor(const QString& anchor)
+{
+    QString chapter = HelpChapterOf(anchor);
+    if (chapter.isEmpty())
+        chapter = QStringLiteral("index");
+    QUrl url = QUrl::fromLocalFile(QDir(m_folder).filePath(chapter + QStringLiteral(".html")));
+    url.setFragment(anchor);
+    if (url == m_browser->source())
+        m_browser->scrollToAnchor(anchor);
+    else
+        m_browser->setSource(url);
+}
+
+void CHelpWindow::UpdateTitle()
+{
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? tr("Handbuch") : tr("Handbuch – %1").arg(title));
+}
+
+namespace {
+
+HelpHandler& Handler()
+{
+    static HelpHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetHelpHandler(HelpHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+void RequestHelp(QWidget* from, const QString& anchor)
+{
+    if (Handler())
+        Handler()(from, anchor);
+    else
+        ShowManual(from, anchor);
+}
+
+UiLanguage ShownLanguage()
+{
+    // The catalogue installed at the start decides, not the setting as it is
+    // now: a changed language setting only takes effect on the next start.
+    return CHelpWindow::tr("Handbuch") == QStringLiteral("Handbuch") ? UiLanguage::German : UiLanguage::English;
+}
+
+void ShowManual(QWidget* from, const QString& anchor, const QString& programDir)
+{
+    const UiLanguage language = ShownLanguage();
+    const QString folder = FindManualFolder(language, programDir);
+    QWidget* window = from ? from->window() : nullptr;
+    if (folder.isEmpty()) {
+        ShowUserMessage(window, MessageKind::Warning,
+                        CHelpWindow::tr("Das Handbuch wurde nicht gefunden. Gesucht in:\n%1")
+                            .arg(ManualFolders(language, programDir).join(QLatin1Char('\n'))));
+        return;
+    }
+    // One help window per window: a child of a modal dialog takes input while the dialog runs.
+    auto* help = qobject_cast<CHelpWindow*>(window);
+    if (!help && window)
+        help = window->findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = new CHelpWindow(folder, window);
+    help->ShowAnchor(anchor);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}

@@ -1,0 +1,266 @@
+// F1 and "? › Handbuch": the manual at the place the user is, found beside
+// the program, in the program's language; every anchor the program asks for
+// is in both languages' chapters.
+#include "shellfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest/QTest>
+
+#include "aboutdlg.h"
+#include "comparedlg.h"
+#include "helptopics.h"
+#include "helpwindow.h"
+#include "mainframe.h"
+#include "printstatusdlg.h"
+#include "progressdlg.h"
+#include "searchbar.h"
+#include "seriesdlg.h"
+#include "setupdlg.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
+
+namespace {
+
+// The eight pages in their tab order.
+const QStringList PAGE_ANCHORS = {"page-system", "page-adwandler", "page-audio", "page-relais",
+                                  "page-video",  "page-alarm",     "page-taster", "page-ptz"};
+
+class HelpTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        SetHelpHandler([this](QWidget*, const QString& anchor) { asked.append(anchor); });
+        frame = std::make_unique<CMainFrame>(doc);
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+        frame->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        SetHelpHandler({});
+        ShellTest::TearDown();
+    }
+    QWidget* FirstControlOf(QWidget* page) const
+    {
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(page))
+                return w;
+        return page;
+    }
+    // What F1 in widget asks for, pressed as the user does: the key goes to
+    // the widget, with the shortcuts tried first.
+    QString F1In(QWidget* widget)
+    {
+        asked.clear();
+        QTest::keyClick(widget, Qt::Key_F1);
+        return asked.size() == 1 ? asked.front() : QStringLiteral("%1 requests").arg(asked.size());
+    }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    QStringList asked;
+};
+
+// A program folder, as installed (PREFIX/bin) or in a build tree
+// (BUILD/src/app), with or without the manual beside it.
+struct ProgramTree {
+    QTemporaryDir root;
+    QString Program(const char* relative) const { return QDir::cleanPath(root.filePath(QString::fromLatin1(relative))); }
+    void AddManual(const char* folder, const char* language, const QString& chapter, const QByteArray& html) const
+    {
+        const QDir dir(root.filePath(QString::fromLatin1(folder) + QLatin1Char('/') + QString::fromLatin1(language)));
+        ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+        for (const QString& name : {QStringLiteral("index"), chapter}) {
+            QFile file(dir.filePath(name + QStringLiteral(".html")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name == chapter ? html : QByteArray("<html><body><h1>Inhalt</h1></body></html>"));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(HelpTest, EveryPageDialogAndBarHasItsPlaceInTheManual)
+{
+    CSubPropertySheet* pages = frame->View()->PageContainer();
+    ASSERT_EQ(pages->PageCount(), PAGE_ANCHORS.size());
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        pages->setCurrentIndex(i);
+        EXPECT_EQ(frame->HelpAnchorAt(FirstControlOf(pages->Page(i))), PAGE_ANCHORS[i]);
+        // Outside the pages (the menu bar, the window itself) the page in front counts.
+        EXPECT_EQ(frame->HelpAnchorAt(frame->menuBar()), PAGE_ANCHORS[i]);
+    }
+    EXPECT_EQ(frame->HelpAnchorAt(frame->SearchBar()->Field()), "search");
+
+    CConfigImage other;
+    other.data[100] ^= 1;
+    CSetupDlg setup(frame.get());
+    CProgressDlg progress(frame.get());
+    std::unique_ptr<CCompareDlg> compare(frame->NewCompareDlg(other, QStringLiteral("b.tvc")));
+    CSeriesDlg series(doc, TRANSFEROPTIONS{}, frame.get());
+    CPrintStatusDlg status(frame.get());
+    QPrintPreviewDialog preview(&frame->Printer(), frame.get());
+    CAboutDlg about(frame.get());
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {&setup, "dialog-setup"},     {&progress, "dialog-progress"}, {compare.get(), "dialog-compare"},
+        {&series, "dialog-series"},   {&status, "dialog-print"},      {&preview, "dialog-print"},
+        {&about, "about"},
+    };
+    for (const auto& [dialog, anchor] : dialogs) {
+        EXPECT_EQ(frame->HelpAnchorAt(dialog), anchor);
+        EXPECT_EQ(frame->HelpAnchorAt(FirstControlOf(dialog)), anchor) << anchor;
+    }
+    QWidget stranger;
+    EXPECT_EQ(frame->HelpAnchorAt(&stranger), "window");
+    for (const HELPTOPIC& topic : HelpTopics())
+        EXPECT_FALSE(HelpChapterOf(QString::fromLatin1(topic.anchor)).isEmpty()) << topic.anchor;
+}
+
+TEST_F(HelpTest, F1AndTheManualItemAskForThePlaceOfTheFocus)
+{
+    CSubPropertySheet* pages = frame->View()->PageContainer();
+    pages->setCurrentIndex(5);
+    EXPECT_EQ(F1In(FirstControlOf(pages->Page(5))), "page-alarm");
+    EXPECT_EQ(F1In(frame->menuBar()), "page-alarm");
+
+    frame->OnEditFind();
+    EXPECT_EQ(F1In(frame->SearchBar()->Field()), "search");
+    frame->SearchBar()->Close();
+
+    // The menu item takes the place from the focus.
+    QAction* manual = frame->ActionById(ID_HELP_MANUAL);
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    pages->setCurrentIndex(2);
+    asked.clear();
+    manual->trigger();
+    EXPECT_EQ(asked, QStringList({"page-audio"}));
+
+    // In a modal dialog, where no shortcut of the main window reaches.
+    for (const bool setupDialog : {true, false}) {
+        std::unique_ptr<QDialog> dialog;
+        if (setupDialog)
+            dialog = std::make_unique<CSetupDlg>(frame.get());
+        else
+            dialog = std::make_unique<CAboutDlg>(frame.get());
+        QString seen;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            seen = F1In(FirstControlOf(dialog.get()));
+            dialog->reject();
+        });
+        dialog->exec();
+        EXPECT_EQ(seen, setupDialog ? "dialog-setup" : "about");
+    }
+}
+
+TEST_F(HelpTest, TheManualOpensAtTheAnchorInTheProgramsLanguage)
+{
+    SetHelpHandler({});
+    ProgramTree installed;
+    QByteArray chapter = "<html><head><title>Bearbeiten</title></head><body><h1>Bearbeiten</h1>";
+    for (int i = 0; i < 300; ++i)
+        chapter += "<p>Absatz " + QByteArray::number(i) + "</p>";
+    // As the build writes anchors: an empty element with id and name.
+    chapter += "<p><a id=\"page-alarm\" name=\"page-alarm\"></a></p><h2>Alarm</h2>";
+    for (int i = 0; i < 300; ++i)
+        chapter += "<p>Text " + QByteArray::number(i) + "</p>";
+    chapter += "</body></html>";
+    installed.AddManual("share/doc/tolvarin/manual", "de", QStringLiteral("03-editing"), chapter);
+    installed.AddManual("share/doc/tolvarin/manual", "en", QStringLiteral("03-editing"), chapter);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        if (language == std::string("en")) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        }
+        CSetupDlg dialog(frame.get());
+        dialog.show();
+        ShowManual(dialog.findChild<QLineEdit*>(), QStringLiteral("page-alarm"), installed.Program("bin"));
+        // A window of the dialog's own, so that the running dialog does not block it.
+        auto* help = dialog.findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_TRUE(help->isVisible());
+        const QUrl source = help->Browser()->source();
+        EXPECT_EQ(source.fragment(), "page-alarm");
+        EXPECT_TRUE(source.toLocalFile().endsWith(QStringLiteral("/%1/03-editing.html").arg(QLatin1String(language))))
+            << source.toString().toStdString();
+        QApplication::processEvents();
+        EXPECT_GT(help->Browser()->verticalScrollBar()->value(), help->Browser()->verticalScrollBar()->maximum() / 4);
+        EXPECT_TRUE(log.shown.empty());
+        // Asked again, the same window turns to the new place; F1 in it opens no second one.
+        ShowManual(&dialog, QStringLiteral("about"), installed.Program("bin"));
+        EXPECT_EQ(dialog.findChildren<CHelpWindow*>().size(), 1);
+        EXPECT_TRUE(help->Browser()->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
+        QTest::keyClick(help->Browser(), Qt::Key_F1);
+        EXPECT_EQ(dialog.findChildren<CHelpWindow*>().size(), 1);
+        QCoreApplication::removeTranslator(&english);
+    }
+}
+
+TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
+{
+    SetHelpHandler({});
+    ProgramTree tree;
+    // The installed layout and a build tree both hold it.
+    tree.AddManual("prefix/share/doc/tolvarin/manual", "de", QStringLiteral("02-port"), "<p>x</p>");
+    tree.AddManual("build/manual", "de", QStringLiteral("02-port"), "<p>x</p>");
+    EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("build/src/app")), QString()) << "no build tree yet";
+    QFile cache(tree.Program("build/CMakeCache.txt"));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.close();
+    EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("prefix/bin")),
+              tree.Program("prefix/share/doc/tolvarin/manual/de"));
+    EXPECT_EQ(FindManualFolder(UiLanguage::German, tree.Program("build/src/app")), tree.Program("build/manual/de"));
+    EXPECT_EQ(FindManualFolder(UiLanguage::English, tree.Program("prefix/bin")), QString());
+
+    ShowManual(frame.get(), QStringLiteral("dialog-setup"), tree.Program("nowhere/bin"));
+    ASSERT_EQ(log.shown.size(), 1u);
+    const QString text = log.shown.front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Das Handbuch wurde nicht gefunden."))) << text.toStdString();
+    // An installed program names the one folder it looks in.
+    EXPECT_EQ(ManualFolders(UiLanguage::German, tree.Program("nowhere/bin")),
+              QStringList({tree.Program("nowhere/share/doc/tolvarin/manual/de")}));
+    EXPECT_TRUE(text.contains(tree.Program("nowhere/share/doc/tolvarin/manual/de"))) << text.toStdString();
+    EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
+}
+
+// Every anchor the program opens is in the chapters of both languages. Until
+// the chapters are written, only the contents page is there to check.
+TEST(ManualAnchors, EveryAnchorTheProgramOpensIsInBothLanguages)
+{
+    const QDir manual(QStringLiteral(TOLVARIN_SOURCE_DIR "/doc/manual"));
+    QSet<QString> checked;
+    for (const char* language : {"de", "en"}) {
+        const QDir dir(manual.filePath(QString::fromLatin1(language)));
+        if (dir.entryList({QStringLiteral("[0-9][0-9]-*.md")}, QDir::Files).isEmpty())
+            continue;
+        for (const HELPTOPIC& topic : HelpTopics()) {
+            QFile source(dir.filePath(QString::fromLatin1(topic.chapter) + QStringLiteral(".md")));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << language << ": " << source.fileName().toStdString();
+            const QString text = QString::fromUtf8(source.readAll());
+            const QRegularExpression line(QStringLiteral("(^|\\n)<a id=\"%1\"></a>\\n").arg(QLatin1String(topic.anchor)));
+            EXPECT_TRUE(line.match(text).hasMatch()) << language << ": " << topic.chapter << ".md has no <a id=\""
+                                                     << topic.anchor << "\"></a> line";
+            checked.insert(QString::fromLatin1(language));
+        }
+    }
+    if (checked.isEmpty())
+        GTEST_SKIP() << "doc/manual/{de,en} hold no chapters yet";
+    EXPECT_EQ(checked.size(), 2) << "the chapters are there in one language only";
+}
