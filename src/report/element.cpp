@@ -130,8 +130,12 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
             layoutChild(*child, nullptr);
     } else {
         // Only what was carried is laid out again.
-        for (const auto& childBox : resume->children)
-            layoutChild(*AsBox(childBox)->element, AsBox(childBox));
+        for (const auto& childBox : resume->children) {
+            if (CarriesChildAsItIs(env, localArea, localCursor, childPlaced, *AsBox(childBox)))
+                childCarry.AddTail(childBox);
+            else
+                layoutChild(*AsBox(childBox)->element, AsBox(childBox));
+        }
     }
 
     EndLayout(env, localArea, localCursor, childPlaced, childCarry, placed, carry, area, cursor, resume);
@@ -152,6 +156,14 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
 }
 
 void CReportElement::Draw(ReportEnv&, const RECT&, const CLayoutBox&) {}
+
+bool CReportElement::CarriesUnchangedWhenFull(const CLayoutBox&) const { return false; }
+
+bool CReportElement::CarriesChildAsItIs(const ReportEnv&, const RECT&, const LayoutCursor&, const CElementList&,
+                                        const CLayoutBox&) const
+{
+    return false;
+}
 
 RefPtr<CLayoutBox> CReportElement::BuildBoxTree()
 {

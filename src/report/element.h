@@ -120,6 +120,15 @@ public:
                            CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                            const LayoutCursor& cursor, CLayoutBox* resume);
 
+    // Whether laying box (carried, of this element) out again where nothing
+    // fits would carry an equal box and do nothing else.
+    virtual bool CarriesUnchangedWhenFull(const CLayoutBox& box) const;
+    // Whether a carried child box moves on to the next page as it is, without
+    // being laid out again (only when that would carry an equal box and
+    // change nothing of this element's layout).
+    virtual bool CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+                                    const CElementList& childPlaced, const CLayoutBox& childBox) const;
+
     virtual bool IsFooter() const { return false; }
     virtual bool IsHeader() const { return false; }
     virtual bool IsTable() const { return false; }

@@ -144,6 +144,15 @@ void CTextElement::EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& loca
     }
 }
 
+bool CTextElement::CarriesUnchangedWhenFull(const CLayoutBox& box) const
+{
+    // Where nothing fits, the rest of the text is carried with the same marks;
+    // a box with no text left is dropped.
+    const std::int32_t start = box.startMark ? box.startMark->position : 0;
+    const std::int32_t end = box.endMark ? box.endMark->position : static_cast<std::int32_t>(text.size());
+    return box.children.IsEmpty() && start < end;
+}
+
 void CTextElement::LayoutText(ReportEnv& env, const RECT& area, LayoutCursor& cursor, CElementList& placed,
                               CElementList& carry, RefPtr<CTextMark> startMark, const RefPtr<CTextMark>& endMark)
 {
