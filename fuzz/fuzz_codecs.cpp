@@ -1,11 +1,14 @@
 // The value codecs on arbitrary images: every row read as text and number,
 // written from arbitrary text, and read back where the codec promises a round
 // trip. A write must touch only the bytes its row describes.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,37 @@ void Span(const PARAMDEF& row, std::int32_t& first, std::int32_t& end)
     end = IsBitKind(row.kind) ? row.offset + (row.kind - PT_BIT0 + row.size + 7) / 8 : row.offset + row.size;
 }
 
+// Whether a[from, to) equals b[from, to). The images are compared several
+// times per row, so with the C library's own memcmp: the sanitizers' wrapper
+// checks both ranges byte by byte in their shadow (both are whole vectors of
+// one size here) and made the comparisons cost more than the codecs under test.
+bool SameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t from, std::size_t to)
+{
+    using Compare = int (*)(const void*, const void*, std::size_t);
+    static const Compare libcMemcmp = [] {
+        void* next = dlsym(RTLD_NEXT, "memcmp");
+        return next ? reinterpret_cast<Compare>(next) : static_cast<Compare>(std::memcmp);
+    }();
+    return from >= to || libcMemcmp(a + from, b + from, to - from) == 0;
+}
+
+bool SameImage(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after)
+{
+    return before.size() == after.size() && SameBytes(before.data(), after.data(), 0, before.size());
+}
+
 bool SameOutside(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after, std::int32_t first,
                  std::int32_t end)
 {
-    return std::equal(before.begin(), before.begin() + first, after.begin()) &&
-           std::equal(before.begin() + end, before.end(), after.begin() + end);
+    return before.size() == after.size() && SameBytes(before.data(), after.data(), 0, std::size_t(first)) &&
+           SameBytes(before.data(), after.data(), std::size_t(end), before.size());
+}
+
+// Puts the row's bytes back; everything outside the row was checked to be unchanged.
+void RestoreRow(std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& before, std::int32_t first,
+                std::int32_t end)
+{
+    std::memcpy(image.data() + first, before.data() + first, std::size_t(end - first));
 }
 
 bool AllDigits(const std::string& text)
@@ -44,7 +73,15 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
               const std::vector<std::uint8_t>& before)
 {
     const std::int32_t id = row.id;
-    std::string text = "unchanged";
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+    Span(row, first, end);
+    // Kept from row to row, so that the texts do not allocate anew for each.
+    static std::string text;
+    static std::string again;
+    static std::string expected;
+    static std::string stored;
+    text = "unchanged";
     image.GetValueText(id, text);
     std::int32_t value = -12345;
     image.GetValue(id, value);
@@ -57,23 +94,23 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
         if (row.size <= 3) {
             FUZZ_CHECK(AllDigits(text) && std::strtoll(text.c_str(), nullptr, 10) == value);
             image.SetValue(id, value);
-            FUZZ_CHECK(image.data == before);
+            FUZZ_CHECK(SameImage(before, image.data));
         }
         break;
     case PT_HEX:
         FUZZ_CHECK(ParseHex(text) == value);
         image.SetValueText(id, text);
-        FUZZ_CHECK(image.data == before);
+        FUZZ_CHECK(SameImage(before, image.data));
         break;
-    case PT_DIGITS: {
+    case PT_DIGITS:
         FUZZ_CHECK(text.size() <= std::size_t(row.size) && (text.empty() || AllDigits(text)));
         image.SetValueText(id, text);
-        std::string again;
+        again.clear();
         image.GetValueText(id, again);
         FUZZ_CHECK(again == text);
-        image.data = before;
+        FUZZ_CHECK(SameOutside(before, image.data, first, end));
+        RestoreRow(image.data, before, first, end);
         break;
-    }
     case PT_TEXT:
         FUZZ_CHECK(text.size() <= std::size_t(row.size));
         break;
@@ -81,27 +118,24 @@ void CheckRow(CConfigImage& image, const PARAMDEF& row, const std::string& input
         FUZZ_CHECK(text == (value != 0 ? "ja" : "nein"));
         FUZZ_CHECK(value >= 0 && (row.size >= 31 || value < (std::int32_t(1) << row.size)));
         image.SetValue(id, value);
-        FUZZ_CHECK(image.data == before);
+        FUZZ_CHECK(SameImage(before, image.data));
         break;
     }
 
     // Arbitrary input: texts come back as stored, nothing outside the row moves.
-    std::int32_t first = 0;
-    std::int32_t end = 0;
-    Span(row, first, end);
     image.SetValueText(id, input);
     FUZZ_CHECK(SameOutside(before, image.data, first, end));
     if (row.kind == PT_TEXT) {
-        std::string expected = input.substr(0, std::size_t(row.size));
+        expected.assign(input, 0, std::size_t(row.size));
         expected.resize(std::size_t(row.size), ' ');
-        expected = expected.substr(0, expected.find('\0'));
-        std::string stored;
+        expected.resize(std::min(expected.size(), expected.find('\0')));
+        stored.clear();
         image.GetValueText(id, stored);
         FUZZ_CHECK(stored == expected);
     }
     image.SetValue(id, number);
     FUZZ_CHECK(SameOutside(before, image.data, first, end));
-    image.data = before;
+    RestoreRow(image.data, before, first, end);
 }
 
 }  // namespace
@@ -116,20 +150,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         imageSize = std::int32_t((data[1] << 8 | data[2]) % (ConfigImageSize + 64));
         at = 3;
     }
-    // An image of the unit's size, the common case, is not built anew for
-    // every input: one is kept and reset to the defaults a new one holds.
-    static CConfigImage full;
-    static const std::vector<std::uint8_t> defaults = CConfigImage().data;
-    std::optional<CConfigImage> other;
-    if (imageSize == ConfigImageSize)
-        full.data = defaults;
-    else
-        other.emplace(imageSize);
-    CConfigImage& image = other ? *other : full;
-    for (std::size_t i = 0; i < image.data.size() && at < size; ++i)
-        image.data[i] = data[at++];
+    // Images are not built anew for every input: one of each size is kept,
+    // with the bytes a new one holds, and reset to them.
+    struct Kept {
+        explicit Kept(std::int32_t size) : image(size), defaults(image.data) {}
+        CConfigImage image;
+        const std::vector<std::uint8_t> defaults;
+    };
+    static std::vector<std::unique_ptr<Kept>> kept(ConfigImageSize + 64);
+    std::unique_ptr<Kept>& slot = kept[std::size_t(imageSize)];
+    if (!slot)
+        slot = std::make_unique<Kept>(imageSize);
+    CConfigImage& image = slot->image;
+    image.data = slot->defaults;
+    const std::size_t given = std::min(image.data.size(), size - std::min(at, size));
+    if (given > 0)
+        std::memcpy(image.data.data(), data + at, given);
+    at += given;
     const std::string input = at < size ? std::string(reinterpret_cast<const char*>(data + at), size - at) : std::string();
-    const std::vector<std::uint8_t> before = image.data;
+    static std::vector<std::uint8_t> before;
+    before = image.data;
     std::uint32_t number = 0;
     for (const char c : input)
         number = number * 31 + std::uint8_t(c);
@@ -145,11 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image.SetValueText(row.id, input);
             image.SetValue(row.id, 1);
             image.LoadDefault(row.id);
-            FUZZ_CHECK(image.data == before);
+            FUZZ_CHECK(SameImage(before, image.data));
             continue;
         }
         CheckRow(image, row, input, std::int32_t(number), before);
     }
-    image.LoadDefaults();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,8 +24,7 @@ bool IsFivePinDigits(const std::string& s)
     return true;
 }
 
-// Value of each byte as a hex digit, -1 for any other: a hex field's text may
-// be long (an import, a pasted line) and is scanned whole.
+// Value of each byte as a hex digit, -1 for any other.
 constexpr std::array<std::int8_t, 256> HexDigitValues = [] {
     std::array<std::int8_t, 256> values{};
     values.fill(-1);
@@ -89,9 +89,9 @@ int CConfigImage::FindParam(std::int32_t id)
                 rows[static_cast<size_t>(ParamTable[i].id)] = i;
         return rows;
     }();
-    if (id < 0 || static_cast<size_t>(id) >= rowOfId.size())
-        return -1;
-    return rowOfId[static_cast<size_t>(id)];
+    // A negative id turns into a huge index: one comparison rejects both.
+    const auto index = static_cast<std::uint32_t>(id);
+    return index < rowOfId.size() ? rowOfId[index] : -1;
 }
 
 std::int32_t CConfigImage::GetParamKind(std::int32_t id)
@@ -230,10 +230,11 @@ void CConfigImage::GetValueText(std::int32_t id, std::string& text) const
     const std::uint8_t* p = data.data() + row->offset;
     switch (row->kind) {
     case PT_TEXT: {
-        int n = 0;
-        while (n < row->size && p[n] != 0)
-            ++n;
-        text.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+        // memchr rather than a loop: every report, export and page reads every text.
+        const auto size = static_cast<std::size_t>(row->size);
+        const void* nul = std::memchr(p, 0, size);
+        text.assign(reinterpret_cast<const char*>(p),
+                    nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - p) : size);
         return;
     }
     case PT_DECIMAL:
@@ -245,8 +246,7 @@ void CConfigImage::GetValueText(std::int32_t id, std::string& text) const
         while (n < row->size && p[n] <= 9)
             ++n;
         text.resize(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            text[static_cast<std::size_t>(i)] = static_cast<char>('0' + p[i]);
+        std::transform(p, p + n, text.begin(), [](std::uint8_t d) { return static_cast<char>('0' + d); });
         return;
     }
     default:
@@ -261,19 +261,25 @@ void CConfigImage::SetValueText(std::int32_t id, const std::string& text)
     if (!row || !Fits(*row))
         return;
     std::uint8_t* p = data.data() + row->offset;
-    const int given = static_cast<int>(text.size());
     switch (row->kind) {
-    case PT_TEXT:
-        for (int i = 0; i < row->size; ++i)
-            p[i] = i < given ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]) : 0x20;
+    case PT_TEXT: {
+        // The given characters, then blanks to the end of the field.
+        const auto n = std::min(text.size(), static_cast<std::size_t>(row->size));
+        std::memcpy(p, text.data(), n);
+        std::memset(p + n, 0x20, static_cast<std::size_t>(row->size) - n);
         return;
+    }
     case PT_HEX:
         SetRowValue(*row, ParseHex(text));
         return;
-    case PT_DIGITS:
-        for (int i = 0; i < row->size; ++i)
-            p[i] = i < given ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)] - '0') : 0x40;
+    case PT_DIGITS: {
+        // One digit a byte, then 0x40 ("no digit") to the end of the field.
+        const auto n = std::min(text.size(), static_cast<std::size_t>(row->size));
+        std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), p,
+                       [](char c) { return static_cast<std::uint8_t>(c - '0'); });
+        std::memset(p + n, 0x40, static_cast<std::size_t>(row->size) - n);
         return;
+    }
     default:
         return;
     }
@@ -281,11 +287,14 @@ void CConfigImage::SetValueText(std::int32_t id, const std::string& text)
 
 std::int32_t ParseHex(const std::string& text)
 {
+    // Every hex digit shifts in from the right, so only the last eight count:
+    // they are taken from the end, and a long text is not read to its start.
     std::uint32_t v = 0;
-    for (char c : text) {
-        const int d = HexDigitValues[static_cast<unsigned char>(c)];
+    int digits = 0;
+    for (auto it = text.rbegin(); it != text.rend() && digits < 8; ++it) {
+        const int d = HexDigitValues[static_cast<unsigned char>(*it)];
         if (d >= 0)
-            v = (v << 4) | static_cast<std::uint32_t>(d);
+            v |= static_cast<std::uint32_t>(d) << (4 * digits++);
     }
     return static_cast<std::int32_t>(v);
 }

@@ -7,16 +7,78 @@ void CElementList::RemoveAll()
 {
     // Head first, one by one: releasing an entry may run arbitrary destructors,
     // which find the list empty already.
-    Entries entries;
-    entries.swap(m_entries);
-    for (auto& entry : entries)
-        entry.reset();
+    if (m_isLarge) {
+        std::vector<RefPtr<CReportElement>> entries;
+        entries.swap(m_large);
+        m_isLarge = false;
+        for (auto& entry : entries)
+            entry.reset();
+        return;
+    }
+    RefPtr<CReportElement> entries[SmallCapacity];
+    const std::size_t count = m_smallCount;
+    for (std::size_t i = 0; i < count; ++i)
+        entries[i] = std::move(m_small[i]);
+    m_smallCount = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        entries[i].reset();
 }
 
 void CElementList::RemoveHead()
 {
-    if (!m_entries.empty())
-        m_entries.erase(m_entries.begin());
+    if (IsEmpty())
+        return;
+    RefPtr<CReportElement> head = std::move(*begin());
+    if (m_isLarge) {
+        m_large.erase(m_large.begin());
+        return;
+    }
+    for (std::size_t i = 1; i < m_smallCount; ++i)
+        m_small[i - 1] = std::move(m_small[i]);
+    --m_smallCount;
+}
+
+void CElementList::AddTail(RefPtr<CReportElement> object)
+{
+    if (!m_isLarge && m_smallCount < SmallCapacity) {
+        m_small[m_smallCount++] = std::move(object);
+        return;
+    }
+    MakeLarge();
+    m_large.push_back(std::move(object));
+}
+
+CElementList::Position CElementList::InsertBefore(Position pos, RefPtr<CReportElement> object)
+{
+    const std::size_t index = static_cast<std::size_t>(pos - begin());
+    if (!m_isLarge && m_smallCount < SmallCapacity) {
+        for (std::size_t i = m_smallCount; i > index; --i)
+            m_small[i] = std::move(m_small[i - 1]);
+        m_small[index] = std::move(object);
+        ++m_smallCount;
+    } else {
+        MakeLarge();
+        m_large.insert(m_large.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    }
+    return begin() + index + 1;
+}
+
+void CElementList::MakeLarge()
+{
+    if (m_isLarge)
+        return;
+    m_large.reserve(2 * SmallCapacity);
+    for (std::size_t i = 0; i < m_smallCount; ++i)
+        m_large.push_back(std::move(m_small[i]));
+    m_smallCount = 0;
+    m_isLarge = true;
+}
+
+void CElementList::Clear()
+{
+    m_large.clear();
+    m_isLarge = false;
+    m_smallCount = 0;
 }
 
 void CElementList::Assign(const CElementList& other)
@@ -24,21 +86,24 @@ void CElementList::Assign(const CElementList& other)
     if (&other == this)
         return;
     RemoveAll();
-    for (const auto& entry : other.m_entries)
-        m_entries.push_back(entry);
+    for (const auto& entry : other)
+        AddTail(entry);
 }
 
 void CElementList::TakeAll(CElementList& other)
 {
     if (&other == this)
         return;
-    if (m_entries.empty()) {
-        m_entries.swap(other.m_entries);
+    if (IsEmpty() && other.m_isLarge) {
+        m_large.swap(other.m_large);
+        m_isLarge = true;
+        m_smallCount = 0;
+        other.Clear();
         return;
     }
-    m_entries.insert(m_entries.end(), std::make_move_iterator(other.m_entries.begin()),
-                     std::make_move_iterator(other.m_entries.end()));
-    other.m_entries.clear();
+    for (auto& entry : other)
+        AddTail(std::move(entry));
+    other.Clear();
 }
 
 CReportElement::CReportElement(std::int32_t width, std::int32_t alignment) : width(width), alignment(alignment) {}
@@ -65,8 +130,12 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
             layoutChild(*child, nullptr);
     } else {
         // Only what was carried is laid out again.
-        for (const auto& childBox : resume->children)
-            layoutChild(*AsBox(childBox)->element, AsBox(childBox));
+        for (const auto& childBox : resume->children) {
+            if (CarriesChildAsItIs(env, localArea, localCursor, childPlaced, *AsBox(childBox)))
+                childCarry.AddTail(childBox);
+            else
+                layoutChild(*AsBox(childBox)->element, AsBox(childBox));
+        }
     }
 
     EndLayout(env, localArea, localCursor, childPlaced, childCarry, placed, carry, area, cursor, resume);
@@ -87,6 +156,14 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
 }
 
 void CReportElement::Draw(ReportEnv&, const RECT&, const CLayoutBox&) {}
+
+bool CReportElement::CarriesUnchangedWhenFull(const CLayoutBox&) const { return false; }
+
+bool CReportElement::CarriesChildAsItIs(const ReportEnv&, const RECT&, const LayoutCursor&, const CElementList&,
+                                        const CLayoutBox&) const
+{
+    return false;
+}
 
 RefPtr<CLayoutBox> CReportElement::BuildBoxTree()
 {

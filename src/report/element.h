@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,49 +31,53 @@ class CReport;
 class CReportPage;
 
 // Ordered holders of elements, boxes or pages; one reference per entry. A
-// vector rather than a list: a layout fills thousands of these, mostly short,
-// and one block per list costs far less than one node per entry.
+// layout fills thousands of these, mostly with one to four entries (a row's
+// cells, a cell's contents, what a row carries): those stay inside the list,
+// and only a longer one takes a block of its own.
 class CElementList {
 public:
-    using Entries = std::vector<RefPtr<CReportElement>>;
-    using Position = Entries::iterator;
+    using Position = RefPtr<CReportElement>*;
+    using ConstPosition = const RefPtr<CReportElement>*;
 
     CElementList() = default;
     CElementList(const CElementList&) = delete;
     CElementList& operator=(const CElementList&) = delete;
     ~CElementList() { RemoveAll(); }
 
-    bool IsEmpty() const { return m_entries.empty(); }
-    std::int32_t GetCount() const { return static_cast<std::int32_t>(m_entries.size()); }
-    CReportElement* GetHead() const { return m_entries.empty() ? nullptr : m_entries.front().get(); }
-    CReportElement* GetTail() const { return m_entries.empty() ? nullptr : m_entries.back().get(); }
+    bool IsEmpty() const { return GetCount() == 0; }
+    std::int32_t GetCount() const
+    {
+        return static_cast<std::int32_t>(m_isLarge ? m_large.size() : m_smallCount);
+    }
+    CReportElement* GetHead() const { return IsEmpty() ? nullptr : begin()->get(); }
+    CReportElement* GetTail() const { return IsEmpty() ? nullptr : (end() - 1)->get(); }
 
     void RemoveAll();
     void RemoveHead();
-    void AddHead(RefPtr<CReportElement> object) { m_entries.insert(m_entries.begin(), std::move(object)); }
-    void AddTail(RefPtr<CReportElement> object)
-    {
-        if (m_entries.empty())
-            m_entries.reserve(4);  // a row's cells, a cell's contents
-        m_entries.push_back(std::move(object));
-    }
+    void AddHead(RefPtr<CReportElement> object) { InsertBefore(begin(), std::move(object)); }
+    void AddTail(RefPtr<CReportElement> object);
     // Returns the position of the entry that was at pos: positions taken
     // before an insertion are no longer valid.
-    Position InsertBefore(Position pos, RefPtr<CReportElement> object)
-    {
-        return m_entries.insert(pos, std::move(object)) + 1;
-    }
+    Position InsertBefore(Position pos, RefPtr<CReportElement> object);
     void Assign(const CElementList& other);
     // Moves every entry of other to the end of this list.
     void TakeAll(CElementList& other);
 
-    Position begin() { return m_entries.begin(); }
-    Position end() { return m_entries.end(); }
-    Entries::const_iterator begin() const { return m_entries.begin(); }
-    Entries::const_iterator end() const { return m_entries.end(); }
+    Position begin() { return m_isLarge ? m_large.data() : m_small; }
+    Position end() { return begin() + GetCount(); }
+    ConstPosition begin() const { return m_isLarge ? m_large.data() : m_small; }
+    ConstPosition end() const { return begin() + GetCount(); }
 
 private:
-    Entries m_entries;
+    static constexpr std::size_t SmallCapacity = 4;
+    void MakeLarge();
+    // Forgets the entries, which have been moved elsewhere already.
+    void Clear();
+
+    RefPtr<CReportElement> m_small[SmallCapacity];
+    std::size_t m_smallCount = 0;
+    std::vector<RefPtr<CReportElement>> m_large;  // the entries once there are more than fit in m_small
+    bool m_isLarge = false;
 };
 
 // What every layout and drawing step gets passed along.
@@ -114,6 +119,15 @@ public:
     virtual void EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, CElementList& childPlaced,
                            CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                            const LayoutCursor& cursor, CLayoutBox* resume);
+
+    // Whether laying box (carried, of this element) out again where nothing
+    // fits would carry an equal box and do nothing else.
+    virtual bool CarriesUnchangedWhenFull(const CLayoutBox& box) const;
+    // Whether a carried child box moves on to the next page as it is, without
+    // being laid out again (only when that would carry an equal box and
+    // change nothing of this element's layout).
+    virtual bool CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+                                    const CElementList& childPlaced, const CLayoutBox& childBox) const;
 
     virtual bool IsFooter() const { return false; }
     virtual bool IsHeader() const { return false; }

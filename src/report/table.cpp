@@ -53,6 +53,47 @@ void CReportTable::EndLayout(ReportEnv&, RECT& localArea, LayoutCursor& localCur
     }
 }
 
+bool CReportTable::CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+                                      const CElementList& childPlaced, const CLayoutBox& childBox) const
+{
+    // No room below the rows placed on this page: a row laid out again would
+    // place nothing and carry a copy of its box, and the table's cursor comes
+    // from the placed rows alone. So the box moves on as it is; a long table
+    // would otherwise build every remaining row's boxes anew on every page.
+    return !env.force && localArea.top + localCursor.bottom >= localArea.bottom &&
+           childBox.element->CarriesUnchangedWhenFull(childBox) && MaxBottom(childPlaced) != 0;
+}
+
+bool CReportRow::CarriesUnchangedWhenFull(const CLayoutBox& box) const
+{
+    // One box per cell, in order (every carried row has them), at least one
+    // of them with content, since a row with nothing left is not carried.
+    if (box.startMark || box.endMark || box.children.GetCount() != children.GetCount())
+        return false;
+    bool content = false;
+    auto cell = children.begin();
+    for (const auto& cellBox : box.children) {
+        const CLayoutBox& b = *AsBox(cellBox);
+        if (b.element.get() != cell->get() || !b.element->CarriesUnchangedWhenFull(b))
+            return false;
+        content = content || !b.children.IsEmpty();
+        ++cell;
+    }
+    return content;
+}
+
+bool CReportCell::CarriesUnchangedWhenFull(const CLayoutBox& box) const
+{
+    if (box.startMark || box.endMark)
+        return false;
+    for (const auto& child : box.children) {
+        const CLayoutBox& b = *AsBox(child);
+        if (b.element->IsTable() || !b.element->CarriesUnchangedWhenFull(b))
+            return false;
+    }
+    return true;
+}
+
 void CReportRow::BeginLayout(ReportEnv&, RECT& localArea, LayoutCursor& localCursor, const RECT& area,
                              const LayoutCursor& cursor, CLayoutBox*)
 {

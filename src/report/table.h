@@ -15,6 +15,8 @@ public:
     void EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, CElementList& childPlaced,
                    CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                    const LayoutCursor& cursor, CLayoutBox* resume) override;
+    bool CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+                            const CElementList& childPlaced, const CLayoutBox& childBox) const override;
     bool IsTable() const override { return true; }
 };
 
@@ -33,6 +35,7 @@ public:
     void EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, CElementList& childPlaced,
                    CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                    const LayoutCursor& cursor, CLayoutBox* resume) override;
+    bool CarriesUnchangedWhenFull(const CLayoutBox& box) const override;
     bool IsRow() const override { return true; }
 
 protected:
@@ -74,6 +77,7 @@ public:
                    CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                    const LayoutCursor& cursor, CLayoutBox* resume) override;
     void Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box) override;
+    bool CarriesUnchangedWhenFull(const CLayoutBox& box) const override;
     bool IsCell() const override { return true; }
 
     const std::int32_t borders;  // CELL_LEFT | CELL_TOP | CELL_RIGHT | CELL_BOTTOM

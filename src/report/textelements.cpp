@@ -50,6 +50,37 @@ std::int32_t RunWidth(CDrawSurface& dc, const QString& text, std::int32_t from, 
     return dc.MeasureRun(QStringView(text).mid(from, to - from)).cx;
 }
 
+// Index of the first line end at or after from, or end.
+std::int32_t NextLineEnd(const QString& text, std::int32_t from, std::int32_t end)
+{
+    const QStringView rest = QStringView(text).mid(from, end - from);
+    const qsizetype lf = rest.indexOf(u'\n');
+    const qsizetype cr = rest.indexOf(u'\r', 0);
+    const qsizetype first = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
+    return first < 0 ? end : from + static_cast<std::int32_t>(first);
+}
+
+// How far the line's run may grow from i, lineEnd at most, while fits(i + 1)
+// holds: i when the next character does not fit. The same as trying one
+// character after the other, since a run never gets narrower as it grows
+// (the surfaces measure without kerning or shaping); but it measures a few
+// runs a line rather than one per character.
+template <class Fits>
+std::int32_t GrowWhileFitting(std::int32_t i, std::int32_t lineEnd, const Fits& fits)
+{
+    if (i >= lineEnd || !fits(i + 1))
+        return i;
+    std::int32_t fitting = i + 1;
+    std::int32_t tooLong = lineEnd;
+    if (fits(tooLong))
+        return tooLong;
+    while (tooLong - fitting > 1) {
+        const std::int32_t mid = fitting + (tooLong - fitting) / 2;
+        (fits(mid) ? fitting : tooLong) = mid;
+    }
+    return fitting;
+}
+
 RefPtr<CTextMark> Mark(std::int32_t position) { return MakeRef<CTextMark>(position); }
 
 void Place(CElementList& list, CReportElement* element, const RECT& rect, RefPtr<CTextMark> start,
@@ -113,6 +144,15 @@ void CTextElement::EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& loca
     }
 }
 
+bool CTextElement::CarriesUnchangedWhenFull(const CLayoutBox& box) const
+{
+    // Where nothing fits, the rest of the text is carried with the same marks;
+    // a box with no text left is dropped.
+    const std::int32_t start = box.startMark ? box.startMark->position : 0;
+    const std::int32_t end = box.endMark ? box.endMark->position : static_cast<std::int32_t>(text.size());
+    return box.children.IsEmpty() && start < end;
+}
+
 void CTextElement::LayoutText(ReportEnv& env, const RECT& area, LayoutCursor& cursor, CElementList& placed,
                               CElementList& carry, RefPtr<CTextMark> startMark, const RefPtr<CTextMark>& endMark)
 {
@@ -146,13 +186,18 @@ void CTextElement::LayoutText(ReportEnv& env, const RECT& area, LayoutCursor& cu
             cursor.bottom = y;
     };
 
+    const auto fits = [&](std::int32_t to) {
+        return area.left + cursor.right + RunWidth(dc, text, lineStart, to) < area.right;
+    };
     std::int32_t i = start;
+    std::int32_t fitting = start;
     while (i < end) {
         if (IsLineEnd(text.at(i))) {
             newLine(AfterLineEnd(text, i, end));
             i = lineStart;
-        } else if (area.left + cursor.right + RunWidth(dc, text, lineStart, i + 1) < area.right) {
-            ++i;
+        } else if ((fitting = GrowWhileFitting(i, NextLineEnd(text, i, end), fits)) > i) {
+            // The page is not full (checked below before each step), and y stays.
+            i = fitting;
         } else {
             const std::int32_t brk = BreakPosition(text, lineStart, i, cursor.right != 0);
             newLine(SkipBlanks(text, brk, end));
@@ -211,14 +256,16 @@ void CTextElement::Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box)
     const std::int32_t h = LineHeight(env.dc);
     std::int32_t lineStart = box.startMark ? box.startMark->position : 0;
     std::int32_t dy = 0;
+    const auto fits = [&](std::int32_t to) { return rect.left + RunWidth(env.dc, text, lineStart, to) < rect.right; };
     std::int32_t i = lineStart;
+    std::int32_t fitting = lineStart;
     while (i < end) {
         if (IsLineEnd(text.at(i))) {
             DrawRun(env, rect, rect.top + dy, lineStart, i);
             dy += h;
             lineStart = i = AfterLineEnd(text, i, end);
-        } else if (rect.left + RunWidth(env.dc, text, lineStart, i + 1) < rect.right) {
-            ++i;
+        } else if ((fitting = GrowWhileFitting(i, NextLineEnd(text, i, end), fits)) > i) {
+            i = fitting;
         } else {
             const std::int32_t brk = BreakPosition(text, lineStart, i, false);
             DrawRun(env, rect, rect.top + dy, lineStart, brk);

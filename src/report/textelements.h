@@ -18,6 +18,7 @@ public:
                    CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                    const LayoutCursor& cursor, CLayoutBox* resume) override;
     void Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box) override;
+    bool CarriesUnchangedWhenFull(const CLayoutBox& box) const override;
 
     QString text;
 
@@ -47,6 +48,8 @@ public:
     void BeginLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, const RECT& area,
                      const LayoutCursor& cursor, CLayoutBox* resume) override;
     void Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box) override;
+    // Its layout rewrites its text.
+    bool CarriesUnchangedWhenFull(const CLayoutBox&) const override { return false; }
 };
 
 // The number of pages: while laid out, the page's own number (the total is not
@@ -57,6 +60,8 @@ public:
     void BeginLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, const RECT& area,
                      const LayoutCursor& cursor, CLayoutBox* resume) override;
     void Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box) override;
+    // Its layout rewrites its text.
+    bool CarriesUnchangedWhenFull(const CLayoutBox&) const override { return false; }
 };
 
 inline constexpr std::int32_t FONT_BOLD = 1;
