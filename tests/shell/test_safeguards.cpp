@@ -178,7 +178,7 @@ TEST_F(SafeguardTest, FailedVerifyOffersTheBackupJustTaken)
 TEST_F(SafeguardTest, CancelButtonGoesGreyOnceTheUnitHasTheData)
 {
     SIMFAULTS faults;
-    faults.holdOkMs = 1000;  // time to press it during the activation, even on a busy machine
+    faults.holdOkMs = 300;  // time to press it during the activation
     CSimulatedUnit sim(Configuration("Alt"), faults);
     frame->SetTransferOptions(FastTransfer(sim.Path()));
     struct Sample {
