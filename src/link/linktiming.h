@@ -53,7 +53,7 @@ inline LINKTIMING SimulatedUnitTiming()
     // Twice the unit's own: a stall of a few hundred ms on a loaded machine
     // (sanitizers, parallel tests) must not end a read midway.
     timing.readTotalTimeout = 40;
-    timing.burstEndTimeout = 1;
+    timing.burstEndTimeout = 0;  // a poll: each reply is there whole or not yet
     timing.openPause = 100;
     timing.restartRetry = 100;
     timing.restartWait = 5000;

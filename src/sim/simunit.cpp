@@ -237,7 +237,8 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
                 }
                 Send(channel, "ok\r");
             } else if (t.text == "close") {
-                Send(channel, "ok\r");
+                // Stored and counted before the answer: a program that has its
+                // "ok" may look at the unit at once.
                 ++counters.writesClosed;
                 Log("Schreiben beendet: " + std::to_string(received.size()) + " Bytes");
                 {
@@ -248,6 +249,7 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
                 }
                 if (onWriteClosed)
                     onWriteClosed(received);
+                Send(channel, "ok\r");
                 return true;
             } else {
                 Send(channel, "syntax error\r");
@@ -407,8 +409,9 @@ bool CSimUnit::Activate(CSimChannel& channel)
     }
     if (!channel.Pause(m_timing.activationStep))
         return false;
-    Send(channel, "ok\r");
+    // Counted before the "ok" that reports it, as after the close.
     ++counters.activations;
+    Send(channel, "ok\r");
     if (m_faults.restartSilenceMs > 0) {
         Log("Neustart");
         m_restartedUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_faults.restartSilenceMs);

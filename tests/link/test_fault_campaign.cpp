@@ -1,5 +1,5 @@
 // Random fault schedules against the simulated unit (see faultcampaign.h):
-// 200 per run in four shards that ctest may run side by side. Each run draws
+// 200 per run in eight shards that ctest may run side by side. Each run draws
 // new schedules; a failure names the seed that replays it.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int Shards = 4;
+constexpr int Shards = 8;
 
 class FaultCampaign : public ::testing::TestWithParam<int> {
 protected:
