@@ -161,8 +161,9 @@ TEST_F(CliOptionsTest, JsonDocumentsMatchTheManual)
     EXPECT_EQ(diff.value(QStringLiteral("equal")), QJsonValue(false));
     const QJsonArray params = diff.value(QStringLiteral("parameters")).toArray();
     ASSERT_EQ(params.size(), 2);
-    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("08")));
-    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("after")), QJsonValue(QStringLiteral("03")));
+    // Both values as get and show print them.
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("+  6 dB")));
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("after")), QJsonValue(QStringLiteral("+21 dB")));
     const QJsonArray bytes = diff.value(QStringLiteral("bytes")).toArray();
     ASSERT_EQ(bytes.size(), 1);
     EXPECT_EQ(bytes.at(0).toObject().value(QStringLiteral("offset")), QJsonValue(27));
