@@ -247,17 +247,27 @@ TEST(CliPorts, ListsEverySystemPortWithFiveFields)
         EXPECT_TRUE(devices.contains(port.device)) << port.device.toStdString();
 
     // For scripts: the same rows with a fixed header and the access as a key.
-    QStringList rows = RunCli({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("tsv")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows.takeFirst(), QStringLiteral("device\tdescription\tmanufacturer\tserial\taccess"));
-    ASSERT_EQ(rows.size(), lines.size());
+    // Other tests probe the machine's ports meanwhile, so a port's access may
+    // change between two listings: the pair is taken again until none did.
     const QStringList keys{QStringLiteral("free"), QStringLiteral("busy"), QStringLiteral("denied"), QStringLiteral("missing"),
                            QStringLiteral("unusable")};
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList fields = rows[i].split(QLatin1Char('\t'));
-        ASSERT_EQ(fields.size(), 5) << rows[i].toStdString();
-        EXPECT_EQ(keys.indexOf(fields[4]), states.indexOf(lines[i].section(QLatin1Char('\t'), 4))) << rows[i].toStdString();
+    QStringList rows, table;
+    bool agree = false;
+    for (int attempt = 0; attempt < 10 && !agree; ++attempt) {
+        rows = RunCli({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("tsv")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(rows.isEmpty());
+        ASSERT_EQ(rows.takeFirst(), QStringLiteral("device\tdescription\tmanufacturer\tserial\taccess"));
+        table = RunCli({QStringLiteral("ports")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+        ASSERT_EQ(rows.size(), table.size());
+        agree = true;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QStringList fields = rows[i].split(QLatin1Char('\t'));
+            ASSERT_EQ(fields.size(), 5) << rows[i].toStdString();
+            ASSERT_TRUE(keys.contains(fields[4])) << rows[i].toStdString();
+            agree = agree && keys.indexOf(fields[4]) == states.indexOf(table[i].section(QLatin1Char('\t'), 4));
+        }
     }
+    EXPECT_TRUE(agree) << rows.join(QLatin1Char('\n')).toStdString() << "\n" << table.join(QLatin1Char('\n')).toStdString();
 
     const CliResult help = RunCli({QStringLiteral("ports"), QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "configimage.h"
@@ -20,6 +22,23 @@
 #include "usermessage.h"
 
 // Records every message box and answers it from a queue (Ok when empty).
+// Runs a check in German, then again with the English catalogue installed;
+// the check is told the language ("de", "en").
+template <typename Check>
+void ForEachLanguage(Check check)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        if (std::string_view(language) == "en") {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        }
+        check(language);
+        QCoreApplication::removeTranslator(&english);
+    }
+}
+
 struct MessageLog {
     struct Entry {
         MessageKind kind;

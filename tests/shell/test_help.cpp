@@ -181,13 +181,7 @@ TEST_F(HelpTest, TheManualOpensAtTheAnchorInTheProgramsLanguage)
     installed.AddManual("share/doc/tolvarin/manual", "de", QStringLiteral("03-editing"), chapter);
     installed.AddManual("share/doc/tolvarin/manual", "en", QStringLiteral("03-editing"), chapter);
 
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
-    for (const char* language : {"de", "en"}) {
-        SCOPED_TRACE(language);
-        if (language == std::string("en")) {
-            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
-        }
+    ForEachLanguage([&](const char* language) {
         CSetupDlg dialog(frame.get());
         dialog.show();
         ShowManual(dialog.findChild<QLineEdit*>(), QStringLiteral("page-alarm"), installed.Program("bin"));
@@ -209,8 +203,7 @@ TEST_F(HelpTest, TheManualOpensAtTheAnchorInTheProgramsLanguage)
         EXPECT_TRUE(help->Browser()->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
         QTest::keyClick(help->Browser(), Qt::Key_F1);
         EXPECT_EQ(dialog.findChildren<CHelpWindow*>().size(), 1);
-        QCoreApplication::removeTranslator(&english);
-    }
+    });
 }
 
 TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)

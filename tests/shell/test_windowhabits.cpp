@@ -264,13 +264,7 @@ void ExpectFits(QWidget* window, const std::string& name)
 
 TEST_F(HabitsTest, MainWindowAndDialogsFitTheSmallestScreen)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
-    for (const char* language : {"de", "en"}) {
-        SCOPED_TRACE(language);
-        if (language == std::string("en")) {
-            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
-        }
+    ForEachLanguage([&](const char* language) {
         const auto named = [language](const char* name) { return std::string(language) + "-" + name; };
         OpenFrame();
         ExpectFits(frame.get(), named("Hauptfenster"));
@@ -296,8 +290,7 @@ TEST_F(HabitsTest, MainWindowAndDialogsFitTheSmallestScreen)
         EXPECT_TRUE(frame->statusBar()->isVisible());
         EXPECT_LE(frame->statusBar()->geometry().bottom(), frame->height());
         frame.reset();
-        QCoreApplication::removeTranslator(&english);
-    }
+    });
     EXPECT_EQ(FittedSize(QSize(760, 600), QRect(0, 0, 640, 512)), QSize(624, 464));
     EXPECT_EQ(FittedSize(QSize(300, 200), QRect(0, 0, 640, 512)), QSize(300, 200));
 }
