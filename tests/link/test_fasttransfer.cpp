@@ -185,14 +185,17 @@ namespace {
 struct LateEchoCase {
     const char* name;
     int delayMs;
-    bool late;  // later than the fast limit, whatever the machine's load
+    // Later than the fast limit, whatever the machine's load: the link may be
+    // held up for tens of milliseconds between sending a byte and starting
+    // to wait for its echo, which the simulator delays from the byte's arrival.
+    bool late;
 };
 
 constexpr int FastLimit = 100;
 
 const LateEchoCase LateEchoCases[] = {
     {"wellWithinTheFastLimit", FastLimit / 4, false},
-    {"justPastTheFastLimit", FastLimit + 20, true},
+    {"justPastTheFastLimit", FastLimit + 50, true},
     {"twiceTheFastLimit", 2 * FastLimit, true},
 };
 
