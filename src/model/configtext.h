@@ -44,6 +44,11 @@ inline constexpr const char* ConfigTextScope = "ConfigText";
 ModelText ConfigTextErrorMessage(const ConfigTextError& error);
 std::string FormatConfigTextError(const ConfigTextError& error);
 
+// Blanks and tabs, which the text form and the series table ignore around
+// their fields.
+bool IsBlank(char c);
+std::string_view Trim(std::string_view s);
+
 // The value of one parameter as the text form writes it (choice item, legend
 // text, number, quoted text, digits or hex).
 std::string ConfigTextValue(const CConfigImage& image, std::int32_t id);

@@ -17,16 +17,7 @@ ModelText Reason(const char* format, std::vector<std::string> args = {})
 
 SeriesProblem LineProblem(int line, ModelText reason) { return {line, {}, 0, std::move(reason)}; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trimmed(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
+std::string Trimmed(std::string_view s) { return std::string(Trim(s)); }
 
 using Record = CsvRecord;
 
