@@ -58,8 +58,15 @@ TEST(CliLanguage, MessagesFollowTheLanguageAndDataStaysGerman)
                                     QStringList{QStringLiteral("get"), file, QStringLiteral("2"), QStringLiteral("--format=json")},
                                     QStringList{QStringLiteral("ports"), QStringLiteral("--format=tsv")},
                                     QStringList{QStringLiteral("ports"), QStringLiteral("--format=json")}}) {
-        const CliResult german = RunIn("de", args);
-        const CliResult english = RunIn("en", args);
+        // Other tests probe the machine's ports meanwhile, so a port's access
+        // may change between two listings: the pair is taken again until none did.
+        CliResult german, english;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            german = RunIn("de", args);
+            english = RunIn("en", args);
+            if (english.out == german.out || args.first() != QStringLiteral("ports"))
+                break;
+        }
         EXPECT_EQ(german.exitCode, 0) << args.first().toStdString();
         EXPECT_EQ(english.out, german.out) << args.first().toStdString();
     }
