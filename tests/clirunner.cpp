@@ -1,4 +1,5 @@
 #include "clirunner.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ CliResult RunCliWith(const QStringList& args, const std::function<void()>& child
     QProcess process;
     if (childSetup)
         process.setChildProcessModifier(childSetup);
-    process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+    process.start(QString::fromUtf8(CliProgramPath()), args);
     return WaitForCli(process, timeoutMs);
 }
 

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include "testpaths.h"
 
 struct JsonField {
     QString path;  // "equal", "parameters[].id"
@@ -19,7 +20,7 @@ struct JsonField {
 // The table under "#### JSON: name" in the manual's command-line chapter.
 inline QList<JsonField> DocumentedJson(const QString& name)
 {
-    QFile manual(QStringLiteral(TOLVARIN_SOURCE_DIR "/doc/manual/en/11-command-line.md"));
+    QFile manual(QString::fromUtf8(SourceDir()) + QStringLiteral("/doc/manual/en/11-command-line.md"));
     if (!manual.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\| ([a-z ]+) \\|"));

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include "testpaths.h"
 
 inline const QString TranslatedMark = QStringLiteral("\u27e8en\u27e9");
 
@@ -37,7 +38,7 @@ public:
 inline std::map<std::pair<QString, QString>, QString> EnglishCatalogue()
 {
     std::map<std::pair<QString, QString>, QString> catalogue;
-    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/translations/tolvarin_en.ts"));
+    QFile file(QString::fromUtf8(SourceDir()) + QStringLiteral("/translations/tolvarin_en.ts"));
     if (!file.open(QIODevice::ReadOnly))
         return catalogue;
     QXmlStreamReader xml(&file);

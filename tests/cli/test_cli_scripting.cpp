@@ -12,6 +12,7 @@
 
 #include "clirunner.h"
 #include "configimage.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+        process.start(QString::fromUtf8(CliProgramPath()), args);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), exitCode);
         const QString err = QString::fromUtf8(process.readAllStandardError());

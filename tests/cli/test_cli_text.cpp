@@ -8,6 +8,7 @@
 #include <random>
 
 #include "clirunner.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(CliTextTest, ATextAboveOneMegabyteIsRefusedWithoutReadingItAll)
 
     QProcess process;
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("yes | \"$0\" import - -o \"$1\""),
-                                              QStringLiteral(TOLVARIN_CLI_PATH), Path("b.tvc")});
+                                              QString::fromUtf8(CliProgramPath()), Path("b.tvc")});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QStringLiteral("-") + tooLong);

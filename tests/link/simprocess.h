@@ -3,13 +3,14 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include "testpaths.h"
 
 // tolvarin-sim on a pseudo-terminal for the lifetime of the object.
 class Simulator {
 public:
     explicit Simulator(const QStringList& args)
     {
-        m_process.start(QStringLiteral(TOLVARIN_SIM_PATH), args);
+        m_process.start(QString::fromUtf8(SimProgramPath()), args);
         if (m_process.waitForReadyRead(10000))
             port = QString::fromUtf8(m_process.readLine()).trimmed();
     }

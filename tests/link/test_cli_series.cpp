@@ -17,6 +17,7 @@
 #include "clirunner.h"
 #include "configimage.h"
 #include "simprocess.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class CSeriesProcess {
 public:
     explicit CSeriesProcess(const QStringList& args)
     {
-        m_process.start(QStringLiteral(TOLVARIN_CLI_PATH), QStringList{QStringLiteral("series")} + args);
+        m_process.start(QString::fromUtf8(CliProgramPath()), QStringList{QStringLiteral("series")} + args);
         m_process.waitForStarted(10000);
     }
     ~CSeriesProcess()

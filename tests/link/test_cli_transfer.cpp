@@ -22,6 +22,7 @@
 #include "paramtable.h"
 #include "simprocess.h"
 #include "missingdevice.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
                             const std::function<bool(const QByteArray&)>& ready)
 {
     QProcess process;
-    process.start(QStringLiteral(TOLVARIN_CLI_PATH), args);
+    process.start(QString::fromUtf8(CliProgramPath()), args);
     if (!process.waitForStarted(10000))
         return {};
     QElapsedTimer waited;

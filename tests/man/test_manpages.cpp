@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "tolvarinversion.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ QSet<QString> SwitchNames(const QString& text)
 // the German pages are res/man/*.md, the English ones res/man/en/*.md.
 QStringList ItemsOfSection(const QString& page, const QString& heading, bool english = false)
 {
-    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/res/man/%1%2.1.md").arg(english ? QStringLiteral("en/") : QString(), page));
+    QFile file((QString::fromUtf8(SourceDir()) + QStringLiteral("/res/man/%1%2.1.md")).arg(english ? QStringLiteral("en/") : QString(), page));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
     QStringList items;
     bool inside = false;
@@ -102,9 +103,9 @@ struct Program {
 };
 
 const Program Programs[] = {
-    {"tolvarin", TOLVARIN_PATH},
-    {"tolvarin-cli", TOLVARIN_CLI_PATH},
-    {"tolvarin-sim", TOLVARIN_SIM_PATH},
+    {"tolvarin", GuiProgramPath()},
+    {"tolvarin-cli", CliProgramPath()},
+    {"tolvarin-sim", SimProgramPath()},
 };
 
 // The command names under heading in a help text: its indented lines
@@ -145,7 +146,7 @@ TEST(ManPages, ListTheOptionsThatHelpLists)
 
 TEST(ManPages, ListTheCommandsOfTheCli)
 {
-    const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")});
+    const ProgramRun help = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("--help")});
     ASSERT_EQ(help.exitCode, 0);
     const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Befehle:"));
     QStringList fromMan;
@@ -180,7 +181,7 @@ TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
         {{QStringLiteral("--paced=1")}, "\"--paced\" nimmt keinen Wert"},
     };
     for (const Case& c : cases) {
-        const ProgramRun run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), c.args);
+        const ProgramRun run = RunProgram(QString::fromUtf8(SimProgramPath()), c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
@@ -201,7 +202,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
             EXPECT_FALSE(help.out.contains(QLatin1String(german))) << german;
         EXPECT_EQ(Sorted(HelpOptions(help.out)), Sorted(ManOptions(QString::fromLatin1(p.name), true)));
     }
-    const ProgramRun help = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("--help")}, "en_GB");
+    const ProgramRun help = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("--help")}, "en_GB");
     const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Commands:"));
     QStringList fromMan;
     for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("COMMANDS"), true))
@@ -212,7 +213,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
 
 TEST(SimCommandLine, RefusesInEnglishWhenAskedTo)
 {
-    const ProgramRun run = RunProgram(QStringLiteral(TOLVARIN_SIM_PATH), {QStringLiteral("--bogus")}, "en");
+    const ProgramRun run = RunProgram(QString::fromUtf8(SimProgramPath()), {QStringLiteral("--bogus")}, "en");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, QStringLiteral("tolvarin-sim: unknown option \"bogus\"\nMore with: tolvarin-sim --help\n"));
 }

@@ -15,6 +15,7 @@
 #include "settings.h"
 #include "testsurface.h"
 #include "valuetext.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -147,9 +148,9 @@ TEST(ReportPdf, CliWritesAllPagesWithRealTextAndNoPin)
     const QString config = dir.filePath(QStringLiteral("neu.tvc"));
     const QString pdf = dir.filePath(QStringLiteral("neu.pdf"));
     int rc = -1;
-    RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("new"), config}, &rc);
+    RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("new"), config}, &rc);
     ASSERT_EQ(rc, 0);
-    const QString out = RunProgram(QStringLiteral(TOLVARIN_CLI_PATH), {QStringLiteral("report"), config,
+    const QString out = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("report"), config,
                                                                 QStringLiteral("--pdf"), pdf}, &rc);
     ASSERT_EQ(rc, 0);
     const QRegularExpressionMatch pagesMatch = QRegularExpression(QStringLiteral("(\\d+) Seiten")).match(out);
@@ -174,7 +175,7 @@ TEST(ReportPdf, CliWritesAllPagesWithRealTextAndNoPin)
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
-    RunProgram(QStringLiteral(TOLVARIN_CLI_PATH),
+    RunProgram(QString::fromUtf8(CliProgramPath()),
         {QStringLiteral("report"), config, QStringLiteral("--pdf"), pdf, QStringLiteral("--margins"),
          QStringLiteral("150,100,15,15"), QStringLiteral("--force")},
         &rc);

@@ -38,6 +38,7 @@
 #include "setupdlg.h"
 #include "tolvarinapp.h"
 #include "versionrecord.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ ShownTexts CollectWindows()
 std::set<QString> KeptAsTheyAre()
 {
     std::set<QString> kept;
-    QFile file(QStringLiteral(TOLVARIN_SOURCE_DIR "/translations/tolvarin_en.ts"));
+    QFile file(QString::fromUtf8(SourceDir()) + QStringLiteral("/translations/tolvarin_en.ts"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString source;
