@@ -85,27 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CReport report;
     CConfigImage image;
     // Low bits: how many texts follow the table. High bits: how many of the
-    // table's rows stay (0: all of them). A few rows lay out a few pages in a
-    // fraction of the time, so that the fuzzer spends its time on the margins,
-    // fonts and texts around them; the whole table stays one value away.
+    // table's rows are built (0: all of them). A few rows lay out a few pages in
+    // a fraction of the time, so that the fuzzer spends its time on the margins,
+    // fonts and texts around them; the whole table stays one value away. Every
+    // row's value text is fuzzed on arbitrary images by fuzz_codecs.
     const std::uint8_t shape = in.Byte();
     const int texts = shape % 8;
-    const int rows = shape >> 3;
+    const std::size_t rows = shape >> 3;
     in.Fill(image.data);
-    BuildReport(report, image, 0);
-    if (rows > 0) {
-        CReportElement* table = report.children.GetTail();
-        FUZZ_CHECK(table && table->IsTable());
-        CElementList kept;
-        int n = 0;
-        for (const auto& row : table->children) {
-            if (n++ > rows)  // the column heads and rows rows
-                break;
-            kept.AddTail(row);
-        }
-        table->children.RemoveAll();
-        table->children.TakeAll(kept);
-    }
+    BuildReportFrame(report, 0);
+    BuildParameterTable(report, image, rows > 0 ? rows : SIZE_MAX);
     // Arbitrary texts and font switches behind the parameter table.
     for (int i = 0; i < texts && !in.Done(); ++i) {
         const std::uint8_t kind = in.Byte();

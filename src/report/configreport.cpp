@@ -43,6 +43,12 @@ RefPtr<CReportRow> AddTableRow(CReportTable& table, RefPtr<CReportRow> row, RefP
 
 void BuildReport(CReport& report, const CConfigImage& image, std::time_t now)
 {
+    BuildReportFrame(report, now);
+    BuildParameterTable(report, image);
+}
+
+void BuildReportFrame(CReport& report, std::time_t now)
+{
     report.children.RemoveAll();
 
     auto header = MakeRef<CReportHeader>();
@@ -83,11 +89,9 @@ void BuildReport(CReport& report, const CConfigImage& image, std::time_t now)
         footer->AddChild(table);
     }
     report.AddChild(footer);
-
-    BuildParameterTable(report, image);
 }
 
-void BuildParameterTable(CReport& report, const CConfigImage& image)
+void BuildParameterTable(CReport& report, const CConfigImage& image, std::size_t rows)
 {
     report.AddChild(MakeRef<CFontElement>(12, SANS, REGULAR));
     auto table = MakeRef<CReportTable>(100);
@@ -97,6 +101,8 @@ void BuildParameterTable(CReport& report, const CConfigImage& image)
     for (const PARAMDEF& row : ParamTable) {
         if (!IsReportedParam(row))
             continue;
+        if (rows-- == 0)
+            break;
         AddTableRow(*table, MakeRef<CReportRow>(), MakeRef<CNumberText>("%d", row.offset),
                     Text(ParamDescriptionText(row)), Text(ValueTextOf(row, ReportValueText(image, row.id))));
     }

@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <ctime>
 
 #include "configimage.h"
@@ -26,10 +27,13 @@ class QPainter;
 // Rebuilds the report of a configuration: header with title and date, footer
 // with "Seite  k / N", then the parameter table. now is the date shown.
 void BuildReport(CReport& report, const CConfigImage& image, std::time_t now = std::time(nullptr));
+// Its first part: empties the report and gives it the header and footer.
+void BuildReportFrame(CReport& report, std::time_t now);
 
 // Appends the 12 pt font switch and the three-column table, one row per reported
-// parameter, with the column heads repeated on every page.
-void BuildParameterTable(CReport& report, const CConfigImage& image);
+// parameter (the first rows of them, by default all), with the column heads
+// repeated on every page.
+void BuildParameterTable(CReport& report, const CConfigImage& image, std::size_t rows = SIZE_MAX);
 
 // The body area of a page, in 0.1 mm from the top-left corner of a printable
 // area of the given size in mm; margins in mm.
