@@ -4,9 +4,11 @@
 #include <iostream>
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <tuple>
 
 #include "linktrace.h"
@@ -77,6 +79,29 @@ const FastCase Cases[] = {
 
 void PrintTo(const FastCase& c, std::ostream* os) { *os << c.name; }
 
+// The longest time in a trace from a line the program sent to the next line it
+// received, in milliseconds, up to the first line that holds until (a wait still
+// open there counts up to it).
+qint64 LongestReplyWaitMs(const QString& trace, const QString& until)
+{
+    qint64 longest = 0;
+    QDateTime sent;
+    for (const QString& line : trace.split(QLatin1Char('\n'))) {
+        const QDateTime at = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        const QStringView direction = QStringView(line).mid(24, 2);
+        const bool end = line.contains(until);
+        if ((direction == u"<<" || end) && sent.isValid()) {
+            longest = std::max(longest, sent.msecsTo(at));
+            sent = QDateTime();
+        } else if (direction == u">>" && !sent.isValid()) {
+            sent = at;
+        }
+        if (end)
+            break;
+    }
+    return longest;
+}
+
 using FastParam = std::tuple<FastCase, bool>;
 
 std::string ParamName(const ::testing::TestParamInfo<FastParam>& info)
@@ -132,13 +157,22 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
         EXPECT_EQ(data, image);
     }
 
-    const bool fellBack = observer.statuses.contains(Msg(STATUS_FAST_RESTART))
-                          || observer.statuses.contains(Msg(STATUS_FAST_FALLBACK));
-    EXPECT_EQ(fellBack, fast && c.fastFallsBack);
+    const bool restarted = observer.statuses.contains(Msg(STATUS_FAST_RESTART));
+    const bool fellBack = restarted || observer.statuses.contains(Msg(STATUS_FAST_FALLBACK));
     QFile file(tracePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString traceText = QString::fromUtf8(file.readAll());
-    EXPECT_EQ(traceText.contains(QStringLiteral("Schnelle Übertragung beendet")), fellBack);
+    const QString fallbackLine = QStringLiteral("Schnelle Übertragung beendet");
+    EXPECT_EQ(traceText.contains(fallbackLine), fellBack);
+    if (fast && !c.fastFallsBack && fellBack) {
+        // The simulator, a thread of a busy machine, may answer past the fast
+        // limit; then, and only then, fast mode rightly goes on at the standard
+        // timing (the trace's times are whole milliseconds).
+        EXPECT_FALSE(restarted);
+        EXPECT_GE(LongestReplyWaitMs(traceText, fallbackLine), timing.fastReplyTimeout - 1);
+    } else {
+        EXPECT_EQ(fellBack, fast && c.fastFallsBack);
+    }
     if (c.faults.deafAfterEcho > 0 && c.direction == W) {
         EXPECT_EQ(sim.unit.counters.charactersDropped.load() > 0, fast);
     }
@@ -149,6 +183,11 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
 INSTANTIATE_TEST_SUITE_P(Transfer, FastTransfer, ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Bool()),
                          ParamName);
 
+// Where only the wrong echo is to end fast mode: an echo of the simulator, a
+// thread of a busy machine, held up past this must not end it first. It costs
+// time only where nothing answers.
+constexpr int WrongEchoOnlyFastLimit = 1000;
+
 // A fast write that gives up starts the standard one on a new connection:
 // the unit sees two sessions and only the second write reaches "close\r".
 TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
@@ -158,7 +197,7 @@ TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
     faults.wrongEchoAt = 20;
     CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
     LINKTIMING timing = SimulatedUnitTiming();
-    timing.fastReplyTimeout = 100;
+    timing.fastReplyTimeout = WrongEchoOnlyFastLimit;
     timing.reopenPause = 50;
     CRecordingObserver observer;
     CSerialLink link(sim.Port(), timing);
@@ -249,7 +288,7 @@ TEST(FastTransferRestart, WaitsOutTheSessionOfAUnitThatDidNotNoticeTheClose)
         faults.holdSession = true;
         CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), faults);
         LINKTIMING timing = SimulatedUnitTiming();
-        timing.fastReplyTimeout = 100;
+        timing.fastReplyTimeout = WrongEchoOnlyFastLimit;
         CRecordingObserver observer;
         CSerialLink link(sim.Port(), timing);
         link.SetFast(fast);

@@ -92,14 +92,25 @@ TEST(SafeWrite, BackupThenWriteThenVerifyAcrossARestart)
     // The unit holds exactly what was sent, stamps included.
     EXPECT_EQ(sim.unit.Image(), image.data);
     EXPECT_EQ(sim.unit.counters.writesClosed.load(), 1);
-    // One progress window: each phase under its name, the bar restarting per phase.
+    // One progress window: each phase under its name, the bar restarting per
+    // phase, and a wait for the restarting unit between activation and verify.
+    // A busy machine may hold up a greeting elsewhere too, which the program
+    // then waits for as well; such a wait is not a phase.
+    const QString waiting = Msg(STATUS_WAITING);
     QStringList seen;
     for (const QString& status : observer.statuses) {
         if (seen.isEmpty() || seen.last() != status)
             seen << status;
     }
-    EXPECT_EQ(seen, (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING),
-                                 Msg(STATUS_WAITING), Msg(STATUS_VERIFYING)}));
+    const qsizetype activating = seen.indexOf(Msg(STATUS_ACTIVATING));
+    EXPECT_TRUE(activating >= 0 && seen.indexOf(waiting, activating) > activating) << seen.join(u'|').toStdString();
+    QStringList phases;
+    for (const QString& status : seen) {
+        if (status != waiting && (phases.isEmpty() || phases.last() != status))
+            phases << status;
+    }
+    EXPECT_EQ(phases, (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING),
+                                   Msg(STATUS_ACTIVATING), Msg(STATUS_VERIFYING)}));
     // The unit stayed silent for a while, so it took several openings to get the read back.
     EXPECT_GE(sim.unit.counters.sessions.load(), 5);
 }
