@@ -14,7 +14,7 @@ CliResult RunCliWith(const QStringList& args, const std::function<void()>& child
     QProcess process;
     if (childSetup)
         process.setChildProcessModifier(childSetup);
-    process.start(QString::fromUtf8(CliProgramPath()), args);
+    process.start(CliProgramPath(), args);
     return WaitForCli(process, timeoutMs);
 }
 

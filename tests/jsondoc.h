@@ -20,7 +20,7 @@ struct JsonField {
 // The table under "#### JSON: name" in the manual's command-line chapter.
 inline QList<JsonField> DocumentedJson(const QString& name)
 {
-    QFile manual(QString::fromUtf8(SourceDir()) + QStringLiteral("/doc/manual/en/11-command-line.md"));
+    QFile manual(SourceDir() + QStringLiteral("/doc/manual/en/11-command-line.md"));
     if (!manual.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\| ([a-z ]+) \\|"));

@@ -38,7 +38,7 @@ public:
 inline std::map<std::pair<QString, QString>, QString> EnglishCatalogue()
 {
     std::map<std::pair<QString, QString>, QString> catalogue;
-    QFile file(QString::fromUtf8(SourceDir()) + QStringLiteral("/translations/tolvarin_en.ts"));
+    QFile file(SourceDir() + QStringLiteral("/translations/tolvarin_en.ts"));
     if (!file.open(QIODevice::ReadOnly))
         return catalogue;
     QXmlStreamReader xml(&file);

@@ -99,7 +99,7 @@ QStringList RunMany(const std::vector<QStringList>& commands)
         std::vector<std::unique_ptr<QProcess>> running;
         for (std::size_t i = first; i < std::min(commands.size(), first + Together); ++i) {
             running.push_back(std::make_unique<QProcess>());
-            running.back()->start(QString::fromUtf8(CliProgramPath()), commands[i]);
+            running.back()->start(CliProgramPath(), commands[i]);
         }
         for (auto& process : running) {
             EXPECT_TRUE(process->waitForFinished(60000));

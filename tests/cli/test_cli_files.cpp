@@ -46,7 +46,7 @@ protected:
 // Runs the tool under strace, which makes the chosen system call fail.
 CliResult RunFailing(const QString& inject, const QStringList& args)
 {
-    return RunWithFault(QString::fromUtf8(CliProgramPath()), inject, args);
+    return RunWithFault(CliProgramPath(), inject, args);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ TEST_F(CliFilesTest, NamesThatAreNotUtf8NameTheFileAsGiven)
         "cd \"$1\" && name=$(printf 'n\\377\\376ame.tvc') && \"$0\" new \"$name\" && \"$0\" set \"$name\" 29=Roh && "
         "\"$0\" get \"$name\" 29 && LC_ALL=C ls && rm -- \"$name\"");
     QProcess process;
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QString::fromUtf8(CliProgramPath()), dir.path()});
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, CliProgramPath(), dir.path()});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     // Exactly one new file, under the name given, not a second one under a mangled name.
@@ -171,7 +171,7 @@ TEST_F(CliFilesTest, TextNamedInBytesThatAreNotUtf8IsImported)
         "printf '29 Stationsname = \"Roh\"\\n' > \"$text\" && \"$0\" import \"$text\" -o \"$out\" && "
         "\"$0\" get \"$out\" 29 && ! \"$0\" import \"$text\" -o \"$out\" 2>/dev/null && rm -- \"$text\" \"$out\"");
     QProcess process;
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QString::fromUtf8(CliProgramPath()), dir.path()});
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, CliProgramPath(), dir.path()});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Roh        \n"));
@@ -198,10 +198,10 @@ TEST_F(CliFilesTest, ReadAndReportCheckTheirOutputBeforeTheWork)
 
 TEST_F(CliFilesTest, WithoutItsReportModuleOnlyTheReportFailsAndSaysWhy)
 {
-    if (QFileInfo::exists(QString::fromUtf8(CliModulePath())))
+    if (QFileInfo::exists(CliModulePath()))
         GTEST_SKIP() << "an installed report module would be found";
     const QString lonely = dir.filePath(QStringLiteral("tolvarin-cli"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(CliProgramPath()), lonely));
+    ASSERT_TRUE(QFile::copy(CliProgramPath(), lonely));
     const auto run = [&](const QStringList& args) {
         QProcess process;
         process.start(lonely, args);

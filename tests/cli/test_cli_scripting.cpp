@@ -286,7 +286,7 @@ TEST_F(CliScriptingTest, OutputThatCannotBeWrittenFails)
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        process.start(QString::fromUtf8(CliProgramPath()), args);
+        process.start(CliProgramPath(), args);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), exitCode);
         const QString err = QString::fromUtf8(process.readAllStandardError());

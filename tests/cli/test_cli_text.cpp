@@ -136,7 +136,7 @@ TEST_F(CliTextTest, ATextAboveOneMegabyteIsRefusedWithoutReadingItAll)
 
     QProcess process;
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("yes | \"$0\" import - -o \"$1\""),
-                                              QString::fromUtf8(CliProgramPath()), Path("b.tvc")});
+                                              CliProgramPath(), Path("b.tvc")});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QStringLiteral("-") + tooLong);

@@ -10,7 +10,7 @@ class Simulator {
 public:
     explicit Simulator(const QStringList& args)
     {
-        m_process.start(QString::fromUtf8(SimProgramPath()), args);
+        m_process.start(SimProgramPath(), args);
         if (m_process.waitForReadyRead(10000))
             port = QString::fromUtf8(m_process.readLine()).trimmed();
     }

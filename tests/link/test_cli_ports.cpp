@@ -140,7 +140,7 @@ TEST(CliPorts, RefusedDeviceSaysWhoMayOpenIt)
             if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
                 _exit(99);
         });
-        process.start(QString::fromUtf8(CliProgramPath()),
+        process.start(CliProgramPath(),
                       {QStringLiteral("read"), dir.filePath(QStringLiteral("x.tvc")), QStringLiteral("--port"), port});
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 1);
@@ -221,7 +221,7 @@ TEST(CliPorts, PortNamedInBytesThatAreNotUtf8IsOpened)
         "\"$0\" read x.tvc --port \"$PWD/$name\"; status=$?; rm -- \"$name\"; exit $status");
     QProcess process;
     process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), script, QString::fromUtf8(CliProgramPath()), dir.path(), sim.port});
+                  {QStringLiteral("-c"), script, CliProgramPath(), dir.path(), sim.port});
     ASSERT_TRUE(process.waitForFinished(180000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("x.tvc"))).size(), ConfigImageSize);

@@ -28,7 +28,7 @@ class CSeriesProcess {
 public:
     explicit CSeriesProcess(const QStringList& args)
     {
-        m_process.start(QString::fromUtf8(CliProgramPath()), QStringList{QStringLiteral("series")} + args);
+        m_process.start(CliProgramPath(), QStringList{QStringLiteral("series")} + args);
         m_process.waitForStarted(10000);
     }
     ~CSeriesProcess()

@@ -31,7 +31,7 @@ CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
                             const std::function<bool(const QByteArray&)>& ready)
 {
     QProcess process;
-    process.start(QString::fromUtf8(CliProgramPath()), args);
+    process.start(CliProgramPath(), args);
     if (!process.waitForStarted(10000))
         return {};
     QElapsedTimer waited;

@@ -59,7 +59,7 @@ QSet<QString> SwitchNames(const QString& text)
 // the German pages are res/man/*.md, the English ones res/man/en/*.md.
 QStringList ItemsOfSection(const QString& page, const QString& heading, bool english = false)
 {
-    QFile file((QString::fromUtf8(SourceDir()) + QStringLiteral("/res/man/%1%2.1.md")).arg(english ? QStringLiteral("en/") : QString(), page));
+    QFile file((SourceDir() + QStringLiteral("/res/man/%1%2.1.md")).arg(english ? QStringLiteral("en/") : QString(), page));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
     QStringList items;
     bool inside = false;
@@ -99,7 +99,7 @@ QStringList Sorted(const QSet<QString>& set)
 
 struct Program {
     const char* name;
-    const char* path;
+    QString path;
 };
 
 const Program Programs[] = {
@@ -131,7 +131,7 @@ TEST(ManPages, ListTheOptionsThatHelpLists)
 {
     for (const Program& p : Programs) {
         SCOPED_TRACE(p.name);
-        const ProgramRun help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")});
+        const ProgramRun help = RunProgram(p.path, {QStringLiteral("--help")});
         ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
         EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
         const QSet<QString> options = HelpOptions(help.out);
@@ -146,7 +146,7 @@ TEST(ManPages, ListTheOptionsThatHelpLists)
 
 TEST(ManPages, ListTheCommandsOfTheCli)
 {
-    const ProgramRun help = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("--help")});
+    const ProgramRun help = RunProgram(CliProgramPath(), {QStringLiteral("--help")});
     ASSERT_EQ(help.exitCode, 0);
     const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Befehle:"));
     QStringList fromMan;
@@ -161,7 +161,7 @@ TEST(Version, EveryProgramPrintsTheProjectVersion)
     for (const Program& p : Programs) {
         for (const char* option : {"--version", "-v"}) {
             SCOPED_TRACE(std::string(p.name) + " " + option);
-            const ProgramRun run = RunProgram(QString::fromLatin1(p.path), {QString::fromLatin1(option)});
+            const ProgramRun run = RunProgram(p.path, {QString::fromLatin1(option)});
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
             EXPECT_EQ(run.out, QStringLiteral("%1 %2\n").arg(QLatin1String(p.name), QLatin1String(TOLVARIN_VERSION)));
             EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -181,7 +181,7 @@ TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
         {{QStringLiteral("--paced=1")}, "\"--paced\" nimmt keinen Wert"},
     };
     for (const Case& c : cases) {
-        const ProgramRun run = RunProgram(QString::fromUtf8(SimProgramPath()), c.args);
+        const ProgramRun run = RunProgram(SimProgramPath(), c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
@@ -194,7 +194,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
 {
     for (const Program& p : Programs) {
         SCOPED_TRACE(p.name);
-        const ProgramRun help = RunProgram(QString::fromLatin1(p.path), {QStringLiteral("--help")}, "fr:en");
+        const ProgramRun help = RunProgram(p.path, {QStringLiteral("--help")}, "fr:en");
         ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: %1 ").arg(QLatin1String(p.name)))) << help.out.toStdString();
         EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n"))) << help.out.toStdString();
@@ -202,7 +202,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
             EXPECT_FALSE(help.out.contains(QLatin1String(german))) << german;
         EXPECT_EQ(Sorted(HelpOptions(help.out)), Sorted(ManOptions(QString::fromLatin1(p.name), true)));
     }
-    const ProgramRun help = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("--help")}, "en_GB");
+    const ProgramRun help = RunProgram(CliProgramPath(), {QStringLiteral("--help")}, "en_GB");
     const QStringList fromHelp = CommandsOfHelp(help.out, QStringLiteral("Commands:"));
     QStringList fromMan;
     for (const QString& item : ItemsOfSection(QStringLiteral("tolvarin-cli"), QStringLiteral("COMMANDS"), true))
@@ -213,7 +213,7 @@ TEST(ManPages, EnglishPagesListTheOptionsThatTheEnglishHelpLists)
 
 TEST(SimCommandLine, RefusesInEnglishWhenAskedTo)
 {
-    const ProgramRun run = RunProgram(QString::fromUtf8(SimProgramPath()), {QStringLiteral("--bogus")}, "en");
+    const ProgramRun run = RunProgram(SimProgramPath(), {QStringLiteral("--bogus")}, "en");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, QStringLiteral("tolvarin-sim: unknown option \"bogus\"\nMore with: tolvarin-sim --help\n"));
 }

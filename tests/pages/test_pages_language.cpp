@@ -61,7 +61,7 @@ bool IsLevel(const QString& text)
 // pagetexts_de.txt holds what the pages showed before they could be translated.
 TEST(PagesLanguage, WithoutTranslationTheTextsAreTheGermanOnes)
 {
-    QFile expected(QString::fromUtf8(SourceDir()) + QStringLiteral("/tests/pages/pagetexts_de.txt"));
+    QFile expected(SourceDir() + QStringLiteral("/tests/pages/pagetexts_de.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text));
     PagesFixture f;
     const std::string shown = (ShownTexts(f.sheet).join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString();

@@ -148,9 +148,9 @@ TEST(ReportPdf, CliWritesAllPagesWithRealTextAndNoPin)
     const QString config = dir.filePath(QStringLiteral("neu.tvc"));
     const QString pdf = dir.filePath(QStringLiteral("neu.pdf"));
     int rc = -1;
-    RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("new"), config}, &rc);
+    RunProgram(CliProgramPath(), {QStringLiteral("new"), config}, &rc);
     ASSERT_EQ(rc, 0);
-    const QString out = RunProgram(QString::fromUtf8(CliProgramPath()), {QStringLiteral("report"), config,
+    const QString out = RunProgram(CliProgramPath(), {QStringLiteral("report"), config,
                                                                 QStringLiteral("--pdf"), pdf}, &rc);
     ASSERT_EQ(rc, 0);
     const QRegularExpressionMatch pagesMatch = QRegularExpression(QStringLiteral("(\\d+) Seiten")).match(out);
@@ -175,7 +175,7 @@ TEST(ReportPdf, CliWritesAllPagesWithRealTextAndNoPin)
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
-    RunProgram(QString::fromUtf8(CliProgramPath()),
+    RunProgram(CliProgramPath(),
         {QStringLiteral("report"), config, QStringLiteral("--pdf"), pdf, QStringLiteral("--margins"),
          QStringLiteral("150,100,15,15"), QStringLiteral("--force")},
         &rc);

@@ -238,7 +238,7 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
 // the chapters are written, only the contents page is there to check.
 TEST(ManualAnchors, EveryAnchorTheProgramOpensIsInBothLanguages)
 {
-    const QDir manual(QString::fromUtf8(SourceDir()) + QStringLiteral("/doc/manual"));
+    const QDir manual(SourceDir() + QStringLiteral("/doc/manual"));
     QSet<QString> checked;
     for (const char* language : {"de", "en"}) {
         const QDir dir(manual.filePath(QString::fromLatin1(language)));

@@ -155,7 +155,7 @@ ShownTexts CollectWindows()
 std::set<QString> KeptAsTheyAre()
 {
     std::set<QString> kept;
-    QFile file(QString::fromUtf8(SourceDir()) + QStringLiteral("/translations/tolvarin_en.ts"));
+    QFile file(SourceDir() + QStringLiteral("/translations/tolvarin_en.ts"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString source;
