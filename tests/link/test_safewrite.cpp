@@ -47,11 +47,17 @@ QString BackupNote(const QString& path) { return Msg(MSG_BACKUP_NOTE).arg(QDir::
 // Cancels once the status line shows the phase and the bar has moved past position.
 class CPhaseCanceller : public CRecordingObserver {
 public:
-    CPhaseCanceller(const char* phase, int position) : m_phase(Msg(phase)), m_position(position) {}
+    // The phase counts only once `after` has shown (null: from the start): a
+    // busy machine can hold up a greeting and show a phase early.
+    CPhaseCanceller(const char* phase, int position, const char* after = nullptr)
+        : m_phase(Msg(phase)), m_after(after ? Msg(after) : QString()), m_position(position), m_afterSeen(!after)
+    {
+    }
     void SetStatus(const QString& text) override
     {
         CRecordingObserver::SetStatus(text);
-        m_inPhase = text == m_phase;
+        m_afterSeen = m_afterSeen || text == m_after;
+        m_inPhase = m_afterSeen && text == m_phase;
         if (m_inPhase && m_position < 0)
             cancel = true;
     }
@@ -64,7 +70,9 @@ public:
 
 private:
     QString m_phase;
+    QString m_after;
     int m_position;
+    bool m_afterSeen;
     bool m_inPhase = false;
 };
 
@@ -207,6 +215,7 @@ struct CancelCase {
     const char* name;
     const char* phase;
     int position;  // -1: as soon as the phase shows
+    const char* after;  // the phase counts only after this one (null: any time)
     bool backup;   // taken before the cancel
     bool written;  // the unit got the new image
     const char* message;
@@ -224,7 +233,7 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
     QTemporaryDir folder;
     CConfigImage image;
     image.data = Configuration("Neu");
-    CPhaseCanceller observer(c.phase, c.position);
+    CPhaseCanceller observer(c.phase, c.position, c.after);
 
     const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}});
     EXPECT_FALSE(result.success);
@@ -242,10 +251,10 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     SafeWrite, SafeWriteCancel,
-    ::testing::Values(CancelCase{"backup", STATUS_BACKUP, 10, false, false, "Die Sicherung ist fehlgeschlagen, deshalb "
+    ::testing::Values(CancelCase{"backup", STATUS_BACKUP, 10, nullptr, false, false, "Die Sicherung ist fehlgeschlagen, deshalb "
                                  "wurde nichts in das Gerät geschrieben.\n\nDie Übertragung wurde abgebrochen."},
-                      CancelCase{"write", STATUS_WRITING, 10, true, false, "Die Übertragung wurde abgebrochen."},
-                      CancelCase{"waitForRestart", STATUS_WAITING, -1, true, true,
+                      CancelCase{"write", STATUS_WRITING, 10, nullptr, true, false, "Die Übertragung wurde abgebrochen."},
+                      CancelCase{"waitForRestart", STATUS_WAITING, -1, STATUS_ACTIVATING, true, true,
                                  "Die Daten wurden geschrieben, konnten aber nicht geprüft werden.\n\n"
                                  "Die Übertragung wurde abgebrochen."}),
     [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
