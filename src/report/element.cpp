@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 void CElementList::RemoveAll()
 {
@@ -129,12 +130,20 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
         for (const auto& child : children)
             layoutChild(*child, nullptr);
     } else {
-        // Only what was carried is laid out again.
+        // Only what was carried is laid out again. The state that lets boxes
+        // move on as they are is asked for once per run of such boxes, not
+        // once per box: a long table carries hundreds of rows page by page.
+        std::optional<bool> carryAsTheyAre;
         for (const auto& childBox : resume->children) {
-            if (CarriesChildAsItIs(env, localArea, localCursor, childPlaced, *AsBox(childBox)))
+            CLayoutBox& box = *AsBox(childBox);
+            if (!carryAsTheyAre)
+                carryAsTheyAre = CarriesChildrenAsTheyAre(env, localArea, localCursor, childPlaced);
+            if (*carryAsTheyAre && box.element->CarriesUnchangedWhenFull(box)) {
                 childCarry.AddTail(childBox);
-            else
-                layoutChild(*AsBox(childBox)->element, AsBox(childBox));
+                continue;
+            }
+            layoutChild(*box.element, &box);
+            carryAsTheyAre.reset();
         }
     }
 
@@ -159,8 +168,8 @@ void CReportElement::Draw(ReportEnv&, const RECT&, const CLayoutBox&) {}
 
 bool CReportElement::CarriesUnchangedWhenFull(const CLayoutBox&) const { return false; }
 
-bool CReportElement::CarriesChildAsItIs(const ReportEnv&, const RECT&, const LayoutCursor&, const CElementList&,
-                                        const CLayoutBox&) const
+bool CReportElement::CarriesChildrenAsTheyAre(const ReportEnv&, const RECT&, const LayoutCursor&,
+                                              const CElementList&) const
 {
     return false;
 }

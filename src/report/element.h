@@ -123,11 +123,12 @@ public:
     // Whether laying box (carried, of this element) out again where nothing
     // fits would carry an equal box and do nothing else.
     virtual bool CarriesUnchangedWhenFull(const CLayoutBox& box) const;
-    // Whether a carried child box moves on to the next page as it is, without
-    // being laid out again (only when that would carry an equal box and
-    // change nothing of this element's layout).
-    virtual bool CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
-                                    const CElementList& childPlaced, const CLayoutBox& childBox) const;
+    // Whether, in this state of its layout, a carried child box that would
+    // carry unchanged moves on to the next page as it is, without being laid
+    // out again (only when that would change nothing of this element's
+    // layout). Only laying out a child changes the state.
+    virtual bool CarriesChildrenAsTheyAre(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+                                          const CElementList& childPlaced) const;
 
     virtual bool IsFooter() const { return false; }
     virtual bool IsHeader() const { return false; }

@@ -53,15 +53,14 @@ void CReportTable::EndLayout(ReportEnv&, RECT& localArea, LayoutCursor& localCur
     }
 }
 
-bool CReportTable::CarriesChildAsItIs(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
-                                      const CElementList& childPlaced, const CLayoutBox& childBox) const
+bool CReportTable::CarriesChildrenAsTheyAre(const ReportEnv& env, const RECT& localArea,
+                                            const LayoutCursor& localCursor, const CElementList& childPlaced) const
 {
     // No room below the rows placed on this page: a row laid out again would
     // place nothing and carry a copy of its box, and the table's cursor comes
     // from the placed rows alone. So the box moves on as it is; a long table
     // would otherwise build every remaining row's boxes anew on every page.
-    return !env.force && localArea.top + localCursor.bottom >= localArea.bottom &&
-           childBox.element->CarriesUnchangedWhenFull(childBox) && MaxBottom(childPlaced) != 0;
+    return !env.force && localArea.top + localCursor.bottom >= localArea.bottom && MaxBottom(childPlaced) != 0;
 }
 
 bool CReportRow::CarriesUnchangedWhenFull(const CLayoutBox& box) const
