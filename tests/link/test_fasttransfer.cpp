@@ -4,15 +4,14 @@
 #include <iostream>
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <tuple>
 
 #include "linktrace.h"
 #include "simfixture.h"
+#include "tracewait.h"
 
 namespace {
 
@@ -78,29 +77,6 @@ const FastCase Cases[] = {
 };
 
 void PrintTo(const FastCase& c, std::ostream* os) { *os << c.name; }
-
-// The longest time in a trace from a line the program sent to the next line it
-// received, in milliseconds, up to the first line that holds until (a wait still
-// open there counts up to it).
-qint64 LongestReplyWaitMs(const QString& trace, const QString& until)
-{
-    qint64 longest = 0;
-    QDateTime sent;
-    for (const QString& line : trace.split(QLatin1Char('\n'))) {
-        const QDateTime at = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        const QStringView direction = QStringView(line).mid(24, 2);
-        const bool end = line.contains(until);
-        if ((direction == u"<<" || end) && sent.isValid()) {
-            longest = std::max(longest, sent.msecsTo(at));
-            sent = QDateTime();
-        } else if (direction == u">>" && !sent.isValid()) {
-            sent = at;
-        }
-        if (end)
-            break;
-    }
-    return longest;
-}
 
 using FastParam = std::tuple<FastCase, bool>;
 

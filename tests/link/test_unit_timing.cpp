@@ -6,13 +6,24 @@
 
 #include <QTemporaryDir>
 
+#include <iostream>
+
 #include "clirunner.h"
+#include "linktiming.h"
 #include "paramtable.h"
 #include "simprocess.h"
+#include "tracewait.h"
 
 namespace {
 
 constexpr int UnitTimingLimitMs = 180000;
+// The unit answers within milliseconds, and the program waits for it no less
+// than two empty bursts. On a machine busy with other work the simulator, or
+// the terminal's hand-over of its bytes, can be held up longer; the program
+// then rightly gives up. Only such a run, with the late reply in its trace, is
+// repeated, a few times at most.
+constexpr int PatienceMs = 2 * BURST_ATTEMPTS_IDLE * LINKTIMING{}.readTotalTimeout;
+constexpr int Attempts = 3;
 
 class UnitTiming : public ::testing::Test {
 protected:
@@ -27,6 +38,31 @@ protected:
         qunsetenv("TOLVARIN_SIMULATED_TIMING");
     }
 
+    // tolvarin-cli with arguments against a fresh tolvarin-sim with simArguments.
+    CliResult Transfer(const QStringList& simArguments, const QStringList& arguments)
+    {
+        CliResult result;
+        for (int attempt = 1; attempt <= Attempts; ++attempt) {
+            Simulator sim(simArguments);
+            if (sim.port.isEmpty()) {
+                ADD_FAILURE() << "tolvarin-sim did not start";
+                return result;
+            }
+            const QString trace = dir.filePath(QStringLiteral("trace-%1.txt").arg(attempt));
+            result = RunCli(arguments + QStringList{QStringLiteral("--port"), sim.port, QStringLiteral("--trace"), trace},
+                            UnitTimingLimitMs);
+            if (result.exitCode == 0)
+                return result;
+            const QString failure = result.err.section(QLatin1Char('\n'), 0, 0);
+            const qint64 wait = LongestReplyWaitMs(QString::fromUtf8(ReadWholeFile(trace)), failure);
+            if (failure.isEmpty() || wait < PatienceMs - 1)  // the trace's times are whole milliseconds
+                return result;
+            std::cerr << "Attempt " << attempt << " ended with \"" << failure.toStdString() << "\" after a reply "
+                      << wait << " ms late on this busy machine.\n";
+        }
+        return result;
+    }
+
     QTemporaryDir dir;
     const QString configuration = dir.filePath(QStringLiteral("configuration.tvc"));
     QByteArray original;
@@ -35,9 +71,7 @@ protected:
 TEST_F(UnitTiming, CliWriteStoresTheConfigurationInTheUnit)
 {
     const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
-    Simulator sim({QStringLiteral("--save"), saved});
-    ASSERT_FALSE(sim.port.isEmpty());
-    const CliResult writing = RunCli({QStringLiteral("write"), configuration, QStringLiteral("--port"), sim.port}, UnitTimingLimitMs);
+    const CliResult writing = Transfer({QStringLiteral("--save"), saved}, {QStringLiteral("write"), configuration});
     EXPECT_EQ(writing.exitCode, 0) << writing.err.toStdString();
     EXPECT_EQ(writing.out, QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.\n"));
     EXPECT_EQ(ReadWholeFile(configuration), original);  // write never changes the file
@@ -56,9 +90,8 @@ TEST_F(UnitTiming, CliWriteStoresTheConfigurationInTheUnit)
 TEST_F(UnitTiming, CliReadGetsTheUnitsConfiguration)
 {
     const QString read = dir.filePath(QStringLiteral("read.tvc"));
-    Simulator sim({QStringLiteral("--image"), configuration});
-    ASSERT_FALSE(sim.port.isEmpty());
-    const CliResult reading = RunCli({QStringLiteral("read"), read, QStringLiteral("--port"), sim.port}, UnitTimingLimitMs);
+    const CliResult reading = Transfer({QStringLiteral("--image"), configuration},
+                                       {QStringLiteral("read"), read});
     EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
     EXPECT_EQ(reading.out, QStringLiteral("Die Daten wurden erfolgreich gelesen!\n"));
     EXPECT_EQ(ReadWholeFile(read), original);
