@@ -33,19 +33,6 @@ CliResult WaitForCli(QProcess& process, int timeoutMs)
     return result;
 }
 
-QByteArray ReadWholeFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
-
 void SetInstallationPin(const QString& pin)
 {
     const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");

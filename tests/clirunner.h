@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "testfiles.h"
+
 // Runs tolvarin-cli as a separate process, as a script would.
 struct CliResult {
     int exitCode = -1;
@@ -22,8 +24,6 @@ CliResult RunCliWith(const QStringList& args, const std::function<void()>& child
 class QProcess;
 CliResult WaitForCli(QProcess& process, int timeoutMs = 60000);
 
-QByteArray ReadWholeFile(const QString& path);
-void WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Sets (or with an empty pin removes) the installation's default PIN in the
 // test's settings file, which tolvarin-cli reads.

@@ -32,7 +32,7 @@ protected:
     QString file;
 };
 
-QByteArray DefaultImage()
+QByteArray DefaultImageWithInstallationPin()
 {
     SetInstallationDefaultPin("12345");
     CConfigImage image;
@@ -47,7 +47,7 @@ TEST_F(CliTest, NewWritesTheDefaultImageAndShowListsItsRows)
     CliResult r = Run({QStringLiteral("new"), file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
-    EXPECT_EQ(ReadWholeFile(file), DefaultImage());
+    EXPECT_EQ(ReadWholeFile(file), DefaultImageWithInstallationPin());
 
     r = Run({QStringLiteral("show"), file});
     ASSERT_EQ(r.exitCode, 0);
@@ -113,7 +113,7 @@ QStringList RunMany(const std::vector<QStringList>& commands)
 TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
 {
     // Every number and bit field at a value of chance, texts and call numbers as a new file has them.
-    const QByteArray defaults = DefaultImage();
+    const QByteArray defaults = DefaultImageWithInstallationPin();
     CConfigImage image;
     std::mt19937 random(1277);
     for (std::uint8_t& byte : image.data)

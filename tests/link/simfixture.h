@@ -15,6 +15,7 @@
 #include "linkmessages.h"
 #include "seriallink.h"
 #include "simchannel.h"
+#include "unittransfer.h"
 
 class CSimulatedUnit {
 public:
@@ -106,6 +107,25 @@ public:
 };
 
 inline QString Msg(const char* text) { return QString::fromUtf8(text); }
+
+enum class Direction { Write, Read };
+
+// What a transfer needs for the simulated unit at port: its short timing.
+inline TRANSFEROPTIONS SimulatedTransfer(const QString& port)
+{
+    TRANSFEROPTIONS options;
+    options.port = port;
+    options.timing = SimulatedUnitTiming();
+    return options;
+}
+
+// The faults that set makes, as a value for a table of cases.
+inline SIMFAULTS Faults(void (*set)(SIMFAULTS&))
+{
+    SIMFAULTS faults;
+    set(faults);
+    return faults;
+}
 
 // A small image that holds a CR, a zero, bytes above 127 and the PIN's offsets.
 inline std::vector<std::uint8_t> SampleImage(std::size_t size = 40)

@@ -11,7 +11,6 @@
 
 namespace {
 
-enum class Direction { Write, Read };
 enum class When { Start, Middle, End };
 
 struct CancelCase {
@@ -20,7 +19,7 @@ struct CancelCase {
     bool unitHoldsSession;  // the unit does not notice the close, only its session timeout
 };
 
-std::string CaseName(const ::testing::TestParamInfo<CancelCase>& info)
+std::string RecoveryCaseName(const ::testing::TestParamInfo<CancelCase>& info)
 {
     const CancelCase& c = info.param;
     std::string name = c.direction == Direction::Read ? "read" : "write";
@@ -96,7 +95,7 @@ std::vector<CancelCase> AllCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, CancelRecovery, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Transfer, CancelRecovery, ::testing::ValuesIn(AllCases()), RecoveryCaseName);
 
 // Once "close\r" has gone out the unit takes the data whatever happens: a
 // cancel then would only hide that. The write waits for the unit's "ok\r".

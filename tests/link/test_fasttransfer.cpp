@@ -15,8 +15,6 @@
 
 namespace {
 
-enum class Direction { Write, Read };
-
 struct FastCase {
     const char* name;
     Direction direction;
@@ -26,13 +24,6 @@ struct FastCase {
     // The unit's own pauses and quiet at the end of a burst instead of the shortened ones.
     bool unitTiming = false;
 };
-
-SIMFAULTS Faults(void (*set)(SIMFAULTS&))
-{
-    SIMFAULTS faults;
-    set(faults);
-    return faults;
-}
 
 constexpr Direction W = Direction::Write;
 constexpr Direction R = Direction::Read;

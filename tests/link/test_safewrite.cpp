@@ -211,7 +211,7 @@ TEST(SafeWrite, VerifyCommandListsParametersAndOtherBytesButNotTheWritesStamps)
     EXPECT_EQ(observer.message, Msg(MSG_UNIT_EQUAL).arg(QStringLiteral("soll.tvc")) + QLatin1Char('\n') + stamps);
 }
 
-struct CancelCase {
+struct SafeWriteCancelCase {
     const char* name;
     const char* phase;
     int position;  // -1: as soon as the phase shows
@@ -221,11 +221,11 @@ struct CancelCase {
     const char* message;
 };
 
-class SafeWriteCancel : public ::testing::TestWithParam<CancelCase> {};
+class SafeWriteCancel : public ::testing::TestWithParam<SafeWriteCancelCase> {};
 
 TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
 {
-    const CancelCase& c = GetParam();
+    const SafeWriteCancelCase& c = GetParam();
     const auto before = Configuration("Haus 7");
     SIMFAULTS faults;
     faults.restartSilenceMs = 1000;
@@ -251,12 +251,12 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     SafeWrite, SafeWriteCancel,
-    ::testing::Values(CancelCase{"backup", STATUS_BACKUP, 10, nullptr, false, false, "Die Sicherung ist fehlgeschlagen, deshalb "
+    ::testing::Values(SafeWriteCancelCase{"backup", STATUS_BACKUP, 10, nullptr, false, false, "Die Sicherung ist fehlgeschlagen, deshalb "
                                  "wurde nichts in das Gerät geschrieben.\n\nDie Übertragung wurde abgebrochen."},
-                      CancelCase{"write", STATUS_WRITING, 10, nullptr, true, false, "Die Übertragung wurde abgebrochen."},
-                      CancelCase{"waitForRestart", STATUS_WAITING, -1, STATUS_ACTIVATING, true, true,
+                      SafeWriteCancelCase{"write", STATUS_WRITING, 10, nullptr, true, false, "Die Übertragung wurde abgebrochen."},
+                      SafeWriteCancelCase{"waitForRestart", STATUS_WAITING, -1, STATUS_ACTIVATING, true, true,
                                  "Die Daten wurden geschrieben, konnten aber nicht geprüft werden.\n\n"
                                  "Die Übertragung wurde abgebrochen."}),
-    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SafeWriteCancelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

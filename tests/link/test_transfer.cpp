@@ -19,13 +19,6 @@ struct TransferCase {
 
 std::string CaseName(const ::testing::TestParamInfo<TransferCase>& info) { return info.param.name; }
 
-SIMFAULTS Faults(void (*set)(SIMFAULTS&))
-{
-    SIMFAULTS faults;
-    set(faults);
-    return faults;
-}
-
 TEST(Transfer, WriteSendsEveryByteOnceInOrderThenActivates)
 {
     const auto image = SampleImage();

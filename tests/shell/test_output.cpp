@@ -19,15 +19,6 @@
 
 namespace {
 
-TRANSFEROPTIONS FastTransfer(const QString& port)
-{
-    TRANSFEROPTIONS options;
-    options.port = port;
-    // The link tests' short waits: shorter ones let a busy machine cut a burst.
-    options.timing = SimulatedUnitTiming();
-    return options;
-}
-
 class OutputTest : public ShellTest {
 protected:
     void SetUp() override
@@ -67,7 +58,7 @@ TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
     unitImage[CTestPage::Byte] = 0x55;
     unitImage[1276] = 0xA7;
     CSimulatedUnit sim(unitImage);
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
 
     frame->OnReadConfig();
     EXPECT_EQ(log.Texts(), QStringList({"Die Daten wurden erfolgreich gelesen!\n"}));
@@ -79,7 +70,7 @@ TEST_F(OutputTest, ReadFromTheUnitReloadsThePagesAndCountsAsAChange)
 TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
 {
     CSimulatedUnit sim(Image());
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     page->edit->setText(QStringLiteral("9"));
 
     frame->OnWriteConfig();
@@ -95,7 +86,7 @@ TEST_F(OutputTest, WriteStoresThePagesFirstAndSendsTheStampedImage)
 TEST_F(OutputTest, RefusingPageStopsTheWriteBeforeStampsAndPort)
 {
     CSimulatedUnit sim(Image());
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     const auto before = Image();
     page->refuse = true;
 
@@ -108,7 +99,7 @@ TEST_F(OutputTest, RefusingPageStopsTheWriteBeforeStampsAndPort)
 TEST_F(OutputTest, FailedReadShowsOneMessageAndKeepsTheImage)
 {
     const auto before = Image();
-    frame->SetTransferOptions(FastTransfer(FilePath(QStringLiteral("kein-geraet"))));
+    frame->SetTransferOptions(SimulatedTransfer(FilePath(QStringLiteral("kein-geraet"))));
     frame->OnReadConfig();
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_TRUE(log.shown[0].text.startsWith(

@@ -24,14 +24,6 @@ namespace {
 constexpr int StampOffset = 544;  // date and time, 15 bytes
 constexpr int StampSize = 15;
 
-TRANSFEROPTIONS FastTransfer(const QString& port)
-{
-    TRANSFEROPTIONS options;
-    options.port = port;
-    options.timing = SimulatedUnitTiming();
-    return options;
-}
-
 std::vector<std::uint8_t> Configuration(const std::string& station)
 {
     CConfigImage image;
@@ -130,7 +122,7 @@ TEST_F(SafeguardTest, SettingsGroupIsOffByDefaultAndStoresOnlyWhatChanged)
 TEST_F(SafeguardTest, RestoreAsksWithStationAndDateThenWritesTheBackup)
 {
     CSimulatedUnit sim(Configuration("Falsch"));
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     WriteTextSetting(BACKUPFOLDER, dir.path());
     const auto saved = Configuration("Haus 7");
     backupAnswer = WriteFile(QStringLiteral("2026-12-15_14-03-22_Haus 7.tvc"),
@@ -155,7 +147,7 @@ TEST_F(SafeguardTest, FailedVerifyOffersTheBackupJustTaken)
     faults.storeWrongAt = 131;
     const auto before = Configuration("Haus 7");
     CSimulatedUnit sim(before, faults);
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     WriteSetting(BACKUPBEFOREWRITE, 1);
     WriteSetting(VERIFYAFTERWRITE, 1);
     WriteTextSetting(BACKUPFOLDER, dir.path());
@@ -180,7 +172,7 @@ TEST_F(SafeguardTest, CancelButtonGoesGreyOnceTheUnitHasTheData)
     SIMFAULTS faults;
     faults.holdOkMs = 300;  // time to press it during the activation
     CSimulatedUnit sim(Configuration("Alt"), faults);
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     struct Sample {
         QString status;
         bool enabled;
@@ -223,7 +215,7 @@ TEST_F(SafeguardTest, CancelButtonStopsTheWriteBeforeTheUnitHasTheData)
 {
     const auto before = Configuration("Alt");
     CSimulatedUnit sim(before);
-    frame->SetTransferOptions(FastTransfer(sim.Path()));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
     QTimer timer;
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [&] {

@@ -13,14 +13,9 @@
 #include "backupstore.h"
 #include "faultinjection.h"
 
-namespace {
+#include "testfiles.h"
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+namespace {
 
 std::unique_ptr<CConfigImage> Station(const std::string& name)
 {
@@ -50,7 +45,7 @@ TEST(BackupStore, FileNameHoldsTheMomentAndAFileNameSafeStation)
         EXPECT_EQ(BackupFileName(dir.path(), when, *Station(c.station)), QString::fromUtf8(c.name)) << c.station;
 
     // A second backup within the same second gets a name of its own.
-    WriteFile(dir.filePath(QStringLiteral("2026-12-15_14-03-22_Haus 7.tvc")), "x");
+    WriteWholeFile(dir.filePath(QStringLiteral("2026-12-15_14-03-22_Haus 7.tvc")), "x");
     EXPECT_EQ(BackupFileName(dir.path(), when, *Station("Haus 7")), QStringLiteral("2026-12-15_14-03-22_Haus 7 (2).tvc"));
 }
 
@@ -127,18 +122,18 @@ TEST_F(BackupFolderTest, OnlyTheProgramsOwnUnchangedBackupsArePruned)
     const QStringList others = {dir.filePath(QStringLiteral("2020-01-01_00-00-00_golden.tvc")), dir.filePath(QStringLiteral("eigene.tvc")),
                                 dir.filePath(QStringLiteral("2019-notiz.txt"))};
     for (const QString& other : others) {
-        WriteFile(other, Contents(taken.first()));
+        WriteWholeFile(other, Contents(taken.first()));
         SetFileTime(other, ancient);
     }
     // A backup the user saved something else over is the user's file now.
     const QString overwritten = taken.takeLast();
-    WriteFile(overwritten, "mine");
+    WriteWholeFile(overwritten, "mine");
     SetFileTime(overwritten, ancient);
 
     // Backups of versions before the index: named alike, never listed.
     for (int i = 0; i < 3; ++i) {
         const QString old = dir.filePath(QStringLiteral("2021-01-01_00-0%1-00_alt.tvc").arg(i));
-        WriteFile(old, "old");
+        WriteWholeFile(old, "old");
         SetFileTime(old, ancient);
     }
 
@@ -215,7 +210,7 @@ TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
 TEST(BackupStore, FolderMustBeThereAndWritable)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath(QStringLiteral("datei")), "x");
+    WriteWholeFile(dir.filePath(QStringLiteral("datei")), "x");
     const struct {
         QString folder;
         const char* reason;  // empty: ready

@@ -9,6 +9,8 @@
 
 #include "configfile.h"
 
+#include "testfiles.h"
+
 namespace {
 
 QByteArray Pattern(int size)
@@ -17,19 +19,6 @@ QByteArray Pattern(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = static_cast<char>((i * 7 + 3) & 0xff);
     return bytes;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray ImageBytes(const CConfigImage& image)
@@ -61,7 +50,7 @@ TEST(ConfigFile, SaveWritesExactlyTheImage)
     const QString path = dir.filePath(QStringLiteral("neu.tvc"));
     CConfigImage image;
     ASSERT_TRUE(SaveConfigFile(path, image).ok);
-    EXPECT_EQ(ReadFile(path), ImageBytes(image));
+    EXPECT_EQ(ReadWholeFile(path), ImageBytes(image));
 }
 
 TEST(ConfigFile, OpenBySize)
@@ -77,7 +66,7 @@ TEST(ConfigFile, OpenBySize)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("k.tvc"));
-        WriteFile(path, Pattern(c.size));
+        WriteWholeFile(path, Pattern(c.size));
         CConfigImage image;
         image.data[27] = 0x5a;  // something the defaults would not restore
         const QByteArray before = ImageBytes(image);
@@ -126,13 +115,13 @@ TEST(ConfigFile, TextAboveOneMegabyteIsRefusedWithoutReadingItAll)
     QTemporaryDir dir;
     const QString largest = dir.filePath(QStringLiteral("groesste.txt"));
     const QByteArray text = QByteArray(MaxConfigTextSize - 1, '#') + '\n';
-    WriteFile(largest, text);
+    WriteWholeFile(largest, text);
     QByteArray bytes;
     ASSERT_TRUE(LoadTextFile(largest, bytes).ok);
     EXPECT_EQ(bytes, text);
 
     const QString larger = dir.filePath(QStringLiteral("groesser.txt"));
-    WriteFile(larger, text + '\n');
+    WriteWholeFile(larger, text + '\n');
     bytes = "vorher";
     FileResult result = LoadTextFile(larger, bytes);
     EXPECT_FALSE(result.ok);

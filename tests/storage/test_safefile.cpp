@@ -16,22 +16,11 @@
 #include "configfile.h"
 #include "safefile.h"
 
+#include "testfiles.h"
+
 namespace {
 
 QByteArray Native(const QString& path) { return NativeFromPath(path); }
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList Entries(const QTemporaryDir& dir)
 {
@@ -120,7 +109,7 @@ TEST(ReplaceFile, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("voll.tvc"));
-    WriteFile(path, QByteArray(1277, 'a'));
+    WriteWholeFile(path, QByteArray(1277, 'a'));
     FileResult result;
     {
         const FileSizeLimit limit(100);  // the first write goes part way, the next fails
@@ -129,7 +118,7 @@ TEST(ReplaceFile, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Fehler beim Speichern des Dokuments. Systemmeldung: ")))
         << result.message.toStdString();
-    EXPECT_EQ(ReadFile(path), QByteArray(1277, 'a'));
+    EXPECT_EQ(ReadWholeFile(path), QByteArray(1277, 'a'));
     EXPECT_EQ(Entries(dir), QStringList({QStringLiteral("voll.tvc")}));
 
     // A new file is not created half-written either.
@@ -184,7 +173,7 @@ TEST(ReplaceFile, KeepsModeOwnerAndLinks)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("rechte.tvc"));
-    WriteFile(path, QByteArray(1277, 'a'));
+    WriteWholeFile(path, QByteArray(1277, 'a'));
     const QByteArray native = Native(path);
     ASSERT_EQ(chmod(native.constData(), 0640), 0);
     const bool root = geteuid() == 0;
@@ -198,7 +187,7 @@ TEST(ReplaceFile, KeepsModeOwnerAndLinks)
 
     ASSERT_TRUE(SaveMarked(symLink).ok);
     EXPECT_TRUE(QFileInfo(symLink).isSymLink()) << "the link still points to the file";
-    EXPECT_EQ(ReadFile(path), MarkedBytes());
+    EXPECT_EQ(ReadWholeFile(path), MarkedBytes());
     struct stat st {};
     ASSERT_EQ(stat(native.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -207,7 +196,7 @@ TEST(ReplaceFile, KeepsModeOwnerAndLinks)
         EXPECT_EQ(st.st_gid, 2345u);
     }
     // A save writes a new file under the name: another name keeps the old content.
-    EXPECT_EQ(ReadFile(hardLink), QByteArray(1277, 'a'));
+    EXPECT_EQ(ReadWholeFile(hardLink), QByteArray(1277, 'a'));
 
     // A file of the user's own that is read-only is replaced keeping its mode.
     ASSERT_EQ(chmod(native.constData(), 0444), 0);
@@ -218,7 +207,7 @@ TEST(ReplaceFile, KeepsModeOwnerAndLinks)
         EXPECT_EQ(st.st_mode & 07777, 0444u);
     } else {
         EXPECT_FALSE(readOnly.ok) << "without the right to write it, the file stays";
-        EXPECT_EQ(ReadFile(path), MarkedBytes());
+        EXPECT_EQ(ReadWholeFile(path), MarkedBytes());
     }
     EXPECT_EQ(Entries(dir).size(), 3);
 }
@@ -226,7 +215,7 @@ TEST(ReplaceFile, KeepsModeOwnerAndLinks)
 TEST(ReplaceFile, CheckNamesWhatStandsInTheWay)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath(QStringLiteral("datei")), "x");
+    WriteWholeFile(dir.filePath(QStringLiteral("datei")), "x");
     struct Case { QString path; bool ok; QString message; };
     const Case cases[] = {
         {dir.filePath(QStringLiteral("neu.tvc")), true, QString()},
@@ -280,7 +269,7 @@ TEST(AppendFile, TakesOnlyARegularOrNewFileAndNeverWaits)
         file.Append(line);
         EXPECT_TRUE(file.WriteError().isEmpty());
     }
-    EXPECT_EQ(ReadFile(log), QByteArray("eins\nzwei\n"));
+    EXPECT_EQ(ReadWholeFile(log), QByteArray("eins\nzwei\n"));
 }
 
 TEST(AppendFile, KeepsTheFirstWriteErrorAndDropsWhatFollows)
@@ -299,5 +288,5 @@ TEST(AppendFile, KeepsTheFirstWriteErrorAndDropsWhatFollows)
     // Room again, but the log has a gap: nothing more goes in.
     file.Append("danach\n");
     EXPECT_EQ(file.WriteError(), SystemReason(EFBIG));
-    EXPECT_EQ(ReadFile(log), QByteArray("12345678\na"));
+    EXPECT_EQ(ReadWholeFile(log), QByteArray("12345678\na"));
 }
