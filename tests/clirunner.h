@@ -24,7 +24,6 @@ CliResult RunCliWith(const QStringList& args, const std::function<void()>& child
 class QProcess;
 CliResult WaitForCli(QProcess& process, int timeoutMs = 60000);
 
-
 // Sets (or with an empty pin removes) the installation's default PIN in the
 // test's settings file, which tolvarin-cli reads.
 void SetInstallationPin(const QString& pin);
