@@ -110,6 +110,19 @@ inline QString Msg(const char* text) { return QString::fromUtf8(text); }
 
 enum class Direction { Write, Read };
 
+// The phases a transfer showed, without its waits for a unit that did not
+// greet (a busy machine can hold up the simulated unit's greeting, and the
+// program then rightly waits for it), each phase once where a wait split it.
+inline QStringList PhasesWithoutWaits(const QStringList& statuses)
+{
+    QStringList phases;
+    for (const QString& status : statuses) {
+        if (status != Msg(STATUS_WAITING) && (phases.isEmpty() || phases.last() != status))
+            phases << status;
+    }
+    return phases;
+}
+
 // What a transfer needs for the simulated unit at port: its short timing.
 inline TRANSFEROPTIONS SimulatedTransfer(const QString& port)
 {

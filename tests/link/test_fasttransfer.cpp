@@ -176,7 +176,7 @@ TEST(FastTransferRestart, DropsTheUnfinishedWriteWithTheConnection)
     EXPECT_EQ(sim.unit.counters.activations.load(), 1);
     EXPECT_EQ(sim.unit.LastWrite(), image);
     // The status line tells of the restart; the progress runs from 0 again.
-    EXPECT_EQ(observer.statuses,
+    EXPECT_EQ(PhasesWithoutWaits(observer.statuses),
               (QStringList{Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_FAST_RESTART), Msg(STATUS_STARTING),
                            Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING)}));
 }

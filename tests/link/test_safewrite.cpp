@@ -112,13 +112,8 @@ TEST(SafeWrite, BackupThenWriteThenVerifyAcrossARestart)
     }
     const qsizetype activating = seen.indexOf(Msg(STATUS_ACTIVATING));
     EXPECT_TRUE(activating >= 0 && seen.indexOf(waiting, activating) > activating) << seen.join(u'|').toStdString();
-    QStringList phases;
-    for (const QString& status : seen) {
-        if (status != waiting && (phases.isEmpty() || phases.last() != status))
-            phases << status;
-    }
-    EXPECT_EQ(phases, (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING),
-                                   Msg(STATUS_ACTIVATING), Msg(STATUS_VERIFYING)}));
+    EXPECT_EQ(PhasesWithoutWaits(seen), (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING),
+                                                     Msg(STATUS_ACTIVATING), Msg(STATUS_VERIFYING)}));
     // The unit stayed silent for a while, so it took several openings to get the read back.
     EXPECT_GE(sim.unit.counters.sessions.load(), 5);
 }

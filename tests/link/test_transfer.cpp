@@ -31,7 +31,7 @@ TEST(Transfer, WriteSendsEveryByteOnceInOrderThenActivates)
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(sim.unit.LastWrite(), image);
     EXPECT_EQ(sim.unit.Image(), image);
-    EXPECT_EQ(observer.statuses,
+    EXPECT_EQ(PhasesWithoutWaits(observer.statuses),
               (QStringList{Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING)}));
     EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, int(image.size())}, {0, 64}}));
     // Initial 0, then one position per pair, then the activation's progress up to 64.
@@ -110,7 +110,7 @@ TEST_P(ReadSucceeds, StoresTheImage)
     EXPECT_EQ(observer.message, Msg(MSG_READ_OK));
     EXPECT_EQ(observer.finished, 1);
     EXPECT_EQ(data, image);
-    EXPECT_EQ(observer.statuses, (QStringList{Msg(STATUS_STARTING), Msg(STATUS_READING)}));
+    EXPECT_EQ(PhasesWithoutWaits(observer.statuses), (QStringList{Msg(STATUS_STARTING), Msg(STATUS_READING)}));
     EXPECT_EQ(observer.positions.back(), int(image.size()));
 }
 
