@@ -21,8 +21,8 @@ bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const
     return position + size <= length && std::memcmp(data + position, token, size) == 0;
 }
 
-// What one burst of the read holds, in order. A token other than "ok\r" ends
-// the burst's scan.
+// What one burst of the read holds, in order. A token other than "ok\r" or
+// "packet timeout" ends the burst's scan.
 struct ReadEvent {
     enum Kind { OpenTimeout, SyntaxError, PacketTimeout, VerifyError, Pair } kind;
     std::uint8_t byte = 0;  // of a pair
@@ -37,8 +37,16 @@ std::vector<ReadEvent> ParseReadBurst(const std::uint8_t* burst, unsigned length
             return events.push_back({ReadEvent::OpenTimeout}), events;
         if (TokenAt(burst, length, position, "syntax error\r"))
             return events.push_back({ReadEvent::SyntaxError}), events;
-        if (TokenAt(burst, length, position, "packet timeout"))
-            return events.push_back({ReadEvent::PacketTimeout}), events;
+        if (TokenAt(burst, length, position, "packet timeout")) {
+            // The unit sends the next pair only after a pause, so a pair behind
+            // the token came after it: a program that read late gets both at
+            // once, and losing the pair would end the read as incomplete.
+            events.push_back({ReadEvent::PacketTimeout});
+            position += sizeof "packet timeout" - 2;  // its last character, and its CR where one follows
+            if (position + 1 < length && burst[position + 1] == CR)
+                ++position;
+            continue;
+        }
         if (TokenAt(burst, length, position, "verify error\r"))
             return events.push_back({ReadEvent::VerifyError}), events;
         // The "k\r" of a confirmation is no data pair; what follows it is

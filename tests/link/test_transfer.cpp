@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"extraPairGetsClose", Faults([](SIMFAULTS& f) { f.extraPair = true; }), MSG_READ_OK}),
     CaseName);
 
+// A program that reads late gets "packet timeout\r" and the pair that the unit
+// sent after its pause in one burst: the pair still counts.
+TEST(Transfer, ReadTakesThePairBehindAPacketTimeoutInTheSameBurst)
+{
+    const auto image = SampleImage();
+    SIMTIMING timing = ShortSimTiming();
+    timing.packetTimeoutGap = 0;
+    CSimulatedUnit sim(image, Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }), timing);
+    CRecordingObserver observer;
+    std::vector<std::uint8_t> data(image.size(), 0x55);
+    CSerialLink link(sim.Port(), SimulatedUnitTiming());
+    EXPECT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
+    EXPECT_EQ(observer.message, Msg(MSG_READ_OK));
+    EXPECT_EQ(data, image);
+}
+
 class ReadFails : public ::testing::TestWithParam<TransferCase> {};
 
 TEST_P(ReadFails, WithItsMessage)
