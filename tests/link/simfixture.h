@@ -123,6 +123,14 @@ inline QStringList PhasesWithoutWaits(const QStringList& statuses)
     return phases;
 }
 
+// Whether the transfer waited for the unit after it showed phase; a wait
+// elsewhere, for a greeting held up by a busy machine, does not count.
+inline bool WaitedAfter(const QStringList& statuses, const char* phase)
+{
+    const qsizetype at = statuses.indexOf(Msg(phase));
+    return at >= 0 && statuses.indexOf(Msg(STATUS_WAITING), at) > at;
+}
+
 // What a transfer needs for the simulated unit at port: its short timing.
 inline TRANSFEROPTIONS SimulatedTransfer(const QString& port)
 {

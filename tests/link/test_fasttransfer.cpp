@@ -264,10 +264,8 @@ TEST(FastTransferRestart, WaitsOutTheSessionOfAUnitThatDidNotNoticeTheClose)
         EXPECT_EQ(sim.unit.LastWrite(), image);
         EXPECT_EQ(sim.unit.counters.writesClosed.load(), 1);
         EXPECT_EQ(sim.unit.counters.activations.load(), 1);
-        // The wait for the held session follows the restart; a greeting held
-        // up by a busy machine may add a wait anywhere, which is not this one.
-        const qsizetype restart = observer.statuses.indexOf(Msg(STATUS_FAST_RESTART));
-        EXPECT_EQ(restart >= 0 && observer.statuses.indexOf(Msg(STATUS_WAITING), restart) > restart, fast)
+        // The wait for the held session follows the restart.
+        EXPECT_EQ(WaitedAfter(observer.statuses, STATUS_FAST_RESTART), fast)
             << observer.statuses.join(u'|').toStdString();
         EXPECT_EQ(sim.unit.counters.sessions.load(), fast ? 2 : 1);
     }

@@ -104,16 +104,10 @@ TEST(SafeWrite, BackupThenWriteThenVerifyAcrossARestart)
     // phase, and a wait for the restarting unit between activation and verify.
     // A busy machine may hold up a greeting elsewhere too, which the program
     // then waits for as well; such a wait is not a phase.
-    const QString waiting = Msg(STATUS_WAITING);
-    QStringList seen;
-    for (const QString& status : observer.statuses) {
-        if (seen.isEmpty() || seen.last() != status)
-            seen << status;
-    }
-    const qsizetype activating = seen.indexOf(Msg(STATUS_ACTIVATING));
-    EXPECT_TRUE(activating >= 0 && seen.indexOf(waiting, activating) > activating) << seen.join(u'|').toStdString();
-    EXPECT_EQ(PhasesWithoutWaits(seen), (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING),
-                                                     Msg(STATUS_ACTIVATING), Msg(STATUS_VERIFYING)}));
+    EXPECT_TRUE(WaitedAfter(observer.statuses, STATUS_ACTIVATING)) << observer.statuses.join(u'|').toStdString();
+    EXPECT_EQ(PhasesWithoutWaits(observer.statuses),
+              (QStringList{Msg(STATUS_BACKUP), Msg(STATUS_STARTING), Msg(STATUS_WRITING), Msg(STATUS_ACTIVATING),
+                           Msg(STATUS_VERIFYING)}));
     // The unit stayed silent for a while, so it took several openings to get the read back.
     EXPECT_GE(sim.unit.counters.sessions.load(), 5);
 }

@@ -15,6 +15,7 @@ struct TransferCase {
     const char* name;
     SIMFAULTS faults;
     const char* message;  // the final message expected
+    SIMTIMING simTiming = ShortSimTiming();
 };
 
 std::string CaseName(const ::testing::TestParamInfo<TransferCase>& info) { return info.param.name; }
@@ -47,7 +48,7 @@ class WriteRecovers : public ::testing::TestWithParam<TransferCase> {};
 TEST_P(WriteRecovers, UnitReceivesEachByteOnce)
 {
     const auto image = SampleImage();
-    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults, GetParam().simTiming);
     CRecordingObserver observer;
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_TRUE(link.WriteConfig(image.data(), unsigned(image.size()), observer)) << observer.message.toStdString();
@@ -77,7 +78,7 @@ class WriteFails : public ::testing::TestWithParam<TransferCase> {};
 TEST_P(WriteFails, WithItsMessage)
 {
     const auto image = SampleImage();
-    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults);
+    CSimulatedUnit sim(std::vector<std::uint8_t>(image.size()), GetParam().faults, GetParam().simTiming);
     CRecordingObserver observer;
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
@@ -102,7 +103,7 @@ class ReadSucceeds : public ::testing::TestWithParam<TransferCase> {};
 TEST_P(ReadSucceeds, StoresTheImage)
 {
     const auto image = SampleImage();
-    CSimulatedUnit sim(image, GetParam().faults);
+    CSimulatedUnit sim(image, GetParam().faults, GetParam().simTiming);
     CRecordingObserver observer;
     std::vector<std::uint8_t> data(image.size(), 0x55);
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
@@ -130,31 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
                          f.readVerifyErrorAt = 0;
                      }),
                      MSG_READ_OK},
+        // A program that reads late gets "packet timeout\r" and the pair the unit
+        // sent after its pause in one burst: the pair still counts.
+        TransferCase{"packetTimeoutAndThePairInOneBurst", Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }),
+                     MSG_READ_OK, [] {
+                         SIMTIMING timing = ShortSimTiming();
+                         timing.packetTimeoutGap = 0;
+                         return timing;
+                     }()},
         TransferCase{"extraPairGetsClose", Faults([](SIMFAULTS& f) { f.extraPair = true; }), MSG_READ_OK}),
     CaseName);
-
-// A program that reads late gets "packet timeout\r" and the pair that the unit
-// sent after its pause in one burst: the pair still counts.
-TEST(Transfer, ReadTakesThePairBehindAPacketTimeoutInTheSameBurst)
-{
-    const auto image = SampleImage();
-    SIMTIMING timing = ShortSimTiming();
-    timing.packetTimeoutGap = 0;
-    CSimulatedUnit sim(image, Faults([](SIMFAULTS& f) { f.packetTimeoutAt = 4; }), timing);
-    CRecordingObserver observer;
-    std::vector<std::uint8_t> data(image.size(), 0x55);
-    CSerialLink link(sim.Port(), SimulatedUnitTiming());
-    EXPECT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
-    EXPECT_EQ(observer.message, Msg(MSG_READ_OK));
-    EXPECT_EQ(data, image);
-}
 
 class ReadFails : public ::testing::TestWithParam<TransferCase> {};
 
 TEST_P(ReadFails, WithItsMessage)
 {
     const auto image = SampleImage();
-    CSimulatedUnit sim(image, GetParam().faults);
+    CSimulatedUnit sim(image, GetParam().faults, GetParam().simTiming);
     CRecordingObserver observer;
     std::vector<std::uint8_t> data(image.size());
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
