@@ -137,7 +137,7 @@ LayoutCursor CReportElement::Layout(ReportEnv& env, const RECT& area, LayoutCurs
         for (const auto& childBox : resume->children) {
             CLayoutBox& box = *AsBox(childBox);
             if (!carryAsTheyAre)
-                carryAsTheyAre = CarriesChildrenAsTheyAre(env, localArea, localCursor, childPlaced);
+                carryAsTheyAre = CarriesChildrenAsTheyAre(localArea, localCursor, childPlaced);
             if (*carryAsTheyAre && box.element->CarriesUnchangedWhenFull(box)) {
                 childCarry.AddTail(childBox);
                 continue;
@@ -168,8 +168,7 @@ void CReportElement::Draw(ReportEnv&, const RECT&, const CLayoutBox&) {}
 
 bool CReportElement::CarriesUnchangedWhenFull(const CLayoutBox&) const { return false; }
 
-bool CReportElement::CarriesChildrenAsTheyAre(const ReportEnv&, const RECT&, const LayoutCursor&,
-                                              const CElementList&) const
+bool CReportElement::CarriesChildrenAsTheyAre(const RECT&, const LayoutCursor&, const CElementList&) const
 {
     return false;
 }

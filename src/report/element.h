@@ -127,7 +127,7 @@ public:
     // carry unchanged moves on to the next page as it is, without being laid
     // out again (only when that would change nothing of this element's
     // layout). Only laying out a child changes the state.
-    virtual bool CarriesChildrenAsTheyAre(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+    virtual bool CarriesChildrenAsTheyAre(const RECT& localArea, const LayoutCursor& localCursor,
                                           const CElementList& childPlaced) const;
 
     virtual bool IsFooter() const { return false; }

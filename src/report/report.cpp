@@ -23,6 +23,9 @@ bool SameLayoutState(const CElementList& a, const CElementList& b)
     for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib) {
         const CLayoutBox* x = AsBox(*ia);
         const CLayoutBox* y = AsBox(*ib);
+        // A box carried on as it is: most of a long table's on every page.
+        if (x == y)
+            continue;
         if (x->element.get() != y->element.get() || !SameMark(x->startMark, y->startMark) ||
             !SameMark(x->endMark, y->endMark) || !SameLayoutState(x->children, y->children))
             return false;

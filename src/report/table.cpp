@@ -53,14 +53,15 @@ void CReportTable::EndLayout(ReportEnv&, RECT& localArea, LayoutCursor& localCur
     }
 }
 
-bool CReportTable::CarriesChildrenAsTheyAre(const ReportEnv& env, const RECT& localArea,
-                                            const LayoutCursor& localCursor, const CElementList& childPlaced) const
+bool CReportTable::CarriesChildrenAsTheyAre(const RECT& localArea, const LayoutCursor& localCursor,
+                                            const CElementList& childPlaced) const
 {
     // No room below the rows placed on this page: a row laid out again would
     // place nothing and carry a copy of its box, and the table's cursor comes
     // from the placed rows alone. So the box moves on as it is; a long table
     // would otherwise build every remaining row's boxes anew on every page.
-    return !env.force && localArea.top + localCursor.bottom >= localArea.bottom && MaxBottom(childPlaced) != 0;
+    // The same holds in the forced split: splitting rows needs room too.
+    return localArea.top + localCursor.bottom >= localArea.bottom && MaxBottom(childPlaced) != 0;
 }
 
 bool CReportRow::CarriesUnchangedWhenFull(const CLayoutBox& box) const

@@ -15,7 +15,7 @@ public:
     void EndLayout(ReportEnv& env, RECT& localArea, LayoutCursor& localCursor, CElementList& childPlaced,
                    CElementList& childCarry, CElementList& placed, CElementList& carry, const RECT& area,
                    const LayoutCursor& cursor, CLayoutBox* resume) override;
-    bool CarriesChildrenAsTheyAre(const ReportEnv& env, const RECT& localArea, const LayoutCursor& localCursor,
+    bool CarriesChildrenAsTheyAre(const RECT& localArea, const LayoutCursor& localCursor,
                                   const CElementList& childPlaced) const override;
     bool IsTable() const override { return true; }
 };

@@ -339,6 +339,28 @@ TEST(Pagination, RowHigherUpIsSplitAndEveryCellComesAgain)
     EXPECT_EQ(p.dc.lines.size(), 8u);
 }
 
+// Where every page has to split a row, the rows behind it still move on as
+// they are. Laying each of them out again on every page made the work grow
+// with the square of the table's length; measured runs count the work.
+TEST(Pagination, ALongTableSplitOnEveryPageLaysOutOnlyWhatThePageTakes)
+{
+    auto measuredFor = [](int rows) {
+        auto table = MakeRef<CReportTable>();
+        table->AddChild(Row({{300, "Kopf"}, {0, "Spalte"}}, true));
+        for (int i = 0; i < rows; ++i)
+            table->AddChild(Row({{50, "t1 t2"}, {0, "z"}}));
+        Paged p;
+        // Each row starts below the header row, within the last 10 mm: it
+        // cannot move on whole and is split.
+        p.Run(table, {0, 0, 1000, 140}, false);
+        EXPECT_EQ(p.result, PaginateResult::Complete);
+        EXPECT_GT(p.report.pages.GetCount(), rows);
+        return p.dc.measured;
+    };
+    // Twice the rows, at most twice the work.
+    EXPECT_LE(measuredFor(40), 2 * measuredFor(20));
+}
+
 TEST(Pagination, EmptyReportHasNoPage)
 {
     Paged p;
