@@ -142,6 +142,11 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
         cursor = child->Layout(env, area, cursor, placed, carry, nullptr);
         page->children.TakeAll(placed);
 
+        // What was left after pages 1, 2, 4, 8 and so on: meeting it again
+        // means the pages go round in a circle, whatever its length (a header
+        // row that only fits across two pages, repeated on each continuation,
+        // alternates without end).
+        CElementList seen;
         while (!carry.IsEmpty()) {
             cursor = {};
             pages.AddTail(page);
@@ -167,6 +172,12 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
                     result = PaginateResult::Truncated;
                 }
             }
+            if (!newCarry.IsEmpty() && SameLayoutState(seen, newCarry)) {
+                newCarry.RemoveAll();
+                result = PaginateResult::Truncated;
+            }
+            if (const std::int32_t done = pages.GetCount() + 1; (done & (done - 1)) == 0)
+                seen.Assign(newCarry);
             carry.RemoveAll();
             carry.TakeAll(newCarry);
         }

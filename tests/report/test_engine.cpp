@@ -361,6 +361,19 @@ TEST(Pagination, ALongTableSplitOnEveryPageLaysOutOnlyWhatThePageTakes)
     EXPECT_LE(measuredFor(40), 2 * measuredFor(20));
 }
 
+// A header row that only fits across two pages, repeated on every
+// continuation, brings the layout back where it was every other page.
+TEST(Pagination, AHeaderRowThatNeverLeavesRoomEndsInsteadOfAlternating)
+{
+    Paged p;
+    auto table = MakeRef<CReportTable>();
+    table->AddChild(Row({{50, "h1 h2 h3 h4"}, {0, "Spalte"}}, true));
+    table->AddChild(Row({{300, "r"}, {0, "x"}}));
+    p.Run(table, {0, 0, 1000, 140}, false);
+    EXPECT_EQ(p.result, PaginateResult::Truncated);
+    EXPECT_LT(p.report.pages.GetCount(), 10);
+}
+
 TEST(Pagination, EmptyReportHasNoPage)
 {
     Paged p;
