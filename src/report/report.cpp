@@ -80,8 +80,8 @@ void CReportPage::DrawPage(CDrawSurface& dc, CReport& report)
     dc.SelectFont(before);
 }
 
-void CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& carry, CElementList& newCarry,
-                            bool force)
+LayoutCursor CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& carry,
+                                    CElementList& newCarry, bool force)
 {
     ReportEnv env{dc, &page, this, force};
     LayoutCursor cursor;
@@ -92,6 +92,7 @@ void CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& c
         cursor = box->element->Layout(env, area, cursor, placed, newCarry, box);
         page.children.TakeAll(placed);
     }
+    return cursor;
 }
 
 PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const PaginateProgress& progress)
@@ -148,7 +149,6 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
         // alternates without end).
         CElementList seen;
         while (!carry.IsEmpty()) {
-            cursor = {};
             pages.AddTail(page);
             if (pages.GetCount() >= MaxPages) {
                 page = nullptr;
@@ -159,14 +159,14 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
             if (!startPage())
                 break;
             CElementList newCarry;
-            LayoutCarried(dc, *page, carry, newCarry, false);
+            cursor = LayoutCarried(dc, *page, carry, newCarry, false);
             if (SameLayoutState(carry, newCarry)) {
                 // Nothing moved on an empty page. Try once more with rows
                 // allowed to split; what still cannot move is left out.
                 dc.SelectFont(page->startFont);
                 page = MakeRef<CReportPage>(dc, n - 1, *this);
                 newCarry.RemoveAll();
-                LayoutCarried(dc, *page, carry, newCarry, true);
+                cursor = LayoutCarried(dc, *page, carry, newCarry, true);
                 if (SameLayoutState(carry, newCarry)) {
                     newCarry.RemoveAll();
                     result = PaginateResult::Truncated;

@@ -54,6 +54,7 @@ public:
     static constexpr std::int32_t MaxPages = 10000;
 
 private:
-    void LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& carry, CElementList& newCarry,
-                       bool force);
+    // Lays the carried boxes out on page; returns where the content after them continues.
+    LayoutCursor LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& carry, CElementList& newCarry,
+                               bool force);
 };

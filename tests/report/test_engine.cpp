@@ -374,6 +374,19 @@ TEST(Pagination, AHeaderRowThatNeverLeavesRoomEndsInsteadOfAlternating)
     EXPECT_LT(p.report.pages.GetCount(), 10);
 }
 
+TEST(Pagination, ContentAfterATableThatCrossesAPageFollowsItsLastRow)
+{
+    CTestSurface dc;
+    CReport report;
+    report.AddChild(Table({"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"}));
+    report.AddChild(MakeRef<CTextElement>(QStringLiteral("danach")));
+    ASSERT_EQ(report.Paginate(dc, {0, 0, 1000, 310}), PaginateResult::Complete);
+    ASSERT_EQ(report.pages.GetCount(), 2);
+    report.PrintPage(dc, 2);
+    // Below the last row (210 to 250), not over the header row at the top.
+    EXPECT_EQ(Lines(dc).back(), "250:danach");
+}
+
 TEST(Pagination, EmptyReportHasNoPage)
 {
     Paged p;
