@@ -27,27 +27,6 @@ void Out(const QString& line)
     OutBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-namespace {
-
-// C0, DEL and C1: what could steer a terminal or break a line.
-bool IsControl(char16_t u) { return u < 0x20 || (u >= 0x7f && u <= 0x9f); }
-
-}  // namespace
-
-QString Printable(const QString& value)
-{
-    QString shown;
-    shown.reserve(value.size());
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        if (IsControl(u))
-            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned>(u), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 QString TsvField(const QString& value)
 {
     return Printable(QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
@@ -60,7 +39,7 @@ QString JsonString(const QString& value)
         const char16_t u = c.unicode();
         if (u == u'"' || u == u'\\')
             json += QLatin1Char('\\') + c;
-        else if (IsControl(u))
+        else if (IsControlChar(u))
             json += QStringLiteral("\\u%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0'));
         else
             json += c;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "printable.h"
+
 class CConfigImage;
 
 #include <cstddef>
@@ -26,9 +28,6 @@ void Err(const QString& line);  // one line to stderr, UTF-8
 void SetQuiet(bool quiet);
 bool Quiet();
 void Success(const QString& line);  // one line to stdout unless quiet
-// A value for the terminal: control characters (C0, DEL and C1) as \xHH, so
-// that a value can neither steer the terminal nor break a line into several.
-QString Printable(const QString& value);
 // A field of a tab-separated line that can be read back exactly: the
 // backslash as \\, control characters as \xHH as in Printable.
 QString TsvField(const QString& value);

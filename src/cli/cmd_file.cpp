@@ -9,7 +9,6 @@
 #include "configtext.h"
 #include "imagediff.h"
 #include "modeltranslation.h"
-#include "paraminput.h"
 #include "settings.h"
 #include "valuetext.h"
 
@@ -81,27 +80,11 @@ QString ValueText(const CConfigImage& image, std::int32_t id)
     return QString::fromStdString(Latin1ToUtf8(text));
 }
 
-// The value as show lists it.
+// The value as show, get and the report list it, which set reads back as the
+// same value.
 QString ShownValue(const CConfigImage& image, const PARAMDEF& row)
 {
     return QString::fromStdString(row.id == PinParamId ? ListedPinText(image) : ReportValueText(image, row.id));
-}
-
-// What get prints: the value text of show and the report, which set reads
-// back as the same value. Where that text does not name the value (a number
-// outside a field's legend, which the report shows as "ja"), the number as
-// the text form writes it.
-QString GetText(const CConfigImage& image, const PARAMDEF& row)
-{
-    const QString shown = ShownValue(image, row);
-    if (row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX)
-        return shown;
-    std::int32_t value = 0;
-    image.GetValue(row.id, value);
-    const NumberFieldValue named = ParseNumberFieldText(row.id, shown.toStdString());
-    if (named.outcome == NumberFieldValue::Ok && named.value == static_cast<std::uint32_t>(value))
-        return shown;
-    return QString::fromStdString(ConfigTextValue(image, row.id));
 }
 
 // A parameter the user may address: in the table, neither filler nor "Magic".
@@ -120,42 +103,6 @@ const PARAMDEF* UserParam(const QString& idText)
 QString Describe(const PARAMDEF& row)
 {
     return QCoreApplication::translate("Cli", "Parameter %1 (%2)").arg(row.id).arg(ParamDescriptionText(row));
-}
-
-// Checks one value against what the parameter accepts and stores it; returns
-// the reason when it is refused.
-std::optional<QString> Assign(CConfigImage& image, const PARAMDEF& row, const QString& value)
-{
-    if (row.kind == PT_HEX) {
-        const std::optional<std::uint32_t> number = ParseHexFieldText(row.id, value.toStdString());
-        if (!number)
-            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
-        image.SetValue(row.id, static_cast<std::int32_t>(*number));
-        return std::nullopt;
-    }
-    if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
-        const std::string text = value.toStdString();
-        if (!IsValidParamInput(row.id, text)) {
-            if (row.kind == PT_TEXT)
-                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
-            return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
-        }
-        image.SetValueText(row.id, text);
-        return std::nullopt;
-    }
-    // Numbers are spelled as in the text form, so that a value import takes is one set takes.
-    const NumberFieldValue number = ParseNumberFieldText(row.id, value.toStdString());
-    if (number.outcome != NumberFieldValue::Ok) {
-        QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(number.max);
-        QStringList names;
-        for (const ConfigTextChoice& choice : ConfigTextChoices(row.id))
-            names.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(choice.text)));
-        if (!names.isEmpty())
-            reason += QCoreApplication::translate("Cli", " oder einen dieser Texte: ") + names.join(QStringLiteral(", "));
-        return reason;
-    }
-    image.SetValue(row.id, static_cast<std::int32_t>(number.value));
-    return std::nullopt;
 }
 
 QString KindName(std::int32_t kind)
@@ -208,7 +155,8 @@ CJsonObject ParamJson(const CConfigImage& image, const PARAMDEF& row, const QStr
         image.GetValue(row.id, value);
         json.Number("value", static_cast<std::uint32_t>(value));
     } else {
-        json.String("value", hidden ? text : ValueText(image, row.id));
+        const QString stored = row.kind == PT_TEXT ? QString::fromStdString(TextFieldText(image, row.id)) : ValueText(image, row.id);
+        json.String("value", hidden ? text : stored);
     }
     return json.String("text", text);
 }
@@ -323,7 +271,7 @@ int RunGet(const CliArgs& args)
     const auto image = LoadOrReport(given.first());
     if (!image)
         return EXIT_FAILED;
-    const QString text = raw ? ValueText(*image, row->id) : GetText(*image, *row);
+    const QString text = raw ? ValueText(*image, row->id) : ShownValue(*image, *row);
     if (format == QLatin1String("json"))
         Out(ParamJson(*image, *row, text, raw).Document());
     else
@@ -354,7 +302,7 @@ int RunSet(const CliArgs& args)
             Err(QCoreApplication::translate("Cli", "tolvarin-cli: \"%1\" ist keine änderbare Parameter-ID; die Datei bleibt unverändert.").arg(idText));
             return EXIT_FAILED;
         }
-        if (const auto refusal = Assign(*image, *row, assignment.mid(eq + 1))) {
+        if (const auto refusal = SetValueFromText(*image, *row, assignment.mid(eq + 1))) {
             Err(QCoreApplication::translate("Cli", "tolvarin-cli: %1: %2; die Datei bleibt unverändert.").arg(Describe(*row), *refusal));
             return EXIT_FAILED;
         }

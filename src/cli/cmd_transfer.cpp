@@ -357,11 +357,7 @@ int RunVerify(const CliArgs& args)
         CJsonObject document;
         document.String("file", file).Bool("exact", exact);
         AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit));
-        const auto stamp = [&](std::int32_t id) {
-            std::string text;
-            unit->GetValueText(id, text);
-            return QString::fromStdString(Latin1ToUtf8(text)).trimmed();
-        };
+        const auto stamp = [&](std::int32_t id) { return QString::fromStdString(TextFieldText(*unit, id)).trimmed(); };
         document.String("stored_date", stamp(STAMP_DATE_PARAM)).String("stored_time", stamp(STAMP_TIME_PARAM));
         Out(document.Document());
     } else if (json && !observer.Message().isEmpty()) {

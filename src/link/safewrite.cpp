@@ -5,6 +5,7 @@
 #include "backupstore.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
+#include "printable.h"
 #include "settings.h"
 #include "valuetext.h"
 
@@ -125,11 +126,8 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
 
 QString UnitStampsText(const CConfigImage& unit)
 {
-    const auto text = [&](std::int32_t id) {
-        std::string value;
-        unit.GetValueText(id, value);
-        return QString::fromStdString(Latin1ToUtf8(value)).trimmed();
-    };
+    // The unit's bytes, whatever they are, neither steer the terminal nor hide behind a zero.
+    const auto text = [&](std::int32_t id) { return Printable(QString::fromStdString(TextFieldText(unit, id))).trimmed(); };
     return LinkText(MSG_UNIT_STAMPS).arg(text(STAMP_DATE_PARAM), text(STAMP_TIME_PARAM));
 }
 

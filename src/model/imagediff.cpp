@@ -52,6 +52,8 @@ std::string DiffValueText(const CConfigImage& image, std::int32_t id)
     const int index = CConfigImage::FindParam(id);
     if (index >= 0 && (IsBitKind(ParamTable[index].kind) || ParamTable[index].kind == PT_DECIMAL))
         return ConfigTextValue(image, id);
+    if (index >= 0 && ParamTable[index].kind == PT_TEXT)
+        return TextFieldText(image, id);
     std::string text;
     image.GetValueText(id, text);
     return Latin1ToUtf8(text);

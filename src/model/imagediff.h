@@ -42,6 +42,6 @@ ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConf
 std::vector<std::uint8_t> ParameterBitMask();
 
 // A parameter's value as UTF-8: a number or bit field as the text form writes
-// it (choice item, legend text, number), a text, digits or hex as stored, the
-// PIN as ListedPinText.
+// it (choice item, legend text, number), a text with every byte (TextFieldText),
+// digits or hex as stored, the PIN as ListedPinText.
 std::string DiffValueText(const CConfigImage& image, std::int32_t id);

@@ -101,17 +101,33 @@ std::string ReportValueText(const CConfigImage& image, std::int32_t id)
     if (index < 0)
         return {};
     const PARAMDEF& row = ParamTable[index];
-    std::string text;
     if (row.legend) {
         std::int32_t v = 0;
         image.GetValue(id, v);
         if (auto legendText = FindLegendText(row.legend, v))
             return *legendText;
+        // The codec's "ja" of a field wider than one bit would name another
+        // value of the legend ("0=ja" of "vollduplex"): the number names this one.
+        if (IsBitKind(row.kind))
+            return std::to_string(static_cast<std::uint32_t>(v));
     }
+    if (row.kind == PT_TEXT)
+        return TextFieldText(image, id);
+    std::string text;
     image.GetValueText(id, text);
     if (id == PinParamId)
         return std::string(text.size(), '*');
     return Latin1ToUtf8(text);
+}
+
+std::string TextFieldText(const CConfigImage& image, std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0 || ParamTable[index].kind != PT_TEXT)
+        return {};
+    const PARAMDEF& row = ParamTable[index];
+    const auto first = image.data.begin() + row.offset;
+    return Latin1ToUtf8(std::string(first, first + row.size));
 }
 
 std::string ListedPinText(const CConfigImage& image)

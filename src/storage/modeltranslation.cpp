@@ -4,6 +4,8 @@
 
 #include "choiceitems.h"
 #include "imagediff.h"
+#include "paraminput.h"
+#include "printable.h"
 
 namespace {
 // The scopes the model marks its descriptions and value words with.
@@ -30,11 +32,76 @@ QString ValueTextOf(const PARAMDEF& row, const std::string& text)
 {
     switch (row.kind) {
     // A text or number the user wrote is no word of the program's.
-    case PT_TEXT:
+    case PT_TEXT: return Printable(QString::fromStdString(text));
     case PT_DIGITS:
     case PT_HEX: return QString::fromStdString(text);
     default: return ValueWordText(text);
     }
+}
+
+namespace {
+
+QString WithoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\t'));
+    return text;
+}
+
+// The value a text names in the user's language, as the text form matches
+// its German names: blanks do not count.
+std::optional<std::uint32_t> TranslatedChoice(std::int32_t id, const QString& text)
+{
+    const QString wanted = WithoutBlanks(text);
+    for (const ConfigTextChoice& choice : ConfigTextChoices(id))
+        if (WithoutBlanks(ValueWordText(choice.text)) == wanted)
+            return choice.value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row, const QString& value)
+{
+    if (row.kind == PT_HEX) {
+        const std::optional<std::uint32_t> number = ParseHexFieldText(row.id, value.toStdString());
+        if (!number)
+            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+        image.SetValue(row.id, static_cast<std::int32_t>(*number));
+        return std::nullopt;
+    }
+    if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
+        const std::string text = value.toStdString();
+        if (!IsValidParamInput(row.id, text)) {
+            if (row.kind == PT_TEXT)
+                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
+            return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
+        }
+        image.SetValueText(row.id, text);
+        return std::nullopt;
+    }
+    // Numbers are spelled as in the text form, so that a value import takes is one set takes.
+    NumberFieldValue number = ParseNumberFieldText(row.id, value.toStdString());
+    if (number.outcome == NumberFieldValue::Unknown) {
+        if (const std::optional<std::uint32_t> named = TranslatedChoice(row.id, value)) {
+            number.outcome = NumberFieldValue::Ok;
+            number.value = *named;
+        }
+    }
+    if (number.outcome != NumberFieldValue::Ok) {
+        QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(number.max);
+        QStringList names;
+        for (const ConfigTextChoice& choice : ConfigTextChoices(row.id)) {
+            const QString name = QStringLiteral("\"%1\"").arg(ValueWordText(choice.text));
+            if (!names.contains(name))
+                names.append(name);
+        }
+        if (!names.isEmpty())
+            reason += QCoreApplication::translate("Cli", " oder einen dieser Texte: ") + names.join(QStringLiteral(", "));
+        return reason;
+    }
+    image.SetValue(row.id, static_cast<std::int32_t>(number.value));
+    return std::nullopt;
 }
 
 QString ShownValueText(const CConfigImage& image, std::int32_t id)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "configimage.h"
@@ -29,8 +30,15 @@ QStringList ChoiceItemList(std::int32_t id);
 QString ShownValueText(const CConfigImage& image, std::int32_t id);
 
 // A value text of the parameter's row (ParamDifference) with the program's
-// words translated; a text, digits or hex number the user wrote as it is.
+// words translated; digits or a hex number as they are, a text with its
+// control characters as \xHH (Printable).
 QString ValueTextOf(const PARAMDEF& row, const std::string& text);
+
+// Stores a value as set takes it: what show or get print for it, in German
+// or in the user's language (a number or bit field also as a whole number),
+// a text of the characters the pages let through. The reason when it is
+// refused, and then image is unchanged.
+std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row, const QString& value);
 
 // A message of the model with its values filled in.
 QString TranslatedText(const ModelText& text);
