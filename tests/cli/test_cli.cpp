@@ -122,7 +122,7 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
         if (row.kind == PT_TEXT || row.kind == PT_DIGITS)
             std::copy_n(defaults.constData() + row.offset, row.size, image.data.begin() + row.offset);
     }
-    image.SetValue(143, 1);  // inside its legend; a value outside it follows below
+    image.SetValue(143, 2);  // outside its legend "0=ja;1=nein": named by its number, not by the codec's "ja"
     WriteWholeFile(file, QByteArray(reinterpret_cast<const char*>(image.data.data()), ConfigImageSize));
 
     const CliResult show = Run({QStringLiteral("show"), file});
@@ -154,9 +154,16 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
 
-    // A value that no text names comes as the number set takes back, not as show's "ja".
-    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("143=2")}).exitCode, 0);
-    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("143")}).out, QStringLiteral("2\n"));
+    // DSP REG 0 high 9a: "vollduplex" (bits 2-3) is 2, which show and get both
+    // name by the number, and set of what they print leaves byte 38 at 9a.
+    ASSERT_EQ(Run({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
+    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("140=9a")}).exitCode, 0);
+    const QByteArray at9a = ReadWholeFile(file);
+    EXPECT_TRUE(Run({QStringLiteral("show"), file}).out.contains(QStringLiteral("\n143\t38\tvollduplex\t2\n")));
+    const CliResult vollduplex = Run({QStringLiteral("get"), file, QStringLiteral("143")});
+    EXPECT_EQ(vollduplex.out, QStringLiteral("2\n"));
+    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("143=") + vollduplex.out.trimmed()}).exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(file), at9a);
     EXPECT_EQ(Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("143")}).out, QStringLiteral("ja\n"));
 
     // As a new file has them, with the texts show prints and the old output after --raw.

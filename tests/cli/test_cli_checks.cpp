@@ -135,6 +135,20 @@ TEST_F(CliChecksTest, ControlCharactersInValuesAreEscaped)
 
     for (const CliResult& r : {show, get, diff})
         EXPECT_FALSE(r.out.contains(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b-\\x1f\\x7f-\\x9f]"))));
+
+    // A zero byte hides nothing behind it: "A\0B" and "A\0C" differ in their texts too.
+    QStringList zeros;
+    for (const char last : {'B', 'C'}) {
+        QByteArray bytes = DefaultImage();
+        bytes.replace(offset, 11, QByteArray("A\0", 2) + last + QByteArray(8, ' '));
+        zeros << Write(QStringLiteral("null%1.tvc").arg(QLatin1Char(last)), bytes);
+    }
+    const QString zeroB = QStringLiteral("A\\x00B        ");
+    EXPECT_TRUE(RunCli({QStringLiteral("show"), zeros[0]}).out.contains(QStringLiteral("\tStationsname\t%1\n").arg(zeroB)));
+    EXPECT_EQ(RunCli({QStringLiteral("get"), zeros[0], QStringLiteral("29")}).out, zeroB + QLatin1Char('\n'));
+    const CliResult zeroDiff = RunCli({QStringLiteral("diff"), zeros[0], zeros[1]});
+    EXPECT_EQ(zeroDiff.exitCode, 1);
+    EXPECT_EQ(zeroDiff.out, QStringLiteral("29 %1 Stationsname: %2 -> A\\x00C        \n").arg(offset).arg(zeroB));
 }
 
 // Out-of-range margins in the settings count as missing: the PDF comes out as

@@ -200,6 +200,32 @@ TEST(SafeWrite, VerifyCommandListsParametersAndOtherBytesButNotTheWritesStamps)
     EXPECT_EQ(observer.message, Msg(MSG_UNIT_EQUAL).arg(QStringLiteral("soll.tvc")) + QLatin1Char('\n') + stamps);
 }
 
+// The unit's bytes go into the messages escaped: an ESC or BEL in a text or a
+// stamp neither steers the terminal nor sounds, a zero byte hides nothing.
+TEST(SafeWrite, VerifyAndTheVerifyAfterAWriteEscapeTheUnitsControlBytes)
+{
+    const auto station = [](char c) { return std::string("\x1b") + c + std::string("\a\0Z", 3); };
+    CConfigImage stored;
+    stored.data = Configuration(station('O'));
+    stored.SetValueText(STAMP_TIME_PARAM, std::string("1\a:\x1b" "3", 5));
+    SIMFAULTS faults;
+    faults.storeWrongAt = StationOffset + 1;  // the N, stored as 'O'
+    CSimulatedUnit sim(stored.data, faults);
+    CConfigImage image;
+    image.data = Configuration(station('N'));
+    const QString stations = QStringLiteral("\nStationsname: erwartet \"\\x1bN\\x07\\x00Z      \", im Gerät \"\\x1bO\\x07\\x00Z      \"");
+    CRecordingObserver observer;
+
+    EXPECT_FALSE(VerifyUnit(image, QStringLiteral("soll.tvc"), observer, Options(sim), false));
+    EXPECT_EQ(observer.message.toStdString(), (Msg(MSG_UNIT_DIFFERENT).arg(QStringLiteral("soll.tvc")) + stations
+                                               + QStringLiteral("\n\nIm Gerät gespeichert am XX.XX.XXXX um 1\\x07:\\x1b3"))
+                                                  .toStdString());
+
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {false, QString(), true, {}});
+    EXPECT_TRUE(result.verifyFailed);
+    EXPECT_EQ(result.message.toStdString(), (Msg(MSG_VERIFY_DIFFERENT) + stations).toStdString());
+}
+
 struct SafeWriteCancelCase {
     const char* name;
     const char* phase;

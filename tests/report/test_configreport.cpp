@@ -122,6 +122,33 @@ TEST_F(NewConfigurationReport, ShowsThePinOnlyAsAsterisks)
     EXPECT_TRUE(masked);
 }
 
+// The unit's bytes are printed as show lists them: control bytes, a zero
+// among them, as \xHH, and a bit field that its legend leaves unnamed by its
+// number rather than by a word the legend gives to another value.
+TEST(ConfigurationReport, PrintsControlBytesEscapedAndUnnamedValuesAsNumbers)
+{
+    CConfigImage image;
+    image.SetValueText(29, std::string("A\0B\x1b\a", 5));
+    image.SetValue(140, 0x9a);  // "vollduplex" 2
+    CReport report;
+    BuildReport(report, image, FixedDate());
+    CTestSurface surface;
+    surface.charWidth = 15;
+    surface.lineHeight = 50;
+    ASSERT_EQ(report.Paginate(surface, ReportBodyArea({210, 297}, PrintMargins{})), PaginateResult::Complete);
+    QStringList texts;
+    for (std::int32_t n = 1; n <= report.pages.GetCount(); ++n) {
+        surface.Clear();
+        report.PrintPage(surface, n);
+        for (const auto& run : surface.runs)
+            texts << run.text;
+    }
+    const QString all = texts.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Stationsname\nA\\x00B\\x1b\\x07      \n"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("\nvollduplex\n2\n"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]"))));
+}
+
 TEST(ReportGeometry, BodyAreaFromMarginsAgainstThePrintableArea)
 {
     EXPECT_EQ(ReportBodyArea({200, 287}, PrintMargins{}), (RECT{210, 160, 1830, 2700}));

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTranslator>
+
+#include <random>
 
 #include "configtext.h"
 #include "imagecheck.h"
 #include "modeltranslation.h"
+#include "paraminput.h"
 #include "translationtesting.h"
 #include "valuetext.h"
 
@@ -153,6 +157,75 @@ TEST(ModelTranslation, WithoutTranslationEveryTextIsTheModelsGerman)
             EXPECT_EQ(ShownValueText(image, row.id).toStdString(), ConfigTextValue(image, row.id)) << row.id;
         }
     }
+}
+
+
+// A configuration of chance that set can write: every number, bit field, hex
+// byte and reserved bit at random, texts and call numbers of random length
+// from what the pages let through.
+std::vector<std::uint8_t> SettableImageOfChance(std::mt19937& random)
+{
+    CConfigImage image;
+    for (std::uint8_t& byte : image.data)
+        byte = static_cast<std::uint8_t>(random());
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || (row.kind != PT_TEXT && row.kind != PT_DIGITS))
+            continue;
+        std::string text(random() % static_cast<unsigned>(row.size + 1), ' ');
+        for (char& c : text) {
+            do
+                c = static_cast<char>(0x20 + random() % 0x5f);
+            while (!IsParamInputChar(row.kind, static_cast<unsigned char>(c)));
+        }
+        image.SetValueText(row.id, text);
+    }
+    return image.data;
+}
+
+// What show and get print for a parameter, in German and in English, set
+// takes back without changing a byte: over every parameter of images of
+// chance (the PIN aside, which both show as stars).
+TEST(ModelTranslation, WhatShowAndGetPrintSetTakesBackUnchanged)
+{
+    const unsigned seed = 20270103;
+    std::mt19937 random(seed);
+    std::vector<std::vector<std::uint8_t>> images(200);
+    for (std::vector<std::uint8_t>& bytes : images)
+        bytes = SettableImageOfChance(random);
+    CConfigImage vollduplex;  // the reported case: DSP REG 0 high 9a, "vollduplex" 2
+    vollduplex.SetValue(140, 0x9a);
+    images.push_back(vollduplex.data);
+
+    for (const bool english : {false, true}) {
+        QTranslator catalogue;
+        if (english) {
+            ASSERT_TRUE(catalogue.load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
+            QCoreApplication::installTranslator(&catalogue);
+            ASSERT_EQ(ValueWordText("nein"), QStringLiteral("no"));
+        }
+        for (std::size_t n = 0; n < images.size(); ++n) {
+            CConfigImage image;
+            image.data = images[n];
+            for (const PARAMDEF& row : ParamTable) {
+                if (!IsReportedParam(row) || row.id == PinParamId)
+                    continue;
+                const std::string got = ReportValueText(image, row.id);
+                for (const QString& printed : {QString::fromStdString(got), ValueTextOf(row, got)}) {
+                    CConfigImage copy;
+                    copy.data = image.data;
+                    const std::optional<QString> refusal = SetValueFromText(copy, row, printed);
+                    EXPECT_FALSE(refusal) << "seed " << seed << ", image " << n << ", id " << row.id << ", english "
+                                          << english << ": \"" << printed.toStdString() << "\": "
+                                          << refusal.value_or(QString()).toStdString();
+                    EXPECT_EQ(copy.data, image.data) << "seed " << seed << ", image " << n << ", id " << row.id
+                                                     << ", english " << english << ": \"" << printed.toStdString() << "\"";
+                }
+            }
+        }
+        if (english)
+            QCoreApplication::removeTranslator(&catalogue);
+    }
+    EXPECT_EQ(ReportValueText(vollduplex, 143), "2");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // data German.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include "clirunner.h"
@@ -106,4 +108,40 @@ TEST(CliLanguage, TablesAndComparisonsFollowTheLanguage)
                                                   << (r.out + r.err).toStdString();
         }
     }
+}
+
+// What show and get print in English, set takes back: the table's "no" and
+// "Normal room" as well as get's German, and the number of a value no text names.
+TEST(CliLanguage, SetTakesBackWhatShowAndGetPrintInEnglish)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anlage.tvc"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("140=9a"), QStringLiteral("16=3")}).exitCode, 0);
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QMap<QString, QString> shown;
+    for (const QString& line : RunIn("en", {QStringLiteral("show"), file}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        shown[line.section(QLatin1Char('\t'), 0, 0)] = line.section(QLatin1Char('\t'), 3);
+    EXPECT_EQ(shown.value(QStringLiteral("2")), QStringLiteral("no"));
+    EXPECT_EQ(shown.value(QStringLiteral("143")), QStringLiteral("2"));
+    EXPECT_EQ(shown.value(QStringLiteral("16")), QStringLiteral("External camera 2"));
+    QStringList assignments{QStringLiteral("set"), file};
+    for (const QString& id : {QStringLiteral("2"), QStringLiteral("143"), QStringLiteral("16"), QStringLiteral("145"), QStringLiteral("11")}) {
+        assignments << id + QLatin1Char('=') + shown.value(id);
+        assignments << id + QLatin1Char('=') + RunIn("en", {QStringLiteral("get"), file, id}).out.trimmed();
+    }
+    const CliResult set = RunIn("en", assignments);
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+
+    ASSERT_EQ(RunIn("en", {QStringLiteral("set"), file, QStringLiteral("2=yes")}).exitCode, 0);
+    EXPECT_EQ(RunCli({QStringLiteral("get"), file, QStringLiteral("2")}).out, QStringLiteral("ja\n"));
+    const CliResult refused = RunIn("en", {QStringLiteral("set"), file, QStringLiteral("2=maybe")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("\"yes\", \"no\""))) << refused.err.toStdString();
 }
