@@ -204,7 +204,12 @@ FileResult ReadFileBytes(const QString& path, QByteArray& bytes)
     if (fd < 0)
         return {false, SystemReason(errno)};
     struct stat opened {};
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (fstat(fd, &opened) != 0) {
+        const int error = errno;
+        close(fd);
+        return {false, SystemReason(error)};
+    }
+    if (!S_ISREG(opened.st_mode)) {
         close(fd);
         return {false, NotRegularReason(path, KindOf(opened.st_mode))};
     }
