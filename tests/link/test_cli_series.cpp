@@ -454,9 +454,12 @@ TEST_F(SeriesTest, ResumeAfterALogLineCutShort)
     EXPECT_EQ(lines.at(1).mid(0, 2), (QStringList{S("1"), S("=1+1")}));
     EXPECT_EQ(lines.at(2).mid(0, 2), (QStringList{S("2"), S("-B")}));
 
+    // A unit at the port, which a run that finds every row done leaves alone.
+    const auto spare = Plug(Path("spare.tvc"));
     CSeriesProcess again(args);
     const CliResult result = again.Finish();
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("spare.tvc")));
     EXPECT_TRUE(result.err.contains(S("Zeile 1 von 2 (=1+1): laut Protokoll schon ok, übersprungen\n"))) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(S("Zeile 2 von 2 (-B): laut Protokoll schon ok, übersprungen\n"))) << result.err.toStdString();
     EXPECT_FALSE(result.err.contains(S("Warnung"))) << result.err.toStdString();
