@@ -8,8 +8,10 @@
 #include "clirunner.h"
 
 // Runs program with args; inject is strace's "SYSCALL:error=ERRNO[:when=N]".
+// With onlyPath, the fault hits only the calls on that file (strace -P), so
+// that the program's start, which reads its libraries, goes through.
 inline CliResult RunWithFault(const QString& program, const QString& inject, const QStringList& args,
-                              const QProcessEnvironment& extra = {})
+                              const QProcessEnvironment& extra = {}, const QString& onlyPath = {})
 {
     QProcess process;
     // LeakSanitizer cannot work under ptrace and would end the traced program.
@@ -19,9 +21,11 @@ inline CliResult RunWithFault(const QString& program, const QString& inject, con
                        (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
     environment.insert(extra);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                                        QStringLiteral("-e"), QStringLiteral("inject=") + inject, program}
-                                                + args);
+    QStringList options{QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                        QStringLiteral("inject=") + inject};
+    if (!onlyPath.isEmpty())
+        options << QStringLiteral("-P") << onlyPath;
+    process.start(QStringLiteral("strace"), options + QStringList{program} + args);
     CliResult result;
     if (!process.waitForFinished(60000))
         return result;

@@ -2010,6 +2010,10 @@ Ctrl+C cancels the transfer; once the unit has received the whole configuration,
 all the same, and the program still waits for its confirmation.
 Exit status 0 only when every step succeeded.</translation>
     </message>
+    <message>
+        <source>%1: Der Dateiname ist zu lang.</source>
+        <translation>%1: The file name is too long.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -3387,6 +3391,14 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Serie abgebrochen: %1 von %2 Zeilen ok, %3 mit Fehler.</source>
         <translation>Series cancelled: %1 of %2 rows ok, %3 with errors.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll %1 kann nicht gelesen werden: %2</source>
+        <translation>The log %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Warnung: Die letzte Zeile des Protokolls %1 ist unvollständig (ohne Zeilenende) und wird nicht berücksichtigt.</source>
+        <translation>Warning: the last line of the log %1 is incomplete (no line end) and is disregarded.</translation>
     </message>
 </context>
 <context>

@@ -152,8 +152,14 @@ bool SaveOrReport(const QString& path, const CConfigImage& image)
 
 bool MayWriteOutput(const QString& path, bool force)
 {
-    // A path that cannot even be looked at is left to the save, which names the reason.
-    const FileKind kind = StatFile(path).kind;
+    // A name the file system cannot hold is told before anything is written;
+    // any other path that cannot even be looked at is left to the save, which names the reason.
+    const FileStatus status = StatFile(path);
+    const FileKind kind = status.kind;
+    if (kind == FileKind::Inaccessible && status.error == ENAMETOOLONG) {
+        Err(QCoreApplication::translate("Cli", "%1: Der Dateiname ist zu lang.").arg(path));
+        return false;
+    }
     if (kind != FileKind::Missing && kind != FileKind::Regular && kind != FileKind::Inaccessible) {
         Err(QStringLiteral("%1: %2").arg(path, NotRegularReason(path, kind)));
         return false;

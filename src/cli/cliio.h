@@ -71,9 +71,10 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
 // Saves atomically; false after the reason went to stderr.
 bool SaveOrReport(const QString& path, const CConfigImage& image);
 
-// Whether a command may write its output to path: a missing file, or an
-// existing regular one with --force. Otherwise false after the reason went
-// to stderr. Asked before any work, so that a refusal costs nothing.
+// Whether a command may write its output to path: a missing file whose name
+// the file system can hold, or an existing regular one with --force.
+// Otherwise false after the reason went to stderr. Asked before any work, so
+// that a refusal costs nothing.
 bool MayWriteOutput(const QString& path, bool force);
 
 // Whether a configuration file may be saved over: one longer than an image

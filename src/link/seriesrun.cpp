@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -39,6 +38,9 @@ const char* const MSG_ALREADY_WRITTEN =
 const char* const STEP_UNPLUG = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das Gerät abziehen und das nächste anschließen.");
 const char* const STEP_CONFIRM = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das nächste Gerät anschließen und bestätigen.");
 const char* const MSG_LOG_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2");
+const char* const MSG_LOG_UNREADABLE = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht gelesen werden: %2");
+const char* const MSG_LOG_CUT =
+    QT_TRANSLATE_NOOP("SeriesRun", "Warnung: Die letzte Zeile des Protokolls %1 ist unvollständig (ohne Zeilenende) und wird nicht berücksichtigt.");
 const char* const MSG_LOG_STOPPED =
     QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2 Die Serie wurde angehalten.");
 const char* const MSG_DONE = QT_TRANSLATE_NOOP("SeriesRun", "Serie beendet: %1 von %2 Zeilen ok, %3 mit Fehler.");
@@ -50,6 +52,8 @@ const char* const RESULT_FAILED = "Fehler";
 const char* const RESULT_CANCELLED = "abgebrochen";
 const char* const LOG_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 constexpr char LOG_SEPARATOR = ';';
+constexpr int LOG_FIELDS = 8;
+const char* const UTF8_BOM = "\xef\xbb\xbf";
 
 QString Sha256(const CConfigImage& image)
 {
@@ -147,8 +151,18 @@ private:
         const FileResult opened = m_log.Open(m_options.logPath);
         if (!opened.ok)
             return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
-        if (m_log.Size() == 0) {
-            m_log.Append(QByteArray("\xef\xbb\xbf") + SERIES_LOG_HEADER + "\r\n");
+        // Read whether resuming or not: a new entry must not run into a line cut short.
+        SERIESLOG log;
+        const FileResult read = ReadSeriesLog(m_options.logPath, log);
+        if (!read.ok)
+            return Stop(RunText(MSG_LOG_UNREADABLE).arg(QDir::toNativeSeparators(m_options.logPath), read.message));
+        if (log.cutShort)
+            m_observer.Warning(RunText(MSG_LOG_CUT).arg(QDir::toNativeSeparators(m_options.logPath)));
+        QByteArray start = log.mend;
+        if (log.empty)
+            start += (m_log.Size() == 0 ? QByteArray(UTF8_BOM) : QByteArray()) + SERIES_LOG_HEADER + "\r\n";
+        if (!start.isEmpty()) {
+            m_log.Append(start);
             m_log.Sync();
         }
         if (!m_log.WriteError().isEmpty())
@@ -158,7 +172,7 @@ private:
         if (!ready.ok)
             return Stop(OneLine(LinkText(MSG_BACKUP_FAILED).arg(ready.message)));
         if (m_options.resume) {
-            for (const auto& [row, done] : ReadSeriesLog(m_options.logPath)) {
+            for (const auto& [row, done] : log.done) {
                 m_done[row] = done.label;
                 if (!done.sha256.isEmpty())
                     m_written.emplace(done.sha256, row);
@@ -423,6 +437,7 @@ void CSeriesObserver::SetPosition(int) {}
 void CSeriesObserver::SetCancellable(bool) {}
 void CSeriesObserver::CancelDeclined(const QString&) {}
 void CSeriesObserver::RowLogged(std::size_t, const SERIESLOGENTRY&) {}
+void CSeriesObserver::Warning(const QString& text) { Step(text); }
 bool CSeriesObserver::CancelRequested() { return false; }
 bool CSeriesObserver::NextConfirmed() { return true; }
 void CSeriesObserver::Finished(const SERIESSUMMARY&) {}
@@ -441,30 +456,45 @@ QString SeriesLogPath(const QString& tablePath)
     return stem + QStringLiteral(".log.csv");
 }
 
-std::map<int, SERIESDONE> ReadSeriesLog(const QString& logPath, FileResult* problem)
+FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log)
 {
-    std::map<int, SERIESDONE> done;
-    QFile file(logPath);
-    if (!file.exists())
-        return done;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (problem)
-            *problem = {false, file.errorString()};
-        return done;
+    log = {};
+    if (StatFile(logPath).kind == FileKind::Missing)
+        return {};
+    QByteArray bytes;
+    if (FileResult read = ReadFileBytes(logPath, bytes); !read.ok)
+        return read;
+    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (text.starts_with(UTF8_BOM))
+        text.remove_prefix(3);
+    // Where the last whole line ends; a quoted cell (a label) may hold a line end.
+    bool quoted = false;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[i] == '\n' || text[i] == '\r'))
+            whole = i + 1;
     }
-    std::string text = file.readAll().toStdString();
-    if (text.compare(0, 3, "\xef\xbb\xbf") == 0)
-        text.erase(0, 3);
+    if (whole < text.size()) {
+        log.cutShort = true;
+        // A cell of its own more than a whole entry has: no later resume takes the cut line for one.
+        log.mend = QByteArray(quoted ? "\"" : "") + LOG_SEPARATOR + "\r\n";
+    } else if (text.ends_with('\r')) {
+        log.mend = "\n";
+    }
     std::optional<SeriesProblem> bad;
-    for (const CsvRecord& record : ReadCsvRecords(text, LOG_SEPARATOR, bad)) {
-        if (record.fields.size() != 8 || record.fields[4] != RESULT_OK)
+    const std::vector<CsvRecord> records = ReadCsvRecords(text.substr(0, whole), LOG_SEPARATOR, bad);
+    log.empty = records.empty();
+    for (const CsvRecord& record : records) {
+        if (record.fields.size() != LOG_FIELDS || CsvFieldText(record.fields[4]) != RESULT_OK)
             continue;
         bool number = false;
-        const int row = QString::fromStdString(record.fields[0]).toInt(&number);
+        const int row = QString::fromStdString(CsvFieldText(record.fields[0])).toInt(&number);
         if (number && row > 0)
-            done[row] = {QString::fromStdString(record.fields[1]), QString::fromStdString(record.fields[7])};
+            log.done[row] = {QString::fromStdString(CsvFieldText(record.fields[1])), QString::fromStdString(CsvFieldText(record.fields[7]))};
     }
-    return done;
+    return {};
 }
 
 QString SeriesProblemText(const SeriesProblem& problem)

@@ -98,6 +98,9 @@ public:
     virtual void CancelDeclined(const QString& text);
     // The line just appended to the log (and flushed to the disk).
     virtual void RowLogged(std::size_t row, const SERIESLOGENTRY& entry);
+    // Something the person should know that does not stop the run (the
+    // log's last line cut short); a Step unless overridden.
+    virtual void Warning(const QString& text);
     virtual bool CancelRequested();
     // SeriesNext::Confirm: true once the person has confirmed that the next
     // unit is connected; the confirmation is used up by returning true.
@@ -118,14 +121,25 @@ SERIESSUMMARY RunSeries(const CConfigImage& base, const SeriesTable& table, cons
 // TABELLE.csv -> TABELLE.log.csv beside it.
 QString SeriesLogPath(const QString& tablePath);
 
-// The rows an existing log has as ok, by row number, with the label and the
-// image's SHA-256 logged; empty when the log is missing. A line that is not
-// one of the log's is ignored.
+// What an existing log holds, as a run finds it before its first entry.
 struct SERIESDONE {
     QString label;
     QString sha256;
 };
-std::map<int, SERIESDONE> ReadSeriesLog(const QString& logPath, FileResult* problem = nullptr);
+struct SERIESLOG {
+    // The rows logged as ok, by row number, with the label and the image's
+    // SHA-256. A line that is not one of the log's is ignored.
+    std::map<int, SERIESDONE> done;
+    bool empty = true;      // no whole line yet: the header is still to come
+    // The last line has no line end (what a write cut short by a lost battery
+    // leaves); it counts as nothing.
+    bool cutShort = false;
+    // To append before the next entry, so that the entry starts on a line of
+    // its own and the cut line never reads as a whole one.
+    QByteArray mend;
+};
+// A missing log is empty; the message is the reason alone.
+FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log);
 
 // The log's header line, without the line end.
 inline constexpr const char* SERIES_LOG_HEADER = "Zeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256";

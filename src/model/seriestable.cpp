@@ -19,6 +19,13 @@ SeriesProblem LineProblem(int line, ModelText reason) { return {line, {}, 0, std
 
 std::string Trimmed(std::string_view s) { return std::string(Trim(s)); }
 
+// Whether text starts as a spreadsheet's formula does, after at least prefixes leading 's.
+bool FormulaLike(std::string_view text, std::size_t prefixes)
+{
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string_view::npos && first >= prefixes && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
 using Record = CsvRecord;
 
 // RFC 4180 records; a quoted field may span lines. Line ends are CRLF, LF or a lone CR.
@@ -332,9 +339,10 @@ std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator, std
 
 std::string CsvField(std::string_view text, char separator)
 {
-    if (text.find_first_of(std::string{'"', '\r', '\n', separator}) == std::string_view::npos)
+    const bool formula = FormulaLike(text, 0);
+    if (!formula && text.find_first_of(std::string{'"', '\r', '\n', separator}) == std::string_view::npos)
         return std::string(text);
-    std::string out = "\"";
+    std::string out = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"')
             out += '"';
@@ -342,6 +350,13 @@ std::string CsvField(std::string_view text, char separator)
     }
     out += '"';
     return out;
+}
+
+std::string CsvFieldText(std::string_view field)
+{
+    if (FormulaLike(field, 1))
+        field.remove_prefix(1);
+    return std::string(field);
 }
 
 ModelText SeriesProblemMessage(const SeriesProblem& problem)

@@ -86,5 +86,12 @@ struct CsvRecord {
 std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator, std::optional<SeriesProblem>& problem);
 
 // A field as a CSV writer quotes it: in quotes, with quotes doubled, when it
-// holds the separator, a quote or a line end; as it is otherwise.
+// holds the separator, a quote or a line end; as it is otherwise. A text that
+// a spreadsheet would take for a formula (one starting with = + - @, a tab or
+// a carriage return) gets a leading ' and the quotes, so that it shows as
+// text; so does one that starts with ' before such a character, which keeps
+// the prefix unambiguous.
 std::string CsvField(std::string_view text, char separator);
+
+// The text a field that CsvField wrote holds, once ReadCsvRecords has unquoted it.
+std::string CsvFieldText(std::string_view field);

@@ -92,6 +92,17 @@ public:
                 item->setToolTip(message);
         });
     }
+    void Warning(const QString& text) override
+    {
+        // Beside the table's own warnings, where it stays for the whole run.
+        Post([d = &m_dialog, text] {
+            const QString shown = d->m_tableMessage->text();
+            if (shown.contains(text))
+                return;
+            d->m_tableMessage->setText(shown.isEmpty() ? text : shown + QLatin1Char('\n') + text);
+            d->m_tableMessage->show();
+        });
+    }
     bool CancelRequested() override { return m_cancel; }
     bool NextConfirmed() override
     {

@@ -196,6 +196,54 @@ bool OpenForReading(QFile& file, const QString& path, int& error)
 #endif
 }
 
+FileResult ReadFileBytes(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {false, SystemReason(errno)};
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0) {
+        const int error = errno;
+        close(fd);
+        return {false, SystemReason(error)};
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        close(fd);
+        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            close(fd);
+            bytes.clear();
+            return {false, SystemReason(error)};
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<qsizetype>(got));
+    }
+    close(fd);
+    return {};
+#else
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Regular && status.kind != FileKind::Missing)
+        return {false, NotRegularReason(path, status.kind)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+    return {};
+#endif
+}
+
 bool IsSameFile(const QString& a, const QString& b)
 {
 #ifdef Q_OS_UNIX
@@ -212,8 +260,12 @@ FileStatus StatFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (stat(NativeFromPath(path).constData(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Inaccessible, 0};
+    if (stat(NativeFromPath(path).constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {FileKind::Missing, 0};
+        return {FileKind::Inaccessible, 0, error};
+    }
     const FileKind kind = KindOf(st.st_mode);
     return {kind, kind == FileKind::Regular ? static_cast<qint64>(st.st_size) : 0};
 #else

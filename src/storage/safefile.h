@@ -22,6 +22,9 @@ QByteArray NativeFromPath(const QString& path);
 // Opens path for reading under its native name (QFile alone would re-encode a
 // name that is not UTF-8 and miss the file). On failure error holds errno.
 bool OpenForReading(QFile& file, const QString& path, int& error);
+// The whole of a regular file under its native name. Anything else is refused
+// without waiting for a FIFO's writer; the message is the reason alone.
+FileResult ReadFileBytes(const QString& path, QByteArray& bytes);
 // Whether two paths name the same existing file.
 bool IsSameFile(const QString& a, const QString& b);
 
@@ -33,6 +36,7 @@ enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inacces
 struct FileStatus {
     FileKind kind = FileKind::Missing;
     qint64 size = 0;
+    int error = 0;  // why it is Inaccessible (errno; ENAMETOOLONG: the name is too long for the file system)
 };
 
 // What the path names, symbolic links followed.

@@ -16,6 +16,8 @@
 #include "backupstore.h"
 #include "clirunner.h"
 #include "configimage.h"
+#include "faultinjection.h"
+#include "seriestable.h"
 #include "simprocess.h"
 #include "testpaths.h"
 
@@ -112,14 +114,25 @@ protected:
     {
         return RunCli({QStringLiteral("get"), file, QString::fromUtf8(id)}).out.trimmed();
     }
-    // The log's lines below its header, each split into its fields.
+    // The log's lines below its header, each split into its fields, as a spreadsheet reads them back.
     QList<QStringList> LogLines() const
     {
+        std::optional<SeriesProblem> problem;
+        const std::vector<CsvRecord> records = ReadCsvRecords(ReadWholeFile(log).mid(3).toStdString(), ';', problem);
+        EXPECT_FALSE(problem.has_value());
         QList<QStringList> lines;
-        const QStringList all = QString::fromUtf8(ReadWholeFile(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (qsizetype i = 1; i < all.size(); ++i)
-            lines << all.at(i).split(QLatin1Char(';'));
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            QStringList fields;
+            for (const std::string& field : records[i].fields)
+                fields << QString::fromStdString(CsvFieldText(field));
+            lines << fields;
+        }
         return lines;
+    }
+    // A log as a series writes it: its header, then these lines.
+    void WriteLog(const QByteArray& lines) const
+    {
+        WriteWholeFile(log, "\xef\xbb\xbfZeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256\r\n" + lines);
     }
 
     QTemporaryDir m_dir;
@@ -403,6 +416,108 @@ TEST_F(SeriesTest, RefusesBeforeTheFirstUnit)
         // The duplicate station name is only a warning.
         if (c.exitCode == 1) {
             EXPECT_TRUE(result.err.contains(S("Warnung: Zeile 3: derselbe Stationsname „Tor A“ wie in Zeile 2"))) << result.err.toStdString();
+        }
+    }
+}
+
+// The log's last line cut short, as a lost battery leaves it: --resume tells
+// so and does that row again; the new entry starts on a line of its own, so
+// that the next --resume finds every row. Labels that a spreadsheet would take
+// for formulas are logged as text and still known again.
+TEST_F(SeriesTest, ResumeAfterALogLineCutShort)
+{
+    const QString table = Table("Gerät;29\n=1+1;Tor A\n-B;Tor B\n");
+    // All of row 1 but its line end.
+    WriteLog("1;\"'=1+1\";2026-12-16 00:10:32;2026-12-16 00:11:07;ok;Gut.;/b/1.tvc;" + QByteArray(64, 'a'));
+    const QStringList args{base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify"), QStringLiteral("--resume")};
+    {
+        CSeriesProcess run(args);
+        ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile"))) << run.Err().toStdString();
+        EXPECT_TRUE(run.Err().contains(
+            S("Warnung: Die letzte Zeile des Protokolls %1 ist unvollständig (ohne Zeilenende) und wird nicht berücksichtigt.\n").arg(log)))
+            << run.Err().toStdString();
+        for (const char* label : {"=1+1", "-B"}) {
+            const int n = *label == '=' ? 1 : 2;
+            ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät: Zeile %1 von 2").arg(n))) << run.Err().toStdString();
+            const auto unit = Plug(Path(label));
+            ASSERT_TRUE(run.WaitFor(S("Zeile %1 von 2 (%2): ok").arg(n).arg(S(label)))) << run.Err().toStdString();
+        }
+        const CliResult result = run.Finish();
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    }
+    const QByteArray written = ReadWholeFile(log);
+    EXPECT_TRUE(written.contains(QByteArray(64, 'a') + ";\r\n1;\"'=1+1\";")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\n2;\"'-B\";")) << written.toStdString();
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(0).size(), 9);  // a cell more than any entry has
+    EXPECT_EQ(lines.at(1).mid(0, 2), (QStringList{S("1"), S("=1+1")}));
+    EXPECT_EQ(lines.at(2).mid(0, 2), (QStringList{S("2"), S("-B")}));
+
+    // A unit at the port, which a run that finds every row done leaves alone.
+    const auto spare = Plug(Path("spare.tvc"));
+    CSeriesProcess again(args);
+    const CliResult result = again.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("spare.tvc")));
+    EXPECT_TRUE(result.err.contains(S("Zeile 1 von 2 (=1+1): laut Protokoll schon ok, übersprungen\n"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(S("Zeile 2 von 2 (-B): laut Protokoll schon ok, übersprungen\n"))) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(S("Warnung"))) << result.err.toStdString();
+}
+
+// A log that cannot be read stops the run before the first unit, resuming or
+// not: neither the rows done nor where the next entry may go are known.
+TEST_F(SeriesTest, ALogThatCannotBeReadStopsTheRun)
+{
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    WriteLog("1;A;2026-12-16 00:10:32;2026-12-16 00:11:07;ok;Gut.;/b/1.tvc;" + QByteArray(64, 'a') + "\r\n");
+    const QByteArray before = ReadWholeFile(log);
+    const auto unit = Plug(Path("u.tvc"));
+    for (const bool resume : {true, false}) {
+        SCOPED_TRACE(resume ? "--resume" : "from the start");
+        QStringList args{QStringLiteral("series"), base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")};
+        if (resume)
+            args << QStringLiteral("--resume");
+        const CliResult result = RunWithFault(CliProgramPath(), QStringLiteral("read:error=EIO"), args, {}, log);
+        EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(S("Das Protokoll %1 kann nicht gelesen werden: Systemmeldung: Input/output error.\n").arg(log)))
+            << result.err.toStdString();
+        EXPECT_FALSE(result.err.contains(S("Warten auf das nächste Gerät"))) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path("u.tvc")));
+        EXPECT_EQ(ReadWholeFile(log), before);
+    }
+}
+
+// Every file name of a dry run is checked before the first file is saved:
+// a label too long for one (255 bytes with ".tvc" here) saves nothing.
+TEST_F(SeriesTest, DryRunRefusesANameTooLongBeforeSavingAny)
+{
+    const QByteArray umlauts = QString(126, QChar(0xC4)).toUtf8();  // two bytes each
+    const struct {
+        QByteArray label;
+        bool fits;
+    } cases[] = {
+        {QByteArray(251, 'x'), true},
+        {QByteArray(252, 'x'), false},
+        {umlauts.mid(2) + 'x', true},
+        {umlauts, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.size());
+        const QString out = Path("lang");
+        QDir(out).removeRecursively();
+        const QString table = Table(QByteArray("Gerät;29\nA;Tor A\n") + c.label + ";Tor B\n");
+        const CliResult result = RunCli({QStringLiteral("series"), base, table, QStringLiteral("--dry-run"), out});
+        const QStringList saved = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        if (c.fits) {
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+            EXPECT_EQ(saved.size(), 2);
+        } else {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.err, S("%1/%2.tvc: Der Dateiname ist zu lang.\n").arg(out, QString::fromUtf8(c.label)));
+            EXPECT_TRUE(saved.isEmpty()) << saved.join(QLatin1Char(' ')).toStdString();
         }
     }
 }

@@ -155,3 +155,38 @@ TEST(SeriesTable, CopyParametersTakesBitsAndBytesFromTheSource)
     image.GetValue(142, value);
     EXPECT_EQ(value, 1);
 }
+
+// A cell that a spreadsheet would run as a formula is written as text (a
+// leading ', in quotes) and reads back as it was; so does every other cell.
+TEST(SeriesTable, CsvFieldWritesFormulasAsTextAndReadsThemBack)
+{
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"Haus 1", "Haus 1"},
+        {"", ""},
+        {"=1+1", "\"'=1+1\""},
+        {"+49 30 1234", "\"'+49 30 1234\""},
+        {"-5", "\"'-5\""},
+        {"@SUMME(A1)", "\"'@SUMME(A1)\""},
+        {"\tX", "\"'\tX\""},
+        {"\rX", "\"'\rX\""},
+        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\""},
+        {"'=1", "\"''=1\""},
+        {"'Haus", "'Haus"},
+        {"'", "'"},
+        {"a=b", "a=b"},
+        {"West; oben", "\"West; oben\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CsvField(c.text, ';'), c.written);
+        std::optional<SeriesProblem> problem;
+        const std::vector<CsvRecord> records = ReadCsvRecords(CsvField(c.text, ';') + ";Ende\r\n", ';', problem);
+        ASSERT_FALSE(problem.has_value());
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_EQ(records[0].fields.size(), 2u);
+        EXPECT_EQ(CsvFieldText(records[0].fields[0]), c.text);
+    }
+}

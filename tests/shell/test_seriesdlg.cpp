@@ -246,3 +246,26 @@ TEST_F(SeriesDlgTest, AbbrechenAndClosingEndTheRun)
     ASSERT_EQ(log.shown.size(), 2u);  // the two questions, no end message
     EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
 }
+
+// A log whose last line was cut short is told beside the table, where it
+// stays while the run goes on; that line's row is not taken as done.
+TEST_F(SeriesDlgTest, ALogLineCutShortIsToldBesideTheTable)
+{
+    const QString table = WriteFile(QStringLiteral("kurz.csv"), "29\nA\nB\n");
+    WriteFile(QStringLiteral("kurz.log.csv"), "\xef\xbb\xbfZeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256\r\n"
+                                              "1;A;2026-12-16 00:10:32;2026-12-16 00:11:07;ok;Gut.;/b/1.tvc;"
+                                              + QByteArray(64, 'a'));
+    auto dialog = NewDialog(MissingDevice("tolvarin-series-cut"));
+    ASSERT_TRUE(dialog->LoadTable(table));
+    dialog->show();
+    ASSERT_TRUE(dialog->StartRun(true));
+    ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 0, QStringLiteral("wartet")); }));
+    EXPECT_FALSE(dialog->TableMessage()->isHidden());
+    EXPECT_EQ(dialog->TableMessage()->text().toStdString(),
+              QStringLiteral("Warnung: Die letzte Zeile des Protokolls %1 ist unvollständig (ohne Zeilenende) und wird nicht berücksichtigt.")
+                  .arg(FilePath(QStringLiteral("kurz.log.csv")))
+                  .toStdString());
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    EXPECT_FALSE(dialog->TableMessage()->isHidden());
+}
