@@ -163,18 +163,18 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     return image;
 }
 
-bool SaveOrReport(const QString& path, const CConfigImage& image)
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links)
 {
-    const FileResult result = SaveConfigFile(path, image);
+    const FileResult result = SaveConfigFile(path, image, links);
     if (!result.ok)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
 }
 
-bool MayWriteOutput(const QString& path, bool force)
+bool MayWriteOutput(const QString& path, bool force, LinkPolicy links)
 {
     // A path that cannot even be looked at is left to the save, which names the reason.
-    const FileKind kind = StatFile(path).kind;
+    const FileKind kind = StatFile(path, links).kind;
     if (kind != FileKind::Missing && kind != FileKind::Regular && kind != FileKind::Inaccessible) {
         Err(QStringLiteral("%1: %2").arg(path, NotRegularReason(path, kind)));
         return false;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "safefile.h"
+
 class CConfigImage;
 
 #include <cstddef>
@@ -69,13 +71,15 @@ int CommandUsageError(const char* command, const QString& message, const char* u
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
-// Saves atomically; false after the reason went to stderr.
-bool SaveOrReport(const QString& path, const CConfigImage& image);
+// Saves atomically; false after the reason went to stderr. Files a command
+// names inside a folder it was given take LinkPolicy::Refuse.
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow);
 
 // Whether a command may write its output to path: a missing file, or an
 // existing regular one with --force. Otherwise false after the reason went
-// to stderr. Asked before any work, so that a refusal costs nothing.
-bool MayWriteOutput(const QString& path, bool force);
+// to stderr. Asked before any work, so that a refusal costs nothing. With
+// LinkPolicy::Refuse a link at path, even a dangling one, is refused.
+bool MayWriteOutput(const QString& path, bool force, LinkPolicy links = LinkPolicy::Follow);
 
 // Whether a configuration file may be saved over: one longer than an image
 // would lose the bytes after it, so that takes --force. Otherwise false after

@@ -7,10 +7,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "backupstore.h"
+#include "safefile.h"
 #include "faultinjection.h"
 
 #include "testfiles.h"
@@ -205,6 +210,143 @@ TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
         << run.out.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
         << QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return lstat(NativeFromPath(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// An index the program cannot read or must not write fails before anything
+// is saved: a link would carry the write out of the folder, and a new index
+// holding only the new backup would forget every earlier one.
+TEST(BackupStore, AnIndexThatIsNoPlainFileFailsAndNothingIsLostOrWritten)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("F"));
+    const QString index = folder + QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX);
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"link", [&] { ASSERT_EQ(symlink("../victim.txt", NativeFromPath(index).constData()), 0); },
+         "keine gewöhnliche Datei, sondern eine symbolische Verknüpfung"},
+        {"dangling link", [&] { ASSERT_EQ(symlink("../fehlt.txt", NativeFromPath(index).constData()), 0); },
+         "keine gewöhnliche Datei, sondern eine symbolische Verknüpfung"},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(index)); }, "keine gewöhnliche Datei, sondern ein Ordner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QString first;
+        ASSERT_TRUE(SaveBackup(folder, *Station("Eins"), first).ok);
+        const QByteArray listed = ReadWholeFile(index);
+        ASSERT_TRUE(QFile::rename(index, dir.filePath(QStringLiteral("index"))));
+        WriteWholeFile(victim, "victim");
+        c.make();
+        const QStringList before = Entries(folder);
+
+        const QString expected = QStringLiteral("Der Index der Sicherungen %1 kann nicht gelesen werden.").arg(index);
+        const FileResult ready = CheckBackupFolder(folder);
+        EXPECT_FALSE(ready.ok);
+        EXPECT_TRUE(ready.message.startsWith(expected)) << ready.message.toStdString();
+        EXPECT_TRUE(ready.message.contains(QString::fromUtf8(c.reason))) << ready.message.toStdString();
+        QString path;
+        const FileResult saved = SaveBackup(folder, *Station("Zwei"), path);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.message.contains(expected)) << saved.message.toStdString();
+        EXPECT_TRUE(path.isEmpty());
+        EXPECT_EQ(ReadWholeFile(victim), "victim");
+        EXPECT_EQ(Entries(folder), before) << "no new backup, no lock left";
+
+        // Once the index is back, the first backup is still the program's.
+        QFile::remove(index);
+        QDir().rmdir(index);
+        ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("index")), index));
+        EXPECT_EQ(ReadWholeFile(index), listed);
+        EXPECT_EQ(ListBackups(folder), QStringList{first});
+    }
+}
+
+// A backup holds the unit's PIN: the user's alone, also in a folder the
+// program makes; a stricter mode the user gave the index stays.
+TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
+{
+    const QString folder = DefaultBackupFolder();
+    QDir(folder).removeRecursively();
+    const QString parent = QFileInfo(folder).path();
+    QDir().rmdir(parent);
+    const mode_t saved = umask(022);
+    ASSERT_TRUE(CheckBackupFolder(folder).ok);
+    QString path;
+    ASSERT_TRUE(SaveBackup(folder, *Station("Haus 7"), path).ok);
+    umask(saved);
+    const QString index = folder + QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(ModeOf(parent), 0700u) << "every folder the program makes";
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(index), 0600u);
+
+    // A folder and an index of looser modes: the index is made private, the user's folder stays.
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(NativeFromPath(dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("A"), path).ok);
+    const QString other = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
+    ASSERT_EQ(chmod(NativeFromPath(other).constData(), 0644), 0);
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("B"), path).ok);
+    EXPECT_EQ(ModeOf(other), 0600u);
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(dir.path()), 0755u);
+    if (geteuid() == 0) {  // only root can still write it
+        ASSERT_EQ(chmod(NativeFromPath(other).constData(), 0400), 0);
+        ASSERT_TRUE(SaveBackup(dir.path(), *Station("C"), path).ok);
+        EXPECT_EQ(ModeOf(other), 0400u);
+        EXPECT_EQ(ListBackups(dir.path()).size(), 3);
+    }
+}
+
+// A read error on the index ends the save at once with the reason, and the
+// index stays: it used to be read again and again for ever. Run twice, as
+// above: the inner run (TOLVARIN_INDEX_FOLDER set) takes a backup while
+// every read from the index's opening on fails.
+TEST(BackupStore, AReadErrorOnTheIndexFailsAtOnce)
+{
+    const QString inner = qEnvironmentVariable("TOLVARIN_INDEX_FOLDER");
+    if (!inner.isEmpty()) {
+        QString path;
+        const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
+        EXPECT_FALSE(saved.ok);
+        std::fputs(saved.message.toUtf8().constData(), stdout);
+        return;
+    }
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    QTemporaryDir dir;
+    QString first;
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
+    const QString index = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TOLVARIN_INDEX_FOLDER"), dir.path());
+    const CliResult run = RunFailingAfterOpen(QCoreApplication::applicationFilePath(), QStringLiteral("read"), QStringLiteral("EIO"),
+                                              QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX),
+                                              {QStringLiteral("--gtest_filter=BackupStore.AReadErrorOnTheIndexFailsAtOnce")}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Der Index der Sicherungen %1 kann nicht gelesen werden. Systemmeldung: Input/output error.").arg(index)))
+        << run.out.toStdString();
+    // The counting run took one backup; the failing one took none and forgot none.
+    const QStringList backups = ListBackups(dir.path());
+    EXPECT_EQ(backups.size(), 2);
+    EXPECT_TRUE(backups.contains(first));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tvc")}, QDir::Files).size(), 2);
 }
 
 TEST(BackupStore, FolderMustBeThereAndWritable)
