@@ -183,21 +183,30 @@ TEST_F(BackupFolderTest, TheBackupBeingWrittenBackStaysAndTheNextOldestGoes)
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The inner run of a test that starts itself again under strace: with
+// variable set, a backup into the folder it names must fail, and the reason
+// goes to stdout for the outer run. True in the inner run.
+bool FailedBackupInInnerRun(const char* variable)
+{
+    const QString inner = qEnvironmentVariable(variable);
+    if (inner.isEmpty())
+        return false;
+    QString path;
+    const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(path.isEmpty());
+    std::fputs(saved.message.toUtf8().constData(), stdout);
+    return true;
+}
+
 // A backup whose folder could not be synced after the rename may not be on
 // the disk: it is removed and the save fails. Run twice: the outer run starts
 // this test again under strace, which fails every fsync, and the inner run
 // (TOLVARIN_BACKUP_FOLDER set) takes the backup.
 TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
 {
-    const QString inner = qEnvironmentVariable("TOLVARIN_BACKUP_FOLDER");
-    if (!inner.isEmpty()) {
-        QString path;
-        const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
-        EXPECT_FALSE(saved.ok);
-        EXPECT_TRUE(path.isEmpty());
-        std::fputs(saved.message.toUtf8().constData(), stdout);
+    if (FailedBackupInInnerRun("TOLVARIN_BACKUP_FOLDER"))
         return;
-    }
     if (!StraceCanInject())
         GTEST_SKIP() << "strace cannot inject faults here";
     QTemporaryDir dir;
@@ -320,14 +329,8 @@ TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
 // every read from the index's opening on fails.
 TEST(BackupStore, AReadErrorOnTheIndexFailsAtOnce)
 {
-    const QString inner = qEnvironmentVariable("TOLVARIN_INDEX_FOLDER");
-    if (!inner.isEmpty()) {
-        QString path;
-        const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
-        EXPECT_FALSE(saved.ok);
-        std::fputs(saved.message.toUtf8().constData(), stdout);
+    if (FailedBackupInInnerRun("TOLVARIN_INDEX_FOLDER"))
         return;
-    }
     if (!StraceCanInject())
         GTEST_SKIP() << "strace cannot inject faults here";
     QTemporaryDir dir;
