@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "safefile.h"
-
 class CConfigImage;
 
 #include <cstddef>
+
+#include "safefile.h"
 
 // Exit codes of tolvarin-cli.
 inline constexpr int EXIT_OK = 0;
