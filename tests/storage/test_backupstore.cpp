@@ -352,6 +352,34 @@ TEST(BackupStore, AReadErrorOnTheIndexFailsAtOnce)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tvc")}, QDir::Files).size(), 2);
 }
 
+// A backup the index cannot list would be forgotten: never pruned, never
+// offered as the program's. It goes again, and the save fails. Run twice, as
+// above: the inner run (TOLVARIN_UNLISTED_FOLDER set) cannot replace the index.
+TEST(BackupStore, ABackupTheIndexCannotListIsRemoved)
+{
+    if (FailedBackupInInnerRun("TOLVARIN_UNLISTED_FOLDER"))
+        return;
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    QTemporaryDir dir;
+    QString first;
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
+    const QString index = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
+    const QByteArray listed = ReadWholeFile(index);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TOLVARIN_UNLISTED_FOLDER"), dir.path());
+    // The inner run's first rename puts the backup in place, the second the index.
+    const CliResult run = RunWithFault(QCoreApplication::applicationFilePath(), QStringLiteral("rename,renameat,renameat2:error=EIO:when=2"),
+                                       {QStringLiteral("--gtest_filter=BackupStore.ABackupTheIndexCannotListIsRemoved")}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden. "
+                                                "Systemmeldung: Input/output error.")
+                                     .arg(index)))
+        << run.out.toStdString();
+    EXPECT_EQ(ReadWholeFile(index), listed);
+    EXPECT_EQ(Entries(dir.path()), (QStringList{QString::fromLatin1(BACKUP_INDEX), QFileInfo(first).fileName()}));
+}
+
 TEST(BackupStore, FolderMustBeThereAndWritable)
 {
     QTemporaryDir dir;
