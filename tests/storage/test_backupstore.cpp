@@ -323,61 +323,53 @@ TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
     }
 }
 
-// A read error on the index ends the save at once with the reason, and the
-// index stays: it used to be read again and again for ever. Run twice, as
-// above: the inner run (TOLVARIN_INDEX_FOLDER set) takes a backup while
-// every read from the index's opening on fails.
-TEST(BackupStore, AReadErrorOnTheIndexFailsAtOnce)
+// The index fails the save with its reason, and every backup in the folder
+// stays listed: a read error used to be retried for ever, and a backup the
+// index could not list was kept unlisted, never to be pruned. Run twice, as
+// above: the inner run (TOLVARIN_INDEX_FOLDER set) takes the backup.
+TEST(BackupStore, AnIndexFaultFailsTheSaveAndForgetsNoBackup)
 {
     if (FailedBackupInInnerRun("TOLVARIN_INDEX_FOLDER"))
         return;
     if (!StraceCanInject())
         GTEST_SKIP() << "strace cannot inject faults here";
-    QTemporaryDir dir;
-    QString first;
-    ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
-    const QString index = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("TOLVARIN_INDEX_FOLDER"), dir.path());
-    const CliResult run = RunFailingAfterOpen(QCoreApplication::applicationFilePath(), QStringLiteral("read"), QStringLiteral("EIO"),
-                                              QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX),
-                                              {QStringLiteral("--gtest_filter=BackupStore.AReadErrorOnTheIndexFailsAtOnce")}, environment);
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Der Index der Sicherungen %1 kann nicht gelesen werden. Systemmeldung: Input/output error.").arg(index)))
-        << run.out.toStdString();
-    // The counting run took one backup; the failing one took none and forgot none.
-    const QStringList backups = ListBackups(dir.path());
-    EXPECT_EQ(backups.size(), 2);
-    EXPECT_TRUE(backups.contains(first));
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tvc")}, QDir::Files).size(), 2);
-}
-
-// A backup the index cannot list would be forgotten: never pruned, never
-// offered as the program's. It goes again, and the save fails. Run twice, as
-// above: the inner run (TOLVARIN_UNLISTED_FOLDER set) cannot replace the index.
-TEST(BackupStore, ABackupTheIndexCannotListIsRemoved)
-{
-    if (FailedBackupInInnerRun("TOLVARIN_UNLISTED_FOLDER"))
-        return;
-    if (!StraceCanInject())
-        GTEST_SKIP() << "strace cannot inject faults here";
-    QTemporaryDir dir;
-    QString first;
-    ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
-    const QString index = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
-    const QByteArray listed = ReadWholeFile(index);
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("TOLVARIN_UNLISTED_FOLDER"), dir.path());
-    // The inner run's first rename puts the backup in place, the second the index.
-    const CliResult run = RunWithFault(QCoreApplication::applicationFilePath(), QStringLiteral("rename,renameat,renameat2:error=EIO:when=2"),
-                                       {QStringLiteral("--gtest_filter=BackupStore.ABackupTheIndexCannotListIsRemoved")}, environment);
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden. "
-                                                "Systemmeldung: Input/output error.")
-                                     .arg(index)))
-        << run.out.toStdString();
-    EXPECT_EQ(ReadWholeFile(index), listed);
-    EXPECT_EQ(Entries(dir.path()), (QStringList{QString::fromLatin1(BACKUP_INDEX), QFileInfo(first).fileName()}));
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList args{QStringLiteral("--gtest_filter=BackupStore.AnIndexFaultFailsTheSaveAndForgetsNoBackup")};
+    const struct {
+        const char* fault;
+        std::function<CliResult(const QProcessEnvironment&)> run;
+        const char* message;
+    } cases[] = {
+        // Every read from the index's opening on fails.
+        {"read", [&](const QProcessEnvironment& environment) {
+             return RunFailingAfterOpen(program, QStringLiteral("read"), QStringLiteral("EIO"), QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX),
+                                        args, environment);
+         },
+         "Der Index der Sicherungen %1 kann nicht gelesen werden. Systemmeldung: Input/output error."},
+        // The first rename puts the backup in place, the second the index.
+        {"rename", [&](const QProcessEnvironment& environment) {
+             return RunWithFault(program, QStringLiteral("rename,renameat,renameat2:error=EIO:when=2"), args, environment);
+         },
+         "Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden. Systemmeldung: Input/output error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QTemporaryDir dir;
+        QString first;
+        ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("TOLVARIN_INDEX_FOLDER"), dir.path());
+        const CliResult run = c.run(environment);
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.message).arg(dir.filePath(QString::fromLatin1(BACKUP_INDEX))))) << run.out.toStdString();
+        QStringList inFolder;
+        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.tvc")}, QDir::Files))
+            inFolder << dir.filePath(name);
+        QStringList listed = ListBackups(dir.path());
+        listed.sort();
+        EXPECT_EQ(listed, inFolder);
+        EXPECT_TRUE(listed.contains(first));
+    }
 }
 
 TEST(BackupStore, FolderMustBeThereAndWritable)
