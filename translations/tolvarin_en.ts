@@ -2343,6 +2343,22 @@ Options:
         <source>Der Ordner für die Sicherungen %1 kann nicht benutzt werden. %2</source>
         <translation>The backup folder %1 cannot be used. %2</translation>
     </message>
+    <message>
+        <source>Der Index der Sicherungen %1 kann nicht gelesen werden.</source>
+        <translation>The index of the backups %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Index der Sicherungen %1 kann nicht gesperrt werden.</source>
+        <translation>The index of the backups %1 cannot be locked.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden.</source>
+        <translation>The backup cannot be entered in the index of the backups %1.</translation>
+    </message>
+    <message>
+        <source>eine symbolische Verknüpfung</source>
+        <translation>a symbolic link</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>

@@ -142,19 +142,19 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     return image;
 }
 
-bool SaveOrReport(const QString& path, const CConfigImage& image)
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links)
 {
-    const FileResult result = SaveConfigFile(path, image);
+    const FileResult result = SaveConfigFile(path, image, links);
     if (!result.ok)
         Err(QStringLiteral("%1: %2").arg(path, result.message));
     return result.ok;
 }
 
-bool MayWriteOutput(const QString& path, bool force)
+bool MayWriteOutput(const QString& path, bool force, LinkPolicy links)
 {
     // A name the file system cannot hold is told before anything is written;
     // any other path that cannot even be looked at is left to the save, which names the reason.
-    const FileStatus status = StatFile(path);
+    const FileStatus status = StatFile(path, links);
     const FileKind kind = status.kind;
     if (kind == FileKind::Inaccessible && status.error == ENAMETOOLONG) {
         Err(QCoreApplication::translate("Cli", "%1: Der Dateiname ist zu lang.").arg(path));

@@ -11,6 +11,8 @@ class CConfigImage;
 
 #include <cstddef>
 
+#include "safefile.h"
+
 // Exit codes of tolvarin-cli.
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;  // operation failed, or the files differ
@@ -68,14 +70,16 @@ int CommandUsageError(const char* command, const QString& message, const char* u
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
-// Saves atomically; false after the reason went to stderr.
-bool SaveOrReport(const QString& path, const CConfigImage& image);
+// Saves atomically; false after the reason went to stderr. Files a command
+// names inside a folder it was given take LinkPolicy::Refuse.
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow);
 
 // Whether a command may write its output to path: a missing file whose name
 // the file system can hold, or an existing regular one with --force.
 // Otherwise false after the reason went to stderr. Asked before any work, so
-// that a refusal costs nothing.
-bool MayWriteOutput(const QString& path, bool force);
+// that a refusal costs nothing. With LinkPolicy::Refuse a link at path, even
+// a dangling one, is refused.
+bool MayWriteOutput(const QString& path, bool force, LinkPolicy links = LinkPolicy::Follow);
 
 // Whether a configuration file may be saved over: one longer than an image
 // would lose the bytes after it, so that takes --force. Otherwise false after

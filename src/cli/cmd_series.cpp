@@ -138,7 +138,7 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
         for (int n = 2; !taken.insert(name.toLower()).second; ++n)
             name = QStringLiteral("%1 (%2).tvc").arg(stem).arg(n);
         paths.push_back(QDir(folder).filePath(name));
-        if (!MayWriteOutput(paths.back(), force))
+        if (!MayWriteOutput(paths.back(), force, LinkPolicy::Refuse))
             return EXIT_FAILED;
     }
     CConfigImage image;
@@ -147,7 +147,7 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
             Err(Printable(SeriesProblemText(*problem)));
             return EXIT_USAGE;
         }
-        if (!SaveOrReport(paths[i], image))
+        if (!SaveOrReport(paths[i], image, LinkPolicy::Refuse))
             return EXIT_FAILED;
         Err(QCoreApplication::translate("Cli", "Zeile %1 von %2 (%3): gespeichert: %4")
                 .arg(QString::number(i + 1), QString::number(table.rows.size()),

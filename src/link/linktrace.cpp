@@ -5,7 +5,7 @@
 CLinkTrace::CLinkTrace(const QString& path)
 {
     if (!path.isEmpty())
-        m_openFailure = m_file.Open(path).message;
+        m_openFailure = m_file.Open(path, FileAccess::Private).message;
 }
 
 QString CLinkTrace::PathFromEnvironment()

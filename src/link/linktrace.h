@@ -14,7 +14,8 @@ class CLinkTrace {
 public:
     // Opens path for appending through the file layer: a path that cannot be
     // opened (anything but a regular or new file) gives no trace, and
-    // OpenFailure says why. Never waits, not even for a FIFO's reader.
+    // OpenFailure says why. Never waits, not even for a FIFO's reader. A new
+    // trace is the user's alone: it holds the whole configuration.
     explicit CLinkTrace(const QString& path);
 
     bool IsOpen() const { return m_file.IsOpen(); }

@@ -28,7 +28,7 @@ void Store(const QStringList& files)
             store.remove(EntryName(i));
     }
     store.endGroup();
-    store.sync();
+    SaveSettings(store);
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-
-#include <cerrno>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -27,6 +26,8 @@ constexpr std::int32_t STATION_PARAM = 29;
 const char* const STAMP_FORMAT = "yyyy-MM-dd_HH-mm-ss";
 // Larger files are no backup of the program's, and are not read for the checksum.
 constexpr qint64 MAX_BACKUP_SIZE = 65536;
+// Far more than any index holds (a line is about 100 bytes); a larger one is not read.
+constexpr qint64 MAX_INDEX_SIZE = 64 * 1024 * 1024;
 
 // The moment at the start of a backup's name.
 const QRegularExpression& BackupPattern()
@@ -42,13 +43,22 @@ QByteArray Checksum(const QByteArray& bytes) { return QCryptographicHash::hash(b
 // regular file (no link, which the program never makes) of a backup's size.
 QByteArray ChecksumOf(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > MAX_BACKUP_SIZE)
+    const FileStatus status = StatFile(path, LinkPolicy::Refuse);
+    QFile file;
+    int error = 0;
+    if (status.kind != FileKind::Regular || status.size > MAX_BACKUP_SIZE || !OpenForReading(file, path, error, LinkPolicy::Refuse))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Checksum(file.read(MAX_BACKUP_SIZE));
+    const QByteArray bytes = file.read(MAX_BACKUP_SIZE);
+    return file.error() == QFileDevice::NoError ? Checksum(bytes) : QByteArray();
+}
+
+QString IndexPath(const QDir& dir) { return dir.filePath(QString::fromLatin1(BACKUP_INDEX)); }
+
+FileResult IndexFailure(const QDir& dir, const QString& reason)
+{
+    return {false, QCoreApplication::translate("FileMessages", "Der Index der Sicherungen %1 kann nicht gelesen werden.")
+                           .arg(QDir::toNativeSeparators(IndexPath(dir)))
+                       + QLatin1Char(' ') + reason};
 }
 
 struct INDEXENTRY {
@@ -57,15 +67,38 @@ struct INDEXENTRY {
 };
 
 // The index: one line per backup, the checksum of its content, a tab and its
-// file name. A line of any other shape is ignored.
-std::vector<INDEXENTRY> ReadIndex(const QDir& dir)
+// file name. A line of any other shape is ignored. A missing index lists
+// nothing; one that cannot be read whole is a failure, since writing a new
+// one would forget the backups it lists.
+FileResult ReadIndex(const QDir& dir, std::vector<INDEXENTRY>& entries)
 {
-    std::vector<INDEXENTRY> entries;
-    QFile file(dir.filePath(QString::fromLatin1(BACKUP_INDEX)));
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine(4096).trimmed();
+    entries.clear();
+    const QString path = IndexPath(dir);
+    const FileStatus status = StatFile(path, LinkPolicy::Refuse);
+    if (status.kind == FileKind::Missing)
+        return {};
+    if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
+        return IndexFailure(dir, NotRegularReason(path, status.kind));
+    if (status.size > MAX_INDEX_SIZE)
+        return IndexFailure(dir, SystemReason(EFBIG));
+    QFile file;
+    int error = 0;
+    if (!OpenForReading(file, path, error, LinkPolicy::Refuse)) {
+        if (error == ELOOP)
+            return IndexFailure(dir, NotRegularReason(path, FileKind::Link));
+        if (error == EACCES || error == EPERM)
+            return IndexFailure(dir, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.")
+                                         .arg(QString::fromLatin1(BACKUP_INDEX)));
+        return IndexFailure(dir, SystemReason(error));
+    }
+    // Read whole, once: a failed read ends here instead of being tried again.
+    const QByteArray text = file.read(MAX_INDEX_SIZE + 1);
+    if (file.error() != QFileDevice::NoError)
+        return IndexFailure(dir, SystemReason(file.errorString()));
+    if (text.size() > MAX_INDEX_SIZE)
+        return IndexFailure(dir, SystemReason(EFBIG));
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
         const qsizetype tab = line.indexOf('\t');
         if (line.startsWith('#') || tab != 64)
             continue;
@@ -73,23 +106,23 @@ std::vector<INDEXENTRY> ReadIndex(const QDir& dir)
         if (!name.contains(QLatin1Char('/')) && BackupPattern().match(name).hasMatch())
             entries.push_back({line.left(tab), name});
     }
-    return entries;
+    return {};
 }
 
-bool WriteIndex(const QDir& dir, const std::vector<INDEXENTRY>& entries)
+FileResult WriteIndex(const QDir& dir, const std::vector<INDEXENTRY>& entries)
 {
     QByteArray text = "# Sicherungen, die Tolvarin angelegt hat (SHA-256 des Inhalts, Tabulator, Dateiname).\n"
                       "# Nur diese Dateien löscht das Programm, und nur solange sie unverändert sind.\n";
     for (const INDEXENTRY& entry : entries)
         text += entry.checksum + '\t' + entry.name.toUtf8() + '\n';
-    return ReplaceFile(dir.filePath(QString::fromLatin1(BACKUP_INDEX)), text).ok;
+    return ReplaceFile(IndexPath(dir), text, LinkPolicy::Refuse, FileAccess::Private);
 }
 
-// The index's entries whose file still holds what the program wrote there, oldest first.
-std::vector<INDEXENTRY> OwnBackups(const QDir& dir)
+// The listed entries whose file still holds what the program wrote there, oldest first.
+std::vector<INDEXENTRY> OwnBackups(const QDir& dir, const std::vector<INDEXENTRY>& listed)
 {
     std::vector<std::pair<QDateTime, INDEXENTRY>> found;
-    for (const INDEXENTRY& entry : ReadIndex(dir)) {
+    for (const INDEXENTRY& entry : listed) {
         const QString path = dir.filePath(entry.name);
         const bool listedTwice = std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second.name == entry.name; });
         if (!listedTwice && ChecksumOf(path) == entry.checksum)
@@ -130,7 +163,7 @@ FileResult CheckBackupFolder(const QString& folder)
     if (!info.exists()) {
         // The program's own folder appears with the first backup; a folder the
         // user chose must be there, so that a typing error is not papered over.
-        if (QDir::cleanPath(info.absoluteFilePath()) != QDir::cleanPath(DefaultBackupFolder()) || !QDir().mkpath(folder))
+        if (QDir::cleanPath(info.absoluteFilePath()) != QDir::cleanPath(DefaultBackupFolder()) || !MakeFolder(folder, FileAccess::Private).ok)
             return {false, QCoreApplication::translate("FileMessages", "Der Ordner für die Sicherungen %1 ist nicht vorhanden.").arg(shown)};
     } else if (!info.isDir()) {
         return {false, QCoreApplication::translate("FileMessages", "%1 ist kein Ordner; dorthin kann keine Sicherung geschrieben werden.").arg(shown)};
@@ -140,7 +173,9 @@ FileResult CheckBackupFolder(const QString& folder)
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tolvarin-XXXXXX")));
     if (!probe.open())
         return {false, QCoreApplication::translate("FileMessages", "In den Ordner für die Sicherungen %1 kann nicht geschrieben werden.").arg(shown)};
-    return {};
+    // The index is needed for the backup: one that cannot be read fails now, before the unit is asked.
+    std::vector<INDEXENTRY> entries;
+    return ReadIndex(QDir(folder), entries);
 }
 
 QString FileNameSafe(const QString& text)
@@ -174,7 +209,8 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
     const QString stem = when.toString(QString::fromLatin1(STAMP_FORMAT)) + QLatin1Char('_') + BackupStationPart(StationName(image));
     const QDir dir(folder);
     QString name = stem + QStringLiteral(".tvc");
-    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
+    // A link, even a dangling one, takes its name too.
+    for (int n = 2; StatFile(dir.filePath(name), LinkPolicy::Refuse).kind != FileKind::Missing; ++n)
         name = QStringLiteral("%1 (%2).tvc").arg(stem).arg(n);
     return name;
 }
@@ -182,10 +218,21 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
 FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString& path, const QString& keep, BackupPruning pruning)
 {
     const QDir dir(folder);
+    const QString index = QDir::toNativeSeparators(IndexPath(dir));
+    path.clear();
+    // Two programs taking backups at once must not lose each other's entries,
+    // and a backup the index does not list would never be pruned.
+    QLockFile lock(IndexPath(dir) + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        return {false, QCoreApplication::translate("FileMessages", "Der Index der Sicherungen %1 kann nicht gesperrt werden.").arg(index)};
+    std::vector<INDEXENTRY> listed;
+    if (FileResult read = ReadIndex(dir, listed); !read.ok)
+        return read;
+
     const QString name = BackupFileName(folder, QDateTime::currentDateTime(), image);
     path = dir.filePath(name);
     const QByteArray bytes = ConfigFileBytes(image);
-    const FileResult saved = ReplaceFile(path, bytes);
+    const FileResult saved = ReplaceFile(path, bytes, LinkPolicy::Refuse, FileAccess::Private);
     if (!saved.ok) {
         // A backup that may not be on the disk is no safeguard: it goes, and nothing is written.
         QString message = QCoreApplication::translate("FileMessages", SAVE_FAILED) + QLatin1Char(' ') + saved.message;
@@ -197,28 +244,34 @@ FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString&
         return {false, message};
     }
 
-    // Two programs taking backups at once must not lose each other's entries;
-    // without the lock the new backup stays unlisted, and so is never pruned.
-    QLockFile lock(dir.filePath(QString::fromLatin1(BACKUP_INDEX) + QStringLiteral(".lock")));
-    if (lock.tryLock(10000)) {
-        std::vector<INDEXENTRY> own = OwnBackups(dir);
-        std::erase_if(own, [&](const INDEXENTRY& entry) { return entry.name == name; });
-        // The backup being written back carries its name here; a namesake elsewhere only keeps one more.
-        const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).fileName();
-        qsizetype prunable = std::count_if(own.begin(), own.end(), [&](const INDEXENTRY& entry) { return entry.name != kept; });
-        // Oldest first, so the newest stay; pruned only now, so that a failed save never costs an old backup.
-        std::vector<INDEXENTRY> remaining;
-        for (const INDEXENTRY& entry : own) {
-            if (pruning == BackupPruning::OldestBeyondKeep && entry.name != kept && prunable >= BACKUP_KEEP
-                && QFile::remove(dir.filePath(entry.name))) {
-                --prunable;
-                continue;
-            }
-            remaining.push_back(entry);
+    std::vector<INDEXENTRY> own = OwnBackups(dir, listed);
+    std::erase_if(own, [&](const INDEXENTRY& entry) { return entry.name == name; });
+    // The backup being written back carries its name here; a namesake elsewhere only keeps one more.
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).fileName();
+    qsizetype prunable = std::count_if(own.begin(), own.end(), [&](const INDEXENTRY& entry) { return entry.name != kept; });
+    // Oldest first, so the newest stay; pruned only once the new index is
+    // written, so that a failed save never costs an old backup.
+    std::vector<INDEXENTRY> remaining;
+    QStringList pruned;
+    for (const INDEXENTRY& entry : own) {
+        if (pruning == BackupPruning::OldestBeyondKeep && entry.name != kept && prunable >= BACKUP_KEEP) {
+            --prunable;
+            pruned << dir.filePath(entry.name);
+            continue;
         }
-        remaining.push_back({Checksum(bytes), name});
-        WriteIndex(dir, remaining);
+        remaining.push_back(entry);
     }
+    remaining.push_back({Checksum(bytes), name});
+    if (const FileResult written = WriteIndex(dir, remaining); !written.ok) {
+        // Unlisted, the backup would be forgotten: it goes, and nothing is written.
+        QFile::remove(path);
+        path.clear();
+        return {false, QCoreApplication::translate("FileMessages", "Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden.")
+                               .arg(index)
+                           + QLatin1Char(' ') + written.message};
+    }
+    for (const QString& old : pruned)
+        QFile::remove(old);
     if (ChecksumOf(path) != Checksum(bytes)) {
         path.clear();
         return {false, QCoreApplication::translate("FileMessages", "Die neue Sicherung ist nicht mehr vorhanden.")};
@@ -229,8 +282,10 @@ FileResult SaveBackup(const QString& folder, const CConfigImage& image, QString&
 QStringList ListBackups(const QString& folder)
 {
     const QDir dir(folder);
+    std::vector<INDEXENTRY> listed;
+    ReadIndex(dir, listed);
     QStringList backups;
-    for (const INDEXENTRY& entry : OwnBackups(dir))
+    for (const INDEXENTRY& entry : OwnBackups(dir, listed))
         backups << dir.filePath(entry.name);
     return backups;
 }

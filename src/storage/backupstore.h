@@ -20,8 +20,9 @@ inline constexpr const char* BACKUP_INDEX = ".tolvarin-backups";
 // ~/.local/share/Arvenic/TOLVARIN/backups (the user's data folder).
 QString DefaultBackupFolder();
 
-// Ready to take a backup: the folder exists (the default one is created) and
-// a file can be written there. Checked before anything goes to the unit.
+// Ready to take a backup: the folder exists (the default one is created, the
+// user's alone), a file can be written there and its index can be read.
+// Checked before anything goes to the unit.
 FileResult CheckBackupFolder(const QString& folder);
 
 // "2026-12-15_14-03-22_Haus 7.tvc": the station name with every character a
@@ -33,7 +34,9 @@ QString BackupFileName(const QString& folder, const QDateTime& when, const CConf
 // index, then deletes the program's oldest backups (by the files' times)
 // beyond BACKUP_KEEP, never the new one nor keep (a backup being written
 // back). path receives the new file. Fails, with no new file left behind,
-// unless the new backup is on the disk.
+// unless the new backup is on the disk and listed; an index that cannot be
+// read fails before anything is saved. A link in the folder is never
+// followed, and the backups and the index are the user's alone.
 // A series keeps every backup it takes: its log names each one, and a long
 // series would otherwise prune its own first units' backups.
 enum class BackupPruning { OldestBeyondKeep, None };

@@ -45,9 +45,9 @@ QByteArray ConfigFileBytes(const CConfigImage& image)
     return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
 }
 
-FileResult SaveConfigFile(const QString& path, const CConfigImage& image)
+FileResult SaveConfigFile(const QString& path, const CConfigImage& image, LinkPolicy links)
 {
-    return SaveFailure(path, ReplaceFile(path, ConfigFileBytes(image)));
+    return SaveFailure(path, ReplaceFile(path, ConfigFileBytes(image), links));
 }
 
 FileResult SaveTextFile(const QString& path, const std::string& text)

@@ -1,16 +1,18 @@
 #include "safefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #else
 #include <QSaveFile>
@@ -52,6 +54,8 @@ qsizetype Utf8SequenceLength(const unsigned char* s, qsizetype available)
 
 FileKind KindOf(mode_t mode)
 {
+    if (S_ISLNK(mode))
+        return FileKind::Link;
     if (S_ISREG(mode))
         return FileKind::Regular;
     if (S_ISDIR(mode))
@@ -73,11 +77,11 @@ QString WriteDeniedReason(int error, const QString& name)
     return SystemReason(error);
 }
 
-// A symbolic link is kept: what gets replaced is the file it points to.
-QByteArray ResolvedTarget(const QByteArray& native)
+// A symbolic link that is followed is kept: what gets replaced is the file it points to.
+QByteArray ResolvedTarget(const QByteArray& native, LinkPolicy links)
 {
     struct stat st {};
-    if (lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+    if (links == LinkPolicy::Refuse || lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return native;
     char* real = realpath(native.constData(), nullptr);
     if (!real)
@@ -97,9 +101,9 @@ QByteArray FolderOf(const QByteArray& target)
 
 // The checks of CheckReplaceable on a resolved target; existing tells
 // whether there is a file to replace, and with which status.
-FileResult CheckTarget(const QString& path, const QByteArray& target, struct stat& existing, bool& exists)
+FileResult CheckTarget(const QString& path, const QByteArray& target, LinkPolicy links, struct stat& existing, bool& exists)
 {
-    exists = stat(target.constData(), &existing) == 0;
+    exists = (links == LinkPolicy::Refuse ? lstat(target.constData(), &existing) : stat(target.constData(), &existing)) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         return {false, NotRegularReason(path, KindOf(existing.st_mode))};
     const QByteArray folder = FolderOf(target);
@@ -124,10 +128,9 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, struct sta
 
 }  // namespace
 
-QString SystemReason(int error)
-{
-    return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(qt_error_string(error));
-}
+QString SystemReason(int error) { return SystemReason(qt_error_string(error)); }
+
+QString SystemReason(const QString& text) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(text); }
 
 QString PathFromNative(const QByteArray& name)
 {
@@ -175,10 +178,10 @@ QByteArray NativeFromPath(const QString& path)
 #endif
 }
 
-bool OpenForReading(QFile& file, const QString& path, int& error)
+bool OpenForReading(QFile& file, const QString& path, int& error, LinkPolicy links)
 {
 #ifdef Q_OS_UNIX
-    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (links == LinkPolicy::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
         error = errno;
         return false;
@@ -190,6 +193,10 @@ bool OpenForReading(QFile& file, const QString& path, int& error)
     }
     return true;
 #else
+    if (links == LinkPolicy::Refuse && QFileInfo(path).isSymLink()) {
+        error = ELOOP;
+        return false;
+    }
     file.setFileName(path);
     error = file.open(QIODevice::ReadOnly) ? 0 : EACCES;
     return error == 0;
@@ -256,11 +263,12 @@ bool IsSameFile(const QString& a, const QString& b)
 #endif
 }
 
-FileStatus StatFile(const QString& path)
+FileStatus StatFile(const QString& path, LinkPolicy links)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (stat(NativeFromPath(path).constData(), &st) != 0) {
+    const QByteArray native = NativeFromPath(path);
+    if ((links == LinkPolicy::Refuse ? lstat(native.constData(), &st) : stat(native.constData(), &st)) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {FileKind::Missing, 0};
@@ -270,6 +278,8 @@ FileStatus StatFile(const QString& path)
     return {kind, kind == FileKind::Regular ? static_cast<qint64>(st.st_size) : 0};
 #else
     const QFileInfo info(path);
+    if (links == LinkPolicy::Refuse && info.isSymLink())
+        return {FileKind::Link, 0};
     if (!info.exists())
         return {FileKind::Missing, 0};
     if (info.isDir())
@@ -286,6 +296,7 @@ QString NotRegularReason(const QString& path, FileKind kind)
     case FileKind::Device: what = QT_TRANSLATE_NOOP("FileMessages", "eine Gerätedatei"); break;
     case FileKind::Fifo: what = QT_TRANSLATE_NOOP("FileMessages", "eine benannte Pipe (FIFO)"); break;
     case FileKind::Socket: what = QT_TRANSLATE_NOOP("FileMessages", "ein Socket"); break;
+    case FileKind::Link: what = QT_TRANSLATE_NOOP("FileMessages", "eine symbolische Verknüpfung"); break;
     case FileKind::Missing:
     case FileKind::Regular:
     case FileKind::Inaccessible: return QString();
@@ -301,28 +312,29 @@ QString UnconfirmedSaveText(const QString& path, const QString& reason)
         + QLatin1Char(' ') + reason;
 }
 
-FileResult CheckReplaceable(const QString& path)
+FileResult CheckReplaceable(const QString& path, LinkPolicy links)
 {
 #ifdef Q_OS_UNIX
     struct stat existing {};
     bool exists = false;
-    return CheckTarget(path, ResolvedTarget(NativeFromPath(path)), existing, exists);
+    return CheckTarget(path, ResolvedTarget(NativeFromPath(path), links), links, existing, exists);
 #else
-    const FileStatus status = StatFile(path);
+    const FileStatus status = StatFile(path, links);
     if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
         return {false, NotRegularReason(path, status.kind)};
     return {};
 #endif
 }
 
-FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
+FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy links, FileAccess access)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray target = ResolvedTarget(NativeFromPath(path));
+    const QByteArray target = ResolvedTarget(NativeFromPath(path), links);
     struct stat existing {};
     bool exists = false;
-    if (FileResult check = CheckTarget(path, target, existing, exists); !check.ok)
+    if (FileResult check = CheckTarget(path, target, links, existing, exists); !check.ok)
         return check;
+    const bool isPrivate = access == FileAccess::Private;
 
     // A hidden name beside the target, so that the rename stays on one file
     // system; short enough for any name the target may have.
@@ -333,8 +345,8 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = folder + "/." + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         // A file being replaced keeps its own mode below; until then the
-        // copy is private. A new one gets the umask's mode.
-        fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists ? 0600 : 0666);
+        // copy is private. A new one gets the umask's mode, or stays private.
+        fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists || isPrivate ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -366,7 +378,7 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
             fchown(fd, existing.st_uid, existing.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
             // Not permitted: the file becomes the user's, as any new file would.
         }
-        if (fchmod(fd, existing.st_mode & 07777) != 0)
+        if (fchmod(fd, existing.st_mode & (isPrivate ? 0700 : 07777)) != 0)
             return fail(errno);
     }
     if (fdatasync(fd) != 0)
@@ -390,13 +402,66 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     return {};
 #else
-    const FileStatus status = StatFile(path);
+    (void)access;
+    const FileStatus status = StatFile(path, links);
     if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
         return {false, NotRegularReason(path, status.kind)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {false, file.errorString()};
     return {};
+#endif
+}
+
+FileResult MakeFolder(const QString& folder, FileAccess access)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = NativeFromPath(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+    // Each missing folder from the top down, so that none is ever more open than asked.
+    for (qsizetype end = native.indexOf('/', 1); ; end = native.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? native : native.left(end);
+        if (mkdir(part.constData(), access == FileAccess::Private ? 0700 : 0777) != 0 && errno != EEXIST)
+            return {false, SystemReason(errno)};
+        if (end < 0)
+            break;
+    }
+    struct stat made {};
+    if (stat(native.constData(), &made) != 0)
+        return {false, SystemReason(errno)};
+    if (!S_ISDIR(made.st_mode))
+        return {false, SystemReason(ENOTDIR)};
+    return {};
+#else
+    (void)access;
+    if (!QDir().mkpath(folder))
+        return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folder)};
+    return {};
+#endif
+}
+
+void RewritePrivately(const QString& path, const std::function<void()>& rewrite)
+{
+#ifdef Q_OS_UNIX
+    // Private before the rewrite, so that the copy that replaces the file is
+    // never readable by others, not even for a moment.
+    const QByteArray native = NativeFromPath(path);
+    MakeFolder(PathFromNative(FolderOf(native)), FileAccess::Private);
+    const int fd = open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        close(fd);
+    struct stat existing {};
+    const bool regular = stat(native.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const mode_t mode = existing.st_mode & 0700;
+    if (regular && (existing.st_mode & 07777) != mode)
+        chmod(native.constData(), mode);
+    rewrite();
+    // A rewrite may hand the owner back rights the user took away.
+    struct stat rewritten {};
+    if (regular && stat(native.constData(), &rewritten) == 0 && S_ISREG(rewritten.st_mode) && (rewritten.st_mode & 07777) != mode)
+        chmod(native.constData(), mode);
+#else
+    (void)path;
+    rewrite();
 #endif
 }
 
@@ -417,7 +482,7 @@ bool CAppendFile::IsOpen() const
 #endif
 }
 
-FileResult CAppendFile::Open(const QString& path)
+FileResult CAppendFile::Open(const QString& path, FileAccess access)
 {
     const FileStatus status = StatFile(path);
     if (status.kind != FileKind::Missing && status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
@@ -425,7 +490,8 @@ FileResult CAppendFile::Open(const QString& path)
 #ifdef Q_OS_UNIX
     // Not blocking: a FIFO swapped in after the look above fails instead of waiting for a reader.
     const QByteArray native = NativeFromPath(path);
-    const int fd = open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                        access == FileAccess::Private ? 0600 : 0666);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -446,6 +512,7 @@ FileResult CAppendFile::Open(const QString& path)
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
 #else
+    (void)access;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
         return {false, m_file.errorString()};

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // The outcome of a file operation.
 struct FileResult {
     bool ok = true;
@@ -19,9 +21,21 @@ struct FileResult {
 QString PathFromNative(const QByteArray& name);
 QByteArray NativeFromPath(const QString& path);
 
+// How a file is reached through a symbolic link at its name. A file the user
+// named may be a link, which keeps pointing where it did; a file the program
+// names inside a folder it was given (a backup, its index, a dry run's
+// output) never is: a link there could carry a write out of the folder, so
+// it is refused.
+enum class LinkPolicy { Follow, Refuse };
+
+// Who may read a file the program makes: as the umask says, or the user
+// alone (0600, in folders of 0700), for files that hold the unit's PIN.
+enum class FileAccess { Shared, Private };
+
 // Opens path for reading under its native name (QFile alone would re-encode a
-// name that is not UTF-8 and miss the file). On failure error holds errno.
-bool OpenForReading(QFile& file, const QString& path, int& error);
+// name that is not UTF-8 and miss the file). On failure error holds errno;
+// ELOOP for a link that is refused.
+bool OpenForReading(QFile& file, const QString& path, int& error, LinkPolicy links = LinkPolicy::Follow);
 // The whole of a regular file under its native name. Anything else is refused
 // without waiting for a FIFO's writer; the message is the reason alone.
 FileResult ReadFileBytes(const QString& path, QByteArray& bytes);
@@ -30,8 +44,11 @@ bool IsSameFile(const QString& a, const QString& b);
 
 // "Systemmeldung: TEXT." for an errno value.
 QString SystemReason(int error);
+// The same for the system's text itself, as a QFile's errorString() has it.
+QString SystemReason(const QString& text);
 
-enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inaccessible };
+// Link only where links are not followed.
+enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inaccessible, Link };
 
 struct FileStatus {
     FileKind kind = FileKind::Missing;
@@ -39,8 +56,9 @@ struct FileStatus {
     int error = 0;  // why it is Inaccessible (errno; ENAMETOOLONG: the name is too long for the file system)
 };
 
-// What the path names, symbolic links followed.
-FileStatus StatFile(const QString& path);
+// What the path names: with LinkPolicy::Refuse a symbolic link is itself a
+// Link, else the file it points to.
+FileStatus StatFile(const QString& path, LinkPolicy links = LinkPolicy::Follow);
 
 // Why a file of this kind cannot hold a configuration or a report; empty for
 // a regular or missing file.
@@ -49,7 +67,7 @@ QString NotRegularReason(const QString& path, FileKind kind);
 // Whether ReplaceFile could write path now: the folder exists and may be
 // written, and the target is missing or a regular file that may be written.
 // The message is the reason alone, without a headline.
-FileResult CheckReplaceable(const QString& path);
+FileResult CheckReplaceable(const QString& path, LinkPolicy links = LinkPolicy::Follow);
 
 // Replaces the file's content with bytes, all or nothing: the data goes to a
 // new file in the same folder, which is synced and then renamed over the
@@ -58,7 +76,23 @@ FileResult CheckReplaceable(const QString& path);
 // hard links keep the old content. On failure the old file is untouched, no
 // temporary file is left behind, and the message is the reason alone; except
 // when only the folder's sync after the rename failed: then replaced is set.
-FileResult ReplaceFile(const QString& path, const QByteArray& bytes);
+// With LinkPolicy::Refuse a link at path is refused instead; with
+// FileAccess::Private a new file is the user's alone, and an existing one
+// loses what it allowed others.
+FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy links = LinkPolicy::Follow,
+                       FileAccess access = FileAccess::Shared);
+
+// Makes folder and the folders above it that are missing; with
+// FileAccess::Private the new ones are the user's alone. Existing folders
+// keep their modes. The message is the reason alone.
+FileResult MakeFolder(const QString& folder, FileAccess access);
+
+// Runs rewrite, which replaces the file at path by other means (QSettings
+// does), so that the file is the user's alone: a missing one is made empty
+// first, with its missing folders, as FileAccess::Private says; an existing
+// one loses what it allowed others, and a stricter mode the user gave it
+// stays after the rewrite. Where files have no such modes, only rewrite runs.
+void RewritePrivately(const QString& path, const std::function<void()>& rewrite);
 
 // What to tell when ReplaceFile's result has replaced set: the file holds the
 // new content, but it is not known to be on the disk; then the reason.
@@ -75,8 +109,9 @@ public:
     CAppendFile(const CAppendFile&) = delete;
     CAppendFile& operator=(const CAppendFile&) = delete;
 
-    // The message is the reason alone, without a headline.
-    FileResult Open(const QString& path);
+    // The message is the reason alone, without a headline. A file made with
+    // FileAccess::Private is the user's alone; an existing one keeps its mode.
+    FileResult Open(const QString& path, FileAccess access = FileAccess::Shared);
     bool IsOpen() const;
     // Writes all of bytes, or keeps the reason it could not.
     void Append(const QByteArray& bytes);

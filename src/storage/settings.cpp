@@ -3,12 +3,18 @@
 #include <QSettings>
 
 #include "configimage.h"
+#include "safefile.h"
 
 QSettings SettingsStore()
 {
     // Native format: the registry on Windows, an .conf file under the XDG
     // directories elsewhere. The user's values hide the system-wide ones.
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, SETTINGS_ORGANIZATION, SETTINGS_APPLICATION);
+}
+
+void SaveSettings(QSettings& store)
+{
+    RewritePrivately(store.fileName(), [&] { store.sync(); });
 }
 
 void ReadSetting(const char* name, std::int32_t& value)
@@ -26,7 +32,7 @@ void WriteSetting(const char* name, std::int32_t value)
 {
     QSettings store = SettingsStore();
     store.setValue(QString::fromLatin1(name), value);
-    store.sync();
+    SaveSettings(store);
 }
 
 std::optional<QString> ReadTextSetting(const char* name)
@@ -41,14 +47,14 @@ void WriteTextSetting(const char* name, const QString& value)
 {
     QSettings store = SettingsStore();
     store.setValue(QString::fromLatin1(name), value);
-    store.sync();
+    SaveSettings(store);
 }
 
 void RemoveSetting(const char* name)
 {
     QSettings store = SettingsStore();
     store.remove(QString::fromLatin1(name));
-    store.sync();
+    SaveSettings(store);
 }
 
 bool ApplyInstallationDefaultPin()

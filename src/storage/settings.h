@@ -13,6 +13,10 @@ inline constexpr const char* SETTINGS_APPLICATION = "TOLVARIN";
 
 // The per-user store that every setting of the program lives in.
 QSettings SettingsStore();
+// Writes what was changed in store. The user's file may hold the PIN
+// (DEFAULTPIN): it is the user's alone, in a folder of the user's own, and
+// keeps a stricter mode the user gave it.
+void SaveSettings(QSettings& store);
 
 // Whole-number settings with their defaults when missing.
 inline constexpr const char* COMPORT = "COMPORT";

@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -339,4 +340,60 @@ TEST_F(CliFilesTest, ATraceThatCannotBeWrittenStopsTheTransferBeforeThePortOpens
     EXPECT_EQ(r.err, full + QStringLiteral(": Das Protokoll kann nicht geschrieben werden. Systemmeldung: File too large.\n"));
     EXPECT_EQ(ReadWholeFile(full), QByteArray(4096, '-'));
     EXPECT_FALSE(QFileInfo::exists(output));
+}
+
+// A dry run writes into a folder it is given: a link there, dangling or not,
+// is refused before any file is saved, and what it points to stays.
+TEST_F(CliFilesTest, DryRunNeverWritesThroughALink)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString table = dir.filePath(QStringLiteral("t.csv"));
+    WriteWholeFile(table, "Gerät;29\nA;Tor A\nB;Tor B\n");
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    WriteWholeFile(victim, "victim");
+    const QString link = out + QStringLiteral("/A.tvc");
+    const struct {
+        const char* target;
+        bool force;
+    } cases[] = {{"../victim.txt", true}, {"../victim.txt", false}, {"../fehlt.tvc", false}, {"../fehlt.tvc", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + (c.force ? " --force" : ""));
+        QFile::remove(link);
+        QFile::remove(out + QStringLiteral("/B.tvc"));
+        WriteWholeFile(victim, "victim");
+        ASSERT_EQ(symlink(c.target, link.toUtf8().constData()), 0);
+        QStringList args{QStringLiteral("series"), file, table, QStringLiteral("--dry-run"), out};
+        if (c.force)
+            args << QStringLiteral("--force");
+        const CliResult run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.toStdString(),
+                  QStringLiteral("%1: A.tvc ist keine gewöhnliche Datei, sondern eine symbolische Verknüpfung.\n").arg(link).toStdString());
+        EXPECT_EQ(ReadWholeFile(victim), "victim");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("fehlt.tvc"))));
+        EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{QStringLiteral("A.tvc")});
+    }
+}
+
+// A trace holds every byte of the configuration: a new one is the user's
+// alone; one the user made before keeps the mode it has.
+TEST_F(CliFilesTest, ANewTraceIsTheUsersAlone)
+{
+    const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+    const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+    WriteWholeFile(mine, "");
+    ASSERT_EQ(chmod(mine.toUtf8().constData(), 0640), 0);
+    for (const QString& path : {trace, mine}) {
+        const CliResult run = RunCliWith({QStringLiteral("read"), dir.filePath(QStringLiteral("aus.tvc")), QStringLiteral("--port"), MissingDevice(),
+                                          QStringLiteral("--trace"), path},
+                                         [] { umask(022); });
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(trace.toUtf8().constData(), &st), 0) << "the trace is started before the port is tried";
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(stat(mine.toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

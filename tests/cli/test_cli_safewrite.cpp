@@ -2,10 +2,14 @@
 // fails before anything is sent, and the usage.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "clirunner.h"
+#include "faultinjection.h"
 #include "missingdevice.h"
 
 namespace {
@@ -33,6 +37,46 @@ TEST_F(CliSafeWriteTest, UnusableBackupFolderFailsBeforeThePortIsTried)
         EXPECT_FALSE(run.err.contains(Missing)) << "the port is not even opened";
     }
     EXPECT_EQ(ReadWholeFile(file), original);
+}
+
+// An index of the backup folder that cannot be read is a clear failure before
+// the port is tried, and the index stays as it was: a read error used to loop
+// for ever, and an index that could not be opened was replaced by one that
+// listed only the new backup.
+TEST_F(CliSafeWriteTest, UnreadableBackupIndexFailsBeforeThePortIsTried)
+{
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    const QString folder = dir.filePath(QStringLiteral("F"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString index = folder + QStringLiteral("/.tolvarin-backups");
+    const QByteArray listed = QByteArray(64, 'a') + "\t2026-12-16_09-41-07_Haus 7.tvc\n";
+    WriteWholeFile(index, listed);
+    const QStringList args{QStringLiteral("write"), file, QStringLiteral("--backup=") + folder, QStringLiteral("--port"), Missing};
+    const struct {
+        const char* fault;
+        std::function<CliResult()> run;
+        const char* reason;
+    } cases[] = {
+        {"EACCES", [&] { return RunWithFaultOnPath(index, CliProgramPath(), QStringLiteral("openat:error=EACCES"), args); },
+         "Zugriff auf .tolvarin-backups wurde verweigert."},
+        {"EIO", [&] { return RunFailingAfterOpen(CliProgramPath(), QStringLiteral("read"), QStringLiteral("EIO"), QStringLiteral("/.tolvarin-backups"), args); },
+         "Systemmeldung: Input/output error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const CliResult run = c.run();
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät "
+                                                      "geschrieben.")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Der Index der Sicherungen %1 kann nicht gelesen werden. ").arg(index)
+                                     + QString::fromUtf8(c.reason)))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(Missing)) << "the port is not even opened";
+        EXPECT_EQ(ReadWholeFile(index), listed);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral(".tolvarin-backups")});
+    }
 }
 
 TEST_F(CliSafeWriteTest, SwitchesAndUsage)

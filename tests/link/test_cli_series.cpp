@@ -480,7 +480,7 @@ TEST_F(SeriesTest, ALogThatCannotBeReadStopsTheRun)
         QStringList args{QStringLiteral("series"), base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")};
         if (resume)
             args << QStringLiteral("--resume");
-        const CliResult result = RunWithFault(CliProgramPath(), QStringLiteral("read:error=EIO"), args, {}, log);
+        const CliResult result = RunWithFaultOnPath(log, CliProgramPath(), QStringLiteral("read:error=EIO"), args);
         EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(S("Das Protokoll %1 kann nicht gelesen werden: Systemmeldung: Input/output error.\n").arg(log)))
             << result.err.toStdString();

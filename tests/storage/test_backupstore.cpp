@@ -7,10 +7,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "backupstore.h"
+#include "safefile.h"
 #include "faultinjection.h"
 
 #include "testfiles.h"
@@ -178,21 +183,30 @@ TEST_F(BackupFolderTest, TheBackupBeingWrittenBackStaysAndTheNextOldestGoes)
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The inner run of a test that starts itself again under strace: with
+// variable set, a backup into the folder it names must fail, and the reason
+// goes to stdout for the outer run. True in the inner run.
+bool FailedBackupInInnerRun(const char* variable)
+{
+    const QString inner = qEnvironmentVariable(variable);
+    if (inner.isEmpty())
+        return false;
+    QString path;
+    const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(path.isEmpty());
+    std::fputs(saved.message.toUtf8().constData(), stdout);
+    return true;
+}
+
 // A backup whose folder could not be synced after the rename may not be on
 // the disk: it is removed and the save fails. Run twice: the outer run starts
 // this test again under strace, which fails every fsync, and the inner run
 // (TOLVARIN_BACKUP_FOLDER set) takes the backup.
 TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
 {
-    const QString inner = qEnvironmentVariable("TOLVARIN_BACKUP_FOLDER");
-    if (!inner.isEmpty()) {
-        QString path;
-        const FileResult saved = SaveBackup(inner, *Station("Haus 7"), path);
-        EXPECT_FALSE(saved.ok);
-        EXPECT_TRUE(path.isEmpty());
-        std::fputs(saved.message.toUtf8().constData(), stdout);
+    if (FailedBackupInInnerRun("TOLVARIN_BACKUP_FOLDER"))
         return;
-    }
     if (!StraceCanInject())
         GTEST_SKIP() << "strace cannot inject faults here";
     QTemporaryDir dir;
@@ -205,6 +219,157 @@ TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
         << run.out.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
         << QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return lstat(NativeFromPath(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// An index the program cannot read or must not write fails before anything
+// is saved: a link would carry the write out of the folder, and a new index
+// holding only the new backup would forget every earlier one.
+TEST(BackupStore, AnIndexThatIsNoPlainFileFailsAndNothingIsLostOrWritten)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("F"));
+    const QString index = folder + QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX);
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"link", [&] { ASSERT_EQ(symlink("../victim.txt", NativeFromPath(index).constData()), 0); },
+         "keine gewöhnliche Datei, sondern eine symbolische Verknüpfung"},
+        {"dangling link", [&] { ASSERT_EQ(symlink("../fehlt.txt", NativeFromPath(index).constData()), 0); },
+         "keine gewöhnliche Datei, sondern eine symbolische Verknüpfung"},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(index)); }, "keine gewöhnliche Datei, sondern ein Ordner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QString first;
+        ASSERT_TRUE(SaveBackup(folder, *Station("Eins"), first).ok);
+        const QByteArray listed = ReadWholeFile(index);
+        ASSERT_TRUE(QFile::rename(index, dir.filePath(QStringLiteral("index"))));
+        WriteWholeFile(victim, "victim");
+        c.make();
+        const QStringList before = Entries(folder);
+
+        const QString expected = QStringLiteral("Der Index der Sicherungen %1 kann nicht gelesen werden.").arg(index);
+        const FileResult ready = CheckBackupFolder(folder);
+        EXPECT_FALSE(ready.ok);
+        EXPECT_TRUE(ready.message.startsWith(expected)) << ready.message.toStdString();
+        EXPECT_TRUE(ready.message.contains(QString::fromUtf8(c.reason))) << ready.message.toStdString();
+        QString path;
+        const FileResult saved = SaveBackup(folder, *Station("Zwei"), path);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.message.contains(expected)) << saved.message.toStdString();
+        EXPECT_TRUE(path.isEmpty());
+        EXPECT_EQ(ReadWholeFile(victim), "victim");
+        EXPECT_EQ(Entries(folder), before) << "no new backup, no lock left";
+
+        // Once the index is back, the first backup is still the program's.
+        QFile::remove(index);
+        QDir().rmdir(index);
+        ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("index")), index));
+        EXPECT_EQ(ReadWholeFile(index), listed);
+        EXPECT_EQ(ListBackups(folder), QStringList{first});
+    }
+}
+
+// A backup holds the unit's PIN: the user's alone, also in a folder the
+// program makes; a stricter mode the user gave the index stays.
+TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
+{
+    const QString folder = DefaultBackupFolder();
+    QDir(folder).removeRecursively();
+    const QString parent = QFileInfo(folder).path();
+    QDir().rmdir(parent);
+    const mode_t saved = umask(022);
+    ASSERT_TRUE(CheckBackupFolder(folder).ok);
+    QString path;
+    ASSERT_TRUE(SaveBackup(folder, *Station("Haus 7"), path).ok);
+    umask(saved);
+    const QString index = folder + QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(ModeOf(parent), 0700u) << "every folder the program makes";
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(index), 0600u);
+
+    // A folder and an index of looser modes: the index is made private, the user's folder stays.
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(NativeFromPath(dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("A"), path).ok);
+    const QString other = dir.filePath(QString::fromLatin1(BACKUP_INDEX));
+    ASSERT_EQ(chmod(NativeFromPath(other).constData(), 0644), 0);
+    ASSERT_TRUE(SaveBackup(dir.path(), *Station("B"), path).ok);
+    EXPECT_EQ(ModeOf(other), 0600u);
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(dir.path()), 0755u);
+    if (geteuid() == 0) {  // only root can still write it
+        ASSERT_EQ(chmod(NativeFromPath(other).constData(), 0400), 0);
+        ASSERT_TRUE(SaveBackup(dir.path(), *Station("C"), path).ok);
+        EXPECT_EQ(ModeOf(other), 0400u);
+        EXPECT_EQ(ListBackups(dir.path()).size(), 3);
+    }
+}
+
+// The index fails the save with its reason, and every backup in the folder
+// stays listed: a read error used to be retried for ever, and a backup the
+// index could not list was kept unlisted, never to be pruned. Run twice, as
+// above: the inner run (TOLVARIN_INDEX_FOLDER set) takes the backup.
+TEST(BackupStore, AnIndexFaultFailsTheSaveAndForgetsNoBackup)
+{
+    if (FailedBackupInInnerRun("TOLVARIN_INDEX_FOLDER"))
+        return;
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList args{QStringLiteral("--gtest_filter=BackupStore.AnIndexFaultFailsTheSaveAndForgetsNoBackup")};
+    const struct {
+        const char* fault;
+        std::function<CliResult(const QProcessEnvironment&)> run;
+        const char* message;
+    } cases[] = {
+        // Every read from the index's opening on fails.
+        {"read", [&](const QProcessEnvironment& environment) {
+             return RunFailingAfterOpen(program, QStringLiteral("read"), QStringLiteral("EIO"), QLatin1Char('/') + QString::fromLatin1(BACKUP_INDEX),
+                                        args, environment);
+         },
+         "Der Index der Sicherungen %1 kann nicht gelesen werden. Systemmeldung: Input/output error."},
+        // The first rename puts the backup in place, the second the index.
+        {"rename", [&](const QProcessEnvironment& environment) {
+             return RunWithFault(program, QStringLiteral("rename,renameat,renameat2:error=EIO:when=2"), args, environment);
+         },
+         "Die Sicherung kann nicht in den Index der Sicherungen %1 eingetragen werden. Systemmeldung: Input/output error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QTemporaryDir dir;
+        QString first;
+        ASSERT_TRUE(SaveBackup(dir.path(), *Station("Eins"), first).ok);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("TOLVARIN_INDEX_FOLDER"), dir.path());
+        const CliResult run = c.run(environment);
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.message).arg(dir.filePath(QString::fromLatin1(BACKUP_INDEX))))) << run.out.toStdString();
+        QStringList inFolder;
+        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.tvc")}, QDir::Files))
+            inFolder << dir.filePath(name);
+        QStringList listed = ListBackups(dir.path());
+        listed.sort();
+        EXPECT_EQ(listed, inFolder);
+        EXPECT_TRUE(listed.contains(first));
+    }
 }
 
 TEST(BackupStore, FolderMustBeThereAndWritable)

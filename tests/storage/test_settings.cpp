@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "configimage.h"
 #include "settings.h"
 
@@ -71,4 +74,32 @@ TEST_F(SettingsTest, InstallationPinIsTakenOnlyWhenItIsFiveDigits)
         image.GetValueText(PinParamId, pin);
         EXPECT_EQ(pin, c.valid ? std::string(c.stored) : std::string()) << c.stored;
     }
+}
+
+// The user's settings file may hold the installation's PIN: it is the
+// user's alone, in a folder of the user's own, however often it is written;
+// a stricter mode the user chose stays.
+TEST_F(SettingsTest, TheUsersFileIsTheUsersAlone)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic");
+    const QString file = folder + QStringLiteral("/TOLVARIN.conf");
+    QDir(folder).removeRecursively();
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        return stat(path.toUtf8().constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t saved = umask(022);
+    WriteTextSetting(DEFAULTPIN, QStringLiteral("48213"));
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(file), 0600u);
+    ASSERT_EQ(chmod(file.toUtf8().constData(), 0644), 0);
+    WriteSetting(COMPORT, 2);
+    EXPECT_EQ(mode(file), 0600u) << "an older file is made private when written";
+    if (geteuid() == 0) {  // only root can still write it
+        ASSERT_EQ(chmod(file.toUtf8().constData(), 0400), 0);
+        RemoveSetting(COMPORT);
+        EXPECT_EQ(mode(file), 0400u);
+    }
+    umask(saved);
+    EXPECT_EQ(ReadTextSetting(DEFAULTPIN), QStringLiteral("48213"));
 }
