@@ -44,14 +44,15 @@ struct MessageLog {
         MessageKind kind;
         QString text;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat format;  // how the box would show the text
     };
     std::vector<Entry> shown;
     std::vector<QMessageBox::StandardButton> answers;
 
     void Install()
     {
-        SetUserMessageHandler([this](MessageKind kind, const QString& text, QMessageBox::StandardButtons buttons) {
-            shown.push_back({kind, text, buttons});
+        SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
+            shown.push_back({kind, box.text(), box.standardButtons(), box.textFormat()});
             if (answers.empty())
                 return QMessageBox::Ok;
             const auto answer = answers.front();
