@@ -58,5 +58,9 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent)
 
 QString PlainToolTip(const QString& text)
 {
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+    if (!Qt::mightBeRichText(text))
+        return text;
+    // Escaped, in a paragraph that keeps its line breaks and spaces (no
+    // non-breaking ones, which would stop a long message from wrapping).
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

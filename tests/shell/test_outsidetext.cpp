@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "missingdevice.h"
 #include "progressdlg.h"
 #include "seriesdlg.h"
+#include "settings.h"
 #include "setupdlg.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
@@ -45,7 +47,13 @@ SHOWNTEXT Of(const QLabel* label) { return {label->text(), label->textFormat()};
 bool ShowsAsWritten(const SHOWNTEXT& shown, const QString& input)
 {
     const bool markup = shown.format == Qt::RichText || (shown.format == Qt::AutoText && Qt::mightBeRichText(shown.text));
-    return markup ? shown.text.contains(input.toHtmlEscaped()) && !shown.text.contains(input) : shown.text.contains(input);
+    if (!markup)
+        return shown.text.contains(input);
+    if (shown.text.contains(input))
+        return false;  // the input's own markup, which is never laid out here
+    QTextDocument document;
+    document.setHtml(shown.text);
+    return document.toPlainText().contains(input);
 }
 
 class OutsideTextTest : public ShellTest {
@@ -162,6 +170,29 @@ TEST_F(OutsideTextTest, EveryMessageBoxAndLabelShowsItAsWritten)
              std::vector<SHOWNTEXT> shown{Of(dialog->StepLine())};
              dialog->CancelButton()->click();
              EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->IsRunning(); }, 60000));
+             return shown;
+         }},
+        {"series row's message in its tooltip", MARKUP,
+         [this] {
+             CSimulatedUnit unit(base.data);
+             const QString folder = MarkupPath(QStringLiteral("sicherungen"));
+             EXPECT_TRUE(QDir().mkpath(folder));
+             WriteTextSetting(BACKUPFOLDER, folder);
+             const QString port = FilePath(QStringLiteral("tolvarin-markup-tooltip"));
+             auto dialog = NewSeriesDlg(port);
+             EXPECT_TRUE(dialog->LoadTable(WriteFile(QStringLiteral("sicherung.csv"), "29\nA\n")));
+             EXPECT_TRUE(dialog->StartRun(false));
+             QTableWidgetItem* state = dialog->Grid()->item(0, CSeriesDlg::StateColumn);
+             const QString waiting = CSeriesDlg::StateText(SeriesRowState::Waiting);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return state->text() == waiting; }, 60000));
+             // The folder becomes a file after the run checked it: the row's backup fails, naming it.
+             EXPECT_TRUE(QDir(folder).removeRecursively());
+             WriteFile(MARKUP + QStringLiteral("/sicherungen"), "x");
+             EXPECT_TRUE(QFile::link(unit.Path(), port));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->IsRunning(); }, 120000));
+             EXPECT_EQ(state->text(), CSeriesDlg::StateText(SeriesRowState::Failed));
+             std::vector<SHOWNTEXT> shown = Boxes();
+             shown.push_back({state->toolTip(), Qt::AutoText});  // a tooltip is markup where Qt takes it for some
              return shown;
          }},
         {"series log that cannot be written", MARKUP,
