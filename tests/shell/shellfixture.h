@@ -17,7 +17,9 @@
 #include "filedialogs.h"
 #include "configurationpages.h"
 #include "dataexchange.h"
+#include "mainframe.h"
 #include "subpropertysheet.h"
+#include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
 
@@ -171,4 +173,26 @@ private:
     {
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+};
+
+// The main window on a new document, the test page among its tabs.
+class FrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        page = CTestPage::last;
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ShellTest::TearDown();
+    }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CTestPage* page = nullptr;
 };

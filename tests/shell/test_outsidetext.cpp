@@ -56,20 +56,12 @@ bool ShowsAsWritten(const SHOWNTEXT& shown, const QString& input)
     return document.toPlainText().contains(input);
 }
 
-class OutsideTextTest : public ShellTest {
+class OutsideTextTest : public FrameTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
+        FrameTest::SetUp();
         base.LoadDefaults();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
     }
     // A path in the test's folder whose folders spell MARKUP, then name.
     QString MarkupPath(const QString& name, bool createFolders = true) const
@@ -95,8 +87,6 @@ protected:
         return boxes;
     }
 
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
     CConfigImage base;
 };
 
@@ -130,7 +120,7 @@ TEST_F(OutsideTextTest, EveryMessageBoxAndLabelShowsItAsWritten)
          [this] {
              const QString path = WriteFile(NAME_MARKUP + QStringLiteral(".tvc"), DefaultImage());
              EXPECT_TRUE(frame->OpenDocumentFile(path));
-             CTestPage::last->edit->setText(QStringLiteral("7"));
+             page->edit->setText(QStringLiteral("7"));
              log.answers = {QMessageBox::Cancel};
              EXPECT_FALSE(frame->OnFileNew());
              return Boxes();
