@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "tolvarinversion.h"
+#include "usermessage.h"
 #include "versionrecord.h"
 
 QIcon ProgramIcon()
@@ -24,10 +25,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel;
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
     auto* product = new QLabel(tr("Tolvarin, Version %1").arg(QLatin1String(TOLVARIN_SHORT_VERSION)));
-    auto* version = new QLabel(GetVersionText());
-    version->setTextFormat(Qt::PlainText);
-    auto* copyright = new QLabel(GetCopyrightText());
-    copyright->setTextFormat(Qt::PlainText);
+    auto* version = NewPlainLabel(GetVersionText());
+    auto* copyright = NewPlainLabel(GetCopyrightText());
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

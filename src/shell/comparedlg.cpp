@@ -10,6 +10,7 @@
 #include "imagediff.h"
 #include "modeltranslation.h"
 #include "safewrite.h"
+#include "usermessage.h"
 #include "windowfit.h"
 
 namespace {
@@ -23,7 +24,7 @@ QString ByteText(std::uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLa
 CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, bool otherIsUnit,
                          QWidget* parent)
     : QDialog(parent), m_table(new QTableWidget(this)), m_empty(new QLabel(tr(COMPARE_EQUAL_TEXT), this)),
-      m_stamps(new QLabel(otherIsUnit ? UnitStampsText(other) : QString(), this))
+      m_stamps(NewPlainLabel(otherIsUnit ? UnitStampsText(other) : QString(), this))
 {
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(tr("Vergleich mit %1").arg(otherName));

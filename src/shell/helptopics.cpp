@@ -1,9 +1,11 @@
 #include "helptopics.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QUrl>
 #include <QWidget>
 
 #include "aboutdlg.h"
@@ -18,6 +20,7 @@
 #include "propertypagesystem.h"
 #include "propertypagetaster.h"
 #include "propertypagevideo.h"
+#include "safefile.h"
 #include "searchbar.h"
 #include "seriesdlg.h"
 #include "setupdlg.h"
@@ -88,4 +91,32 @@ QString FindManualFolder(UiLanguage language, const QString& programDir)
         if (QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).isFile())
             return folder;
     return {};
+}
+
+QString ManualFilePath(const QString& folder, const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+    const QString root = QFileInfo(QDir(folder).filePath(QStringLiteral(".."))).canonicalFilePath();
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (root.isEmpty() || path.isEmpty() || !path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+        return {};
+    const FileStatus status = StatFile(path);
+    if (status.kind != FileKind::Regular || status.size > MANUAL_FILE_MAX_BYTES)
+        return {};
+    return path;
+}
+
+std::optional<QByteArray> ReadManualFile(const QString& folder, const QUrl& url)
+{
+    const QString path = ManualFilePath(folder, url);
+    QFile file;
+    int error = 0;
+    if (path.isEmpty() || !OpenForReading(file, path, error))
+        return std::nullopt;
+    // Bounded even should the file have grown or been replaced since.
+    QByteArray bytes = file.read(MANUAL_FILE_MAX_BYTES + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MANUAL_FILE_MAX_BYTES)
+        return std::nullopt;
+    return bytes;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "language.h"
 
+class QUrl;
 class QWidget;
 struct QMetaObject;
 
@@ -36,3 +39,16 @@ QString HelpChapterOf(const QString& anchor);
 QStringList ManualFolders(UiLanguage language, const QString& programDir);
 // The first of those that holds the manual's contents page; empty when none does.
 QString FindManualFolder(UiLanguage language, const QString& programDir);
+
+// The largest page, picture or style sheet the help window reads: the
+// manual's own are a small part of it.
+inline constexpr qint64 MANUAL_FILE_MAX_BYTES = 4 * 1024 * 1024;
+
+// The file url names when the help window, showing the manual in folder, may
+// read it: a regular file, after every link, inside the manual (folder's
+// parent, which holds each language and the style sheet), of at most
+// MANUAL_FILE_MAX_BYTES. Empty for anything else: a page that links outside
+// or names a device reads nothing.
+QString ManualFilePath(const QString& folder, const QUrl& url);
+// That file's content; nothing where ManualFilePath refuses or the read fails.
+std::optional<QByteArray> ReadManualFile(const QString& folder, const QUrl& url);

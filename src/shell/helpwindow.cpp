@@ -15,6 +15,36 @@
 #include "usermessage.h"
 #include "windowfit.h"
 
+namespace {
+
+// Reads nothing but the manual's own files, so that a page can neither show
+// what lies elsewhere nor read a device or a huge file until memory runs out.
+class CManualBrowser final : public QTextBrowser {
+public:
+    CManualBrowser(const QString& folder, QWidget* parent) : QTextBrowser(parent), m_folder(folder) {}
+
+    QVariant loadResource(int, const QUrl& name) override
+    {
+        // Empty rather than nothing: for nothing, the document reads the file itself.
+        return ReadManualFile(m_folder, Resolved(name)).value_or(QByteArray());
+    }
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        // A link elsewhere leaves the page shown as it is.
+        if (!ManualFilePath(m_folder, Resolved(name)).isEmpty())
+            QTextBrowser::doSetSource(name, type);
+    }
+
+private:
+    QUrl Resolved(const QUrl& name) const { return name.isRelative() ? source().resolved(name) : name; }
+
+    QString m_folder;
+};
+
+}  // namespace
+
 CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_folder(folder)
 {
@@ -37,7 +67,7 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new CManualBrowser(folder, this);
     // Links into the web go to the desktop's browser; the manual's own stay here.
     m_browser->setOpenExternalLinks(true);
     layout->addWidget(m_browser);

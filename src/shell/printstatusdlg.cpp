@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "aboutdlg.h"
+#include "usermessage.h"
 #include "versionrecord.h"
 
 namespace {
@@ -120,17 +121,14 @@ CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     makerFont.setPointSizeF(makerFont.pointSizeF() * 1.8);
     makerFont.setBold(true);
     maker->setFont(makerFont);
-    auto* services = new QLabel(tr("- Beratung\n  - Projektierung\n    - Realisierung"));
-    services->setTextFormat(Qt::PlainText);
+    auto* services = NewPlainLabel(tr("- Beratung\n  - Projektierung\n    - Realisierung"));
     bannerLayout->addWidget(maker, 1);
     bannerLayout->addWidget(services);
 
     auto* programIcon = new QLabel;
     programIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-    m_software = new QLabel(QStringLiteral("SOFTWARESTATIC"));
-    m_software->setTextFormat(Qt::PlainText);
-    m_copyright = new QLabel(QStringLiteral("COPYRIGHTSTATIC"));
-    m_copyright->setTextFormat(Qt::PlainText);
+    m_software = NewPlainLabel(QStringLiteral("SOFTWARESTATIC"));
+    m_copyright = NewPlainLabel(QStringLiteral("COPYRIGHTSTATIC"));
     auto* preparing = new QLabel(tr("Das Dokument wird für die Ausgabe vorbereitet."));
 
     m_icon = new QLabel;

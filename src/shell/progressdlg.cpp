@@ -6,12 +6,14 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "usermessage.h"
+
 CProgressDlg::CProgressDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("CProgressDlg"));
     setModal(true);
-    m_status = new QLabel(QStringLiteral("Static"), this);
+    m_status = NewPlainLabel(QStringLiteral("Static"), this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_bar = new QProgressBar(this);
     m_bar->setTextVisible(false);

@@ -89,7 +89,7 @@ public:
     {
         Post([d = &m_dialog, row, message = entry.message] {
             if (QTableWidgetItem* item = d->m_grid->item(static_cast<int>(row), StateColumn))
-                item->setToolTip(message);
+                item->setToolTip(PlainToolTip(message));
         });
     }
     void Warning(const QString& text) override
@@ -145,7 +145,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
 
     auto* tableRow = new QHBoxLayout;
     tableRow->addWidget(new QLabel(tr("Tabelle:"), this));
-    m_tablePath = new QLabel(tr("(keine)"), this);
+    m_tablePath = NewPlainLabel(tr("(keine)"), this);
     m_tablePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tableRow->addWidget(m_tablePath, 1);
     m_chooseButton = new QPushButton(tr("&Tabelle wählen…"), this);
@@ -153,7 +153,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     tableRow->addWidget(m_chooseButton);
     connect(m_chooseButton, &QPushButton::clicked, this, &CSeriesDlg::OnChooseTable);
 
-    m_tableMessage = new QLabel(this);
+    m_tableMessage = NewPlainLabel(QString(), this);
     m_tableMessage->setObjectName(QStringLiteral("TableMessage"));
     m_tableMessage->setWordWrap(true);
     m_tableMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -191,10 +191,10 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     grid->addWidget(logLabel, 4, 0);
     grid->addWidget(m_logEdit, 4, 1);
 
-    m_step = new QLabel(this);
+    m_step = NewPlainLabel(QString(), this);
     m_step->setObjectName(QStringLiteral("StepLine"));
     m_step->setWordWrap(true);
-    m_status = new QLabel(this);
+    m_status = NewPlainLabel(QString(), this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_bar = new QProgressBar(this);
     m_bar->setTextVisible(false);
@@ -426,7 +426,7 @@ void CSeriesDlg::ShowRowState(std::size_t row, SeriesRowState state, const QStri
     if (!item)
         return;
     item->setText(StateText(state));
-    item->setToolTip(message);
+    item->setToolTip(PlainToolTip(message));
     if (state == SeriesRowState::Waiting) {
         m_status->clear();
         m_bar->setRange(0, 1);

@@ -43,6 +43,7 @@ public:
     static constexpr int LabelColumn = 1;
 
     QTableWidget* Grid() const { return m_grid; }
+    QLabel* TablePath() const { return m_tablePath; }
     QLabel* TableMessage() const { return m_tableMessage; }
     QLineEdit* LogEdit() const { return m_logEdit; }
     QLineEdit* KeepEdit() const { return m_keepEdit; }

@@ -106,7 +106,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     auto* portGroup = new QGroupBox(tr("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
     auto* portLabel = new QLabel(tr("Serieller Anschluß:"));
-    m_device = new QLabel;
+    m_device = NewPlainLabel();
     m_device->setObjectName(QStringLiteral("PortDevice"));
     auto* combo = new CPortCombo;
     m_port = combo;
@@ -124,7 +124,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_search = new QPushButton(tr("Gerät suchen"));
     // The search takes a while: Enter never starts it, not even from the port field.
     m_search->setAutoDefault(false);
-    m_searchStatus = new QLabel;
+    m_searchStatus = NewPlainLabel();
     m_searchStatus->setObjectName(QStringLiteral("SearchStatus"));
     m_searchStatus->setWordWrap(true);
     portGrid->addWidget(portLabel, 0, 0);

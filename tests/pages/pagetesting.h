@@ -28,8 +28,8 @@ struct MessageRecorder {
 
     MessageRecorder()
     {
-        SetUserMessageHandler([this](MessageKind kind, const QString& text, QMessageBox::StandardButtons buttons) {
-            shown.push_back({kind, text, buttons});
+        SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
+            shown.push_back({kind, box.text(), box.standardButtons()});
             return QMessageBox::Ok;
         });
     }

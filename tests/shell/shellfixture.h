@@ -17,7 +17,9 @@
 #include "filedialogs.h"
 #include "configurationpages.h"
 #include "dataexchange.h"
+#include "mainframe.h"
 #include "subpropertysheet.h"
+#include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
 
@@ -44,14 +46,15 @@ struct MessageLog {
         MessageKind kind;
         QString text;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat format;  // how the box would show the text
     };
     std::vector<Entry> shown;
     std::vector<QMessageBox::StandardButton> answers;
 
     void Install()
     {
-        SetUserMessageHandler([this](MessageKind kind, const QString& text, QMessageBox::StandardButtons buttons) {
-            shown.push_back({kind, text, buttons});
+        SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
+            shown.push_back({kind, box.text(), box.standardButtons(), box.textFormat()});
             if (answers.empty())
                 return QMessageBox::Ok;
             const auto answer = answers.front();
@@ -170,4 +173,26 @@ private:
     {
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+};
+
+// The main window on a new document, the test page among its tabs.
+class FrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
+        page = CTestPage::last;
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ShellTest::TearDown();
+    }
+
+    CTolvarinDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CTestPage* page = nullptr;
 };

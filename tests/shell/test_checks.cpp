@@ -28,20 +28,8 @@
 
 namespace {
 
-class WriteCheckTest : public ShellTest {
+class WriteCheckTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
-    }
     void UseUnit(const CSimulatedUnit& sim)
     {
         TRANSFEROPTIONS options;
@@ -49,9 +37,6 @@ protected:
         options.timing = SimulatedUnitTiming();
         frame->SetTransferOptions(options);
     }
-
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 const QString Question = QStringLiteral("Die Daten sehen nicht wie eine Tolvarin-Konfiguration aus. Trotzdem schreiben?");

@@ -17,26 +17,9 @@
 
 namespace {
 
-class DocumentTest : public ShellTest {
+class DocumentTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        pages = CTestPage::last;
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
-    }
-    void Edit(int value) { pages->edit->setText(QString::number(value)); }
-
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTestPage* pages = nullptr;
+    void Edit(int value) { page->edit->setText(QString::number(value)); }
 };
 
 }  // namespace
@@ -95,7 +78,7 @@ TEST_F(DocumentTest, OpeningFilesOfEveryLength)
     // The long file's first 1277 bytes went in and the pages show them.
     log.shown.clear();
     ASSERT_TRUE(frame->OpenDocumentFile(FilePath(QStringLiteral("lang.tvc"))));
-    EXPECT_EQ(pages->edit->text(), QStringLiteral("42"));
+    EXPECT_EQ(page->edit->text(), QStringLiteral("42"));
     saveAnswers = {FilePath(QStringLiteral("zurueck.tvc"))};
     ASSERT_TRUE(frame->OnFileSaveAs());
     EXPECT_EQ(ReadFile(FilePath(QStringLiteral("zurueck.tvc"))), image);
@@ -103,7 +86,7 @@ TEST_F(DocumentTest, OpeningFilesOfEveryLength)
 
 TEST_F(DocumentTest, RefusingPageStopsSaveBeforeTheFileDialog)
 {
-    pages->refuse = true;
+    page->refuse = true;
     EXPECT_FALSE(frame->OnFileSaveAs());
     EXPECT_FALSE(frame->OnFileSave());
     EXPECT_EQ(saveAsked, 0);
@@ -133,14 +116,14 @@ TEST_F(DocumentTest, SaveChangesQuestionAnswers)
     EXPECT_FALSE(frame->OnFileNew());
     EXPECT_EQ(log.Texts(), QStringList({question}));
     EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(pages->edit->text(), QStringLiteral("9"));
+    EXPECT_EQ(page->edit->text(), QStringLiteral("9"));
 
     // Nein: the edits go.
     log.shown.clear();
     log.answers = {QMessageBox::No};
     EXPECT_TRUE(frame->OnFileNew());
     EXPECT_EQ(log.Texts(), QStringList({question}));
-    EXPECT_EQ(pages->edit->text(), QString::number(doc.data[CTestPage::Byte]));
+    EXPECT_EQ(page->edit->text(), QString::number(doc.data[CTestPage::Byte]));
     EXPECT_FALSE(doc.IsModified());
 
     // Ja with the file dialog cancelled: nothing is lost, the window stays.
@@ -151,14 +134,14 @@ TEST_F(DocumentTest, SaveChangesQuestionAnswers)
     EXPECT_EQ(saveAsked, 1);
 
     // Ja with a page refusing: only the page speaks, the command stops.
-    pages->refuse = true;
+    page->refuse = true;
     log.shown.clear();
     log.answers = {QMessageBox::Yes};
     EXPECT_FALSE(frame->OpenDocumentFile(WriteFile(QStringLiteral("x.tvc"), DefaultImage())));
     EXPECT_EQ(log.Texts(), QStringList({question, "Seite lehnt ab."}));
 
     // Ja and saved: then the window closes.
-    pages->refuse = false;
+    page->refuse = false;
     log.shown.clear();
     log.answers = {QMessageBox::Yes};
     saveAnswers = {FilePath(QStringLiteral("behalten.tvc"))};
@@ -257,7 +240,7 @@ TEST_F(DocumentTest, SavingOverAChangeMadeOutsideAsksFirst)
     EXPECT_EQ(log.Texts(), QStringList({question}));
     EXPECT_EQ(ReadFile(path), outside);
     EXPECT_EQ(byteOf(QByteArray(reinterpret_cast<const char*>(doc.data.data()), qsizetype(doc.data.size()))), 42);
-    EXPECT_EQ(pages->edit->text(), QStringLiteral("42"));
+    EXPECT_EQ(page->edit->text(), QStringLiteral("42"));
     EXPECT_FALSE(doc.IsModified());
 
     // The same size and time, other content: the save's own check still sees it.

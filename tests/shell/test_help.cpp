@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest/QTest>
+
+#include <sys/stat.h>
 
 #include "aboutdlg.h"
 #include "comparedlg.h"
@@ -232,6 +235,92 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
               QStringList({tree.Program("nowhere/share/doc/tolvarin/manual/de")}));
     EXPECT_TRUE(text.contains(tree.Program("nowhere/share/doc/tolvarin/manual/de"))) << text.toStdString();
     EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
+}
+
+// The help window reads the manual's own files and nothing else: no page or
+// picture from elsewhere, nothing through a link that leads out, no device
+// (an <img> of /dev/zero read until memory ran out), nothing huge.
+TEST_F(HelpTest, TheHelpWindowReadsOnlyTheManualsOwnFiles)
+{
+    SetHelpHandler({});
+    ProgramTree tree;
+    const QByteArray chapter = "<html><head><title>Vergleich</title><link rel=\"stylesheet\" href=\"../manual.css\"></head>"
+                               "<body><h1><a id=\"dialog-compare\"></a>Vergleich</h1>"
+                               "<img src=\"/dev/zero\"><img src=\"../../outside.png\"><img src=\"images/in.png\">"
+                               "<a href=\"../../outside.html\">draussen</a></body></html>";
+    tree.AddManual("share/doc/tolvarin/manual", "de", QStringLiteral("06-compare"), chapter);
+    tree.AddManual("share/doc/tolvarin/manual", "en", QStringLiteral("06-compare"), chapter);
+    const QDir share(tree.Program("share/doc/tolvarin"));
+    const QDir manual(share.filePath(QStringLiteral("manual/de")));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    };
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(manual.mkpath(QStringLiteral("images")));
+    ASSERT_TRUE(picture.save(manual.filePath(QStringLiteral("images/in.png"))));
+    ASSERT_TRUE(picture.save(share.filePath(QStringLiteral("outside.png"))));
+    write(share.filePath(QStringLiteral("manual/manual.css")), "h1 { color: navy; }");
+    write(share.filePath(QStringLiteral("outside.html")), "<html><body>draussen</body></html>");
+    write(manual.filePath(QStringLiteral("big.html")), QByteArray(int(MANUAL_FILE_MAX_BYTES) + 1, 'x'));
+    write(manual.filePath(QStringLiteral("largest.html")), QByteArray(int(MANUAL_FILE_MAX_BYTES), 'x'));
+    ASSERT_TRUE(QFile::link(share.filePath(QStringLiteral("outside.html")), manual.filePath(QStringLiteral("link.html"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), manual.filePath(QStringLiteral("zero.png"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(manual.filePath(QStringLiteral("pipe.html"))).constData(), 0644), 0);
+
+    // Opened at a chapter that names /dev/zero: shown and laid out, pictures and all.
+    ShowManual(frame.get(), QStringLiteral("dialog-compare"), tree.Program("bin"));
+    auto* help = frame->findChild<CHelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* browser = help->Browser();
+    QApplication::processEvents();
+    browser->document()->adjustSize();
+    const QUrl shown = browser->source();
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Handbuch – Vergleich"));
+
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    struct RESOURCE {
+        QString url;  // relative to the chapter shown, or absolute
+        QByteArray content;  // empty: refused
+    };
+    const std::vector<RESOURCE> resources = {
+        {QStringLiteral("images/in.png"), read(manual.filePath(QStringLiteral("images/in.png")))},
+        {QStringLiteral("../manual.css"), "h1 { color: navy; }"},
+        {QStringLiteral("../en/06-compare.html"), chapter},
+        {QStringLiteral("largest.html"), QByteArray(int(MANUAL_FILE_MAX_BYTES), 'x')},
+        {QStringLiteral("../../outside.png"), {}},
+        {QUrl::fromLocalFile(share.filePath(QStringLiteral("outside.html"))).toString(), {}},
+        {QStringLiteral("link.html"), {}},
+        {QStringLiteral("zero.png"), {}},
+        {QStringLiteral("/dev/zero"), {}},
+        {QStringLiteral("file:///dev/zero"), {}},
+        {QStringLiteral("pipe.html"), {}},
+        {QStringLiteral("big.html"), {}},
+        {QStringLiteral("images"), {}},
+        {QStringLiteral("https://example.org/x.png"), {}},
+    };
+    for (const RESOURCE& r : resources) {
+        SCOPED_TRACE(r.url.toStdString());
+        const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, QUrl(r.url));
+        // Refused with an empty answer, not none: for none the document would read the file itself.
+        ASSERT_TRUE(loaded.isValid());
+        EXPECT_EQ(loaded.toByteArray(), r.content);
+    }
+
+    // A link that leads out of the manual, or to a page too big, leaves the page as it is.
+    for (const char* page : {"../../outside.html", "link.html", "big.html", "pipe.html", "/dev/zero"}) {
+        SCOPED_TRACE(page);
+        browser->setSource(shown.resolved(QUrl(QString::fromLatin1(page))));
+        EXPECT_EQ(browser->source(), shown);
+    }
+    browser->setSource(shown.resolved(QUrl(QStringLiteral("index.html"))));
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/de/index.html")));
+    help->close();
 }
 
 // Every anchor the program opens is in the chapters of both languages. Until

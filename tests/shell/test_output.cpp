@@ -19,21 +19,8 @@
 
 namespace {
 
-class OutputTest : public ShellTest {
+class OutputTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        page = CTestPage::last;
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
-    }
     std::vector<std::uint8_t> Image() const { return doc.data; }
     static QString PdfText(const QString& path)
     {
@@ -42,10 +29,6 @@ protected:
         pdftotext.waitForFinished(20000);
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
-
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTestPage* page = nullptr;
 };
 
 std::string Text(const CConfigImage& image, std::int32_t id) { return TextOf(image, id); }

@@ -38,15 +38,13 @@ std::vector<std::uint8_t> WithoutStamps(std::vector<std::uint8_t> data)
     return data;
 }
 
-class SafeguardTest : public ShellTest {
+class SafeguardTest : public FrameTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        // Gone before the window reads the settings.
         QFile::remove(SystemSettingsPath());
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
+        FrameTest::SetUp();
         SetBackupDialogHandler([this](const QString& folder) {
             askedFolder = folder;
             return backupAnswer;
@@ -54,10 +52,9 @@ protected:
     }
     void TearDown() override
     {
-        frame.reset();
+        FrameTest::TearDown();
         SetBackupDialogHandler({});
         QFile::remove(SystemSettingsPath());
-        ShellTest::TearDown();
     }
     static QString SystemSettingsPath()
     {
@@ -71,8 +68,6 @@ protected:
             .allKeys();
     }
 
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
     QString askedFolder;
     QString backupAnswer;
 };
