@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -258,8 +259,26 @@ void ReportTraceTrouble(const TRANSFEROPTIONS& options)
         Err(QCoreApplication::translate("Cli", "%1: Das Protokoll ist unvollständig. %2").arg(options.traceFile, options.trace->WriteError()));
 }
 
-CInterruptScope::CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
-CInterruptScope::~CInterruptScope() { std::signal(SIGINT, m_previous); }
+namespace {
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+}  // namespace
+
+CInterruptScope::CInterruptScope() : m_previous{}
+{
+    g_interrupted = 0;
+    for (std::size_t i = 0; i < std::size(InterruptSignals); ++i) {
+        m_previous[i] = std::signal(InterruptSignals[i], OnInterrupt);
+        // What was ignored stays so: nohup is asked not to stop at a hang-up.
+        if (m_previous[i] == SIG_IGN)
+            std::signal(InterruptSignals[i], SIG_IGN);
+    }
+}
+
+CInterruptScope::~CInterruptScope()
+{
+    for (std::size_t i = 0; i < std::size(InterruptSignals); ++i)
+        std::signal(InterruptSignals[i], m_previous[i]);
+}
 
 bool Interrupted() { return g_interrupted != 0; }
 void ClearInterrupt() { g_interrupted = 0; }
