@@ -29,12 +29,14 @@ const char* const UsageRead =
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit\n"
     "--force ersetzt; das wird vor dem Lesen geprüft.\n"
-    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
-    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto\n"
+    "(das Gerät suchen wie \"Gerät suchen\"); ohne --port der in den Einstellungen gewählte Anschluß\n"
+    "(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses\n"
+    "Programms benutzt, wird abgelehnt.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
     "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
+    "Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
 const char* const UsageWrite =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]\n"
     "                              [--no-backup] [--verify] [--no-verify]\n"
@@ -47,13 +49,15 @@ const char* const UsageWrite =
     "Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts\n"
     "zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die\n"
     "Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.\n"
-    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
-    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto\n"
+    "(das Gerät suchen wie \"Gerät suchen\"); ohne --port der in den Einstellungen gewählte Anschluß\n"
+    "(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses\n"
+    "Programms benutzt, wird abgelehnt.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
     "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab; hat das Gerät die Konfiguration schon vollständig erhalten,\n"
-    "übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.\n"
+    "Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab; hat das Gerät die Konfiguration schon\n"
+    "vollständig erhalten, übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.\n"
     "Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact] [--format text|json]\n"
