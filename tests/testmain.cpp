@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #ifdef TOLVARIN_TEST_GUI
@@ -24,6 +27,10 @@ int main(int argc, char** argv)
     const QByteArray data = (home.path() + "/data").toLocal8Bit();
     setenv("XDG_DATA_HOME", data.constData(), 1);
     setenv("TOLVARIN_TEST_CONFIG_ROOT", home.path().toLocal8Bit().constData(), 1);
+    // The programs' claims on ports stay with this run, as the user's own stay with a session.
+    const QByteArray runtime = (home.path() + "/runtime").toLocal8Bit();
+    mkdir(runtime.constData(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
     // German, as the tests expect, whatever the machine's language; the
     // programs the tests start inherit it.
     unsetenv("LANGUAGE");

@@ -1568,28 +1568,6 @@ than 1277 bytes, the bytes after them would be lost.</translation>
         <translation>%1: %2 Nothing was written.</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]
-Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
-vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit
---force ersetzt; das wird vor dem Lesen geprüft.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
-ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
---trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
-PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
---fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
-Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
-        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast] [--force]
-Reads the configuration from the unit and saves it to FILE, only when the read
-succeeded completely (otherwise FILE stays unchanged). An existing FILE is replaced
-only with --force; this is checked before the read.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
-without --port the port chosen in the settings (PORT, else COMPORT).
---trace appends every byte sent and received to LOG (the PIN as **);
-LOG must be a regular file or one that can be created.
---fast: fast transfer (experimental); on any disturbance it continues at normal speed.
-Ctrl+C cancels the transfer. Exit status 0 only on success.</translation>
-    </message>
-    <message>
         <source>%1: Das Protokoll kann nicht geschrieben werden. %2</source>
         <translation>%1: The log cannot be written. %2</translation>
     </message>
@@ -1853,52 +1831,6 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>%1 expects a value</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run ORDNER [--force]]
-Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
-TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
-Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
-eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
-Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
-Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
-BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
-warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
-und nicht noch einmal beschrieben.
---port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
---resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
-Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
---next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
---dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
-Dateien nur mit --force ersetzen.
-&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
-nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.
-Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
-2: die Tabelle oder der Aufruf ist falsch.</source>
-        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run FOLDER [--force]]
-Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
-TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
-parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
-a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
-cell keeps the value from BASE.tvc. The whole table is checked first.
-Per row: wait until a unit answers; read and back it up (as write --backup, folder
-BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
-wait until the unit is disconnected. A unit that this series has already written is recognised
-and not written again.
---port: as with write. --log: the log (default: TABLE.log.csv beside the table).
---resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
-(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
---next enter: wait for Enter before each further unit instead of its disconnection.
---dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
-files are replaced only with --force.
-&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
-the table name the line of the file. Ctrl+C ends the series after the current step.
-Exit status 0: every row ok, 1: a row failed or the series was ended,
-2: the table or the call is wrong.</translation>
-    </message>
-    <message>
         <source>das Protokoll der Serie (Vorgabe: TABELLE.log.csv)</source>
         <translation>the series&apos; log (default: TABLE.log.csv)</translation>
     </message>
@@ -1971,6 +1903,78 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
         <translation>program many units one after another from a table</translation>
     </message>
     <message>
+        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run ORDNER [--force]]
+Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
+TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
+Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
+eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
+Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
+Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
+BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
+warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
+und nicht noch einmal beschrieben.
+--port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
+--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
+Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
+--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
+--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
+Dateien nur mit --force ersetzen.
+&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
+nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
+Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
+2: die Tabelle oder der Aufruf ist falsch.</source>
+        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run FOLDER [--force]]
+Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
+TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
+parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
+a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
+cell keeps the value from BASE.tvc. The whole table is checked first.
+Per row: wait until a unit answers; read and back it up (as write --backup, folder
+BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
+wait until the unit is disconnected. A unit that this series has already written is recognised
+and not written again.
+--port: as with write. --log: the log (default: TABLE.log.csv beside the table).
+--resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
+(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
+--next enter: wait for Enter before each further unit instead of its disconnection.
+--dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
+files are replaced only with --force.
+&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
+the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
+after the current step.
+Exit status 0: every row ok, 1: a row failed or the series was ended,
+2: the table or the call is wrong.</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]
+Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
+vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit
+--force ersetzt; das wird vor dem Lesen geprüft.
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto
+(das Gerät suchen wie &quot;Gerät suchen&quot;); ohne --port der in den Einstellungen gewählte Anschluß
+(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses
+Programms benutzt, wird abgelehnt.
+--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
+PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
+--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
+Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab. Exit-Status 0 nur bei Erfolg.</source>
+        <translation>Usage: tolvarin-cli read FILE [--port PORT] [--trace LOG] [--fast] [--force]
+Reads the configuration from the unit and saves it to FILE, only when the read
+succeeded completely (otherwise FILE stays unchanged). An existing FILE is replaced
+only with --force; this is checked before the read.
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0; a name without / means the device in /dev) or auto
+(find the unit as &quot;Find unit&quot; does); without --port the port chosen in the settings
+(PORT, else COMPORT). A port that another transfer or series of this program is using is refused.
+--trace appends every byte sent and received to LOG (the PIN as **);
+LOG must be a regular file or one that can be created.
+--fast: fast transfer (experimental); on any disturbance it continues at normal speed.
+Ctrl+C, SIGTERM and SIGHUP cancel the transfer. Exit status 0 only on success.</translation>
+    </message>
+    <message>
         <source>Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]
                               [--no-backup] [--verify] [--no-verify]
 Schreibt die Konfiguration aus DATEI in das Gerät, mit dem aktuellen Datum und der Uhrzeit
@@ -1982,13 +1986,15 @@ die Einstellung BACKUPFOLDER); misslingt die Sicherung, wird nichts geschrieben.
 Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts
 zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die
 Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.
-PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie &quot;Gerät suchen&quot;);
-ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).
+PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto
+(das Gerät suchen wie &quot;Gerät suchen&quot;); ohne --port der in den Einstellungen gewählte Anschluß
+(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses
+Programms benutzt, wird abgelehnt.
 --trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);
 PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.
 --fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.
-Strg+C bricht die Übertragung ab; hat das Gerät die Konfiguration schon vollständig erhalten,
-übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.
+Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab; hat das Gerät die Konfiguration schon
+vollständig erhalten, übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.
 Exit-Status 0 nur, wenn jeder Schritt gelang.</source>
         <translation>Usage: tolvarin-cli write FILE [--port PORT] [--trace LOG] [--fast] [--force] [--backup[=FOLDER]]
                               [--no-backup] [--verify] [--no-verify]
@@ -2001,13 +2007,14 @@ the setting BACKUPFOLDER); if the backup fails, nothing is written. The path of 
 backup goes to stderr. --verify reads the configuration back after the unit&apos;s restart
 and compares it with the data sent. Without these switches the settings
 BACKUPBEFOREWRITE and VERIFYAFTERWRITE decide.
-PORT: COM1 … COM6, a device path (/dev/ttyUSB0) or auto (find the unit as &quot;Find unit&quot; does);
-without --port the port chosen in the settings (PORT, else COMPORT).
+PORT: COM1 … COM6, a device path (/dev/ttyUSB0; a name without / means the device in /dev) or auto
+(find the unit as &quot;Find unit&quot; does); without --port the port chosen in the settings
+(PORT, else COMPORT). A port that another transfer or series of this program is using is refused.
 --trace appends every byte sent and received to LOG (the PIN as **);
 LOG must be a regular file or one that can be created.
 --fast: fast transfer (experimental); on any disturbance it continues at normal speed.
-Ctrl+C cancels the transfer; once the unit has received the whole configuration, it takes it
-all the same, and the program still waits for its confirmation.
+Ctrl+C, SIGTERM and SIGHUP cancel the transfer; once the unit has received the whole
+configuration, it takes it all the same, and the program still waits for its confirmation.
 Exit status 0 only when every step succeeded.</translation>
     </message>
     <message>
@@ -2666,6 +2673,38 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>nicht nutzbar</source>
         <translation>unusable</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 kann nicht benutzt werden: %2</source>
+        <translation>The port %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Das ist eine gewöhnliche Datei, keine serielle Schnittstelle.</source>
+        <translation>that is a regular file, not a serial port.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine serielle Schnittstelle.</source>
+        <translation>that is a folder, not a serial port.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Gerätedatei, also keine serielle Schnittstelle.</source>
+        <translation>that is no device file, so no serial port.</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist kein Terminal, also keine serielle Schnittstelle.</source>
+        <translation>the device is no terminal, so no serial port.</translation>
+    </message>
+    <message>
+        <source>Das ist das Terminal, in dem das Programm läuft, keine serielle Schnittstelle.</source>
+        <translation>that is the terminal the program runs in, not a serial port.</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie (Prozess %2, %3).</source>
+        <translation>The port %1 is busy: another transfer or series of this program is using it (process %2, %3).</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie.</source>
+        <translation>The port %1 is busy: another transfer or series of this program is using it.</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3713,10 @@ Options:
     <message>
         <source>PFAD</source>
         <translation>PATH</translation>
+    </message>
+    <message>
+        <source>jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden</source>
+        <translation>send every data pair (the echo when writing, the pair when reading) MS milliseconds late</translation>
     </message>
 </context>
 <context>

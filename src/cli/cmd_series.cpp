@@ -39,7 +39,7 @@ const char* const UsageSeries =
     "--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene\n"
     "Dateien nur mit --force ersetzen.\n"
     "\"Zeile N\" im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle\n"
-    "nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.\n"
+    "nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.\n"
     "Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,\n"
     "2: die Tabelle oder der Aufruf ist falsch.");
 

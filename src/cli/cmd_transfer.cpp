@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -28,12 +29,14 @@ const char* const UsageRead =
     "Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen\n"
     "vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit\n"
     "--force ersetzt; das wird vor dem Lesen geprüft.\n"
-    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
-    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto\n"
+    "(das Gerät suchen wie \"Gerät suchen\"); ohne --port der in den Einstellungen gewählte Anschluß\n"
+    "(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses\n"
+    "Programms benutzt, wird abgelehnt.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
     "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
+    "Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab. Exit-Status 0 nur bei Erfolg.");
 const char* const UsageWrite =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli write DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force] [--backup[=ORDNER]]\n"
     "                              [--no-backup] [--verify] [--no-verify]\n"
@@ -46,13 +49,15 @@ const char* const UsageWrite =
     "Sicherung steht auf stderr. --verify liest die Konfiguration nach dem Neustart des Geräts\n"
     "zurück und vergleicht sie mit den gesendeten Daten. Ohne diese Schalter entscheiden die\n"
     "Einstellungen BACKUPBEFOREWRITE und VERIFYAFTERWRITE.\n"
-    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0) oder auto (das Gerät suchen wie \"Gerät suchen\");\n"
-    "ohne --port der in den Einstellungen gewählte Anschluß (PORT, sonst COMPORT).\n"
+    "PORT: COM1 … COM6, ein Gerätepfad (/dev/ttyUSB0; ein Name ohne / meint das Gerät in /dev) oder auto\n"
+    "(das Gerät suchen wie \"Gerät suchen\"); ohne --port der in den Einstellungen gewählte Anschluß\n"
+    "(PORT, sonst COMPORT). Eine Schnittstelle, die gerade eine andere Übertragung oder Serie dieses\n"
+    "Programms benutzt, wird abgelehnt.\n"
     "--trace hängt jedes gesendete und empfangene Byte an PROTOKOLL an (die PIN als **);\n"
     "PROTOKOLL muss eine gewöhnliche Datei sein oder neu angelegt werden können.\n"
     "--fast: schnelle Übertragung (experimentell); bei jeder Störung weiter mit normaler Geschwindigkeit.\n"
-    "Strg+C bricht die Übertragung ab; hat das Gerät die Konfiguration schon vollständig erhalten,\n"
-    "übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.\n"
+    "Strg+C, SIGTERM und SIGHUP brechen die Übertragung ab; hat das Gerät die Konfiguration schon\n"
+    "vollständig erhalten, übernimmt es sie trotzdem, und das Programm wartet noch auf seine Bestätigung.\n"
     "Exit-Status 0 nur, wenn jeder Schritt gelang.");
 const char* const UsageVerify =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli verify DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--exact] [--format text|json]\n"
@@ -258,8 +263,26 @@ void ReportTraceTrouble(const TRANSFEROPTIONS& options)
         Err(QCoreApplication::translate("Cli", "%1: Das Protokoll ist unvollständig. %2").arg(options.traceFile, options.trace->WriteError()));
 }
 
-CInterruptScope::CInterruptScope() : m_previous(std::signal(SIGINT, OnInterrupt)) { g_interrupted = 0; }
-CInterruptScope::~CInterruptScope() { std::signal(SIGINT, m_previous); }
+namespace {
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+}  // namespace
+
+CInterruptScope::CInterruptScope() : m_previous{}
+{
+    g_interrupted = 0;
+    for (std::size_t i = 0; i < std::size(InterruptSignals); ++i) {
+        m_previous[i] = std::signal(InterruptSignals[i], OnInterrupt);
+        // What was ignored stays so: nohup is asked not to stop at a hang-up.
+        if (m_previous[i] == SIG_IGN)
+            std::signal(InterruptSignals[i], SIG_IGN);
+    }
+}
+
+CInterruptScope::~CInterruptScope()
+{
+    for (std::size_t i = 0; i < std::size(InterruptSignals); ++i)
+        std::signal(InterruptSignals[i], m_previous[i]);
+}
 
 bool Interrupted() { return g_interrupted != 0; }
 void ClearInterrupt() { g_interrupted = 0; }

@@ -23,7 +23,9 @@ bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command);
 // A trace that stopped on the way is told once, after the transfer's own message.
 void ReportTraceTrouble(const TRANSFEROPTIONS& options);
 
-// Ctrl+C asks the transfer to stop between two bursts instead of killing it.
+// Ctrl+C, SIGTERM and SIGHUP (a closed terminal, a shutdown) ask the transfer
+// to stop at its next safe point instead of killing it: a unit half written
+// and a backup taken are then told and logged.
 class CInterruptScope {
 public:
     CInterruptScope();
@@ -32,9 +34,9 @@ public:
     CInterruptScope& operator=(const CInterruptScope&) = delete;
 
 private:
-    void (*m_previous)(int);
+    void (*m_previous[3])(int);
 };
 
-// Ctrl+C came since the scope began (or since ClearInterrupt).
+// One of them came since the scope began (or since ClearInterrupt).
 bool Interrupted();
 void ClearInterrupt();

@@ -103,6 +103,20 @@ inline constexpr const char* MSG_PORT_LOCK_NAME =
     QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden: Der Name ihrer Sperrdatei wäre länger, "
                                       "als das System erlaubt. Bitte geben Sie die Schnittstelle mit einem kürzeren Pfad an.");
 inline constexpr const char* MSG_PORT_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht geöffnet werden (%2).");
+// A path that can never be a serial port; %2 is one of the PORT_IS_ texts.
+inline constexpr const char* MSG_PORT_NOT_SERIAL = QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 kann nicht benutzt werden: %2");
+inline constexpr const char* PORT_IS_FILE = QT_TRANSLATE_NOOP("LinkMessages", "Das ist eine gewöhnliche Datei, keine serielle Schnittstelle.");
+inline constexpr const char* PORT_IS_FOLDER = QT_TRANSLATE_NOOP("LinkMessages", "Das ist ein Ordner, keine serielle Schnittstelle.");
+inline constexpr const char* PORT_IS_NO_DEVICE = QT_TRANSLATE_NOOP("LinkMessages", "Das ist keine Gerätedatei, also keine serielle Schnittstelle.");
+inline constexpr const char* PORT_IS_NO_TERMINAL = QT_TRANSLATE_NOOP("LinkMessages", "Das Gerät ist kein Terminal, also keine serielle Schnittstelle.");
+inline constexpr const char* PORT_IS_CONTROLLING_TERMINAL =
+    QT_TRANSLATE_NOOP("LinkMessages", "Das ist das Terminal, in dem das Programm läuft, keine serielle Schnittstelle.");
+// Another transfer or series of this program holds the port, in this process
+// or another. Arguments %2 and %3: the holding process's id and name.
+inline constexpr const char* MSG_PORT_CLAIMED_NAMED = QT_TRANSLATE_NOOP(
+    "LinkMessages", "Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie (Prozess %2, %3).");
+inline constexpr const char* MSG_PORT_CLAIMED =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie.");
 
 // Whether a port can be opened now, as the table of tolvarin-cli ports shows
 // it to people (its tsv and json forms carry fixed keys instead).

@@ -2,14 +2,7 @@
 
 #include <QRegularExpression>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
-#include <QFileInfo>
-#endif
-
-#include "safefile.h"
+#include "portpath.h"
 #include "settings.h"
 
 SERIALPORT PortFromIndex(int index)
@@ -17,7 +10,7 @@ SERIALPORT PortFromIndex(int index)
     SERIALPORT port;
     port.name = QStringLiteral("Com%1").arg(index + 1);
     if (const auto device = ReadTextSetting(port.name.toLatin1().constData()); device && !device->trimmed().isEmpty())
-        port.device = device->trimmed();
+        port.device = PortDevicePath(device->trimmed());
     else
         port.device = QStringLiteral("/dev/ttyS%1").arg(index);
     return port;
@@ -42,13 +35,13 @@ PORTCHOICE PortChoiceFromText(const QString& text)
 SERIALPORT PortFromText(const QString& text)
 {
     const PORTCHOICE choice = PortChoiceFromText(text);
-    return choice.device.isEmpty() ? PortFromChoice(choice) : SERIALPORT{text, text};
+    return choice.device.isEmpty() ? PortFromChoice(choice) : SERIALPORT{text, PortDevicePath(choice.device)};
 }
 
 SERIALPORT PortFromChoice(const PORTCHOICE& choice)
 {
     if (!choice.device.isEmpty())
-        return SERIALPORT{choice.device, choice.device};
+        return SERIALPORT{choice.device, PortDevicePath(choice.device)};
     // A number that names none of the ports (the settings dialog stores -1 for
     // no choice) counts as missing, as other settings out of their range do.
     return PortFromIndex(choice.comIndex >= 0 && choice.comIndex < COMPORT_COUNT ? choice.comIndex : DEFAULT_COMPORT);
@@ -81,20 +74,17 @@ void StorePortChoice(const PORTCHOICE& choice)
 
 PortPresence CheckPortPresence(const QString& device)
 {
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    if (::stat(NativeFromPath(device).constData(), &info) != 0)
+    switch (DiagnosePortPath(PortDevicePath(device))) {
+    case PortPathFault::None:
+        return PortPresence::Present;
+    case PortPathFault::Missing:
         return PortPresence::Missing;
-    if (!S_ISCHR(info.st_mode))
-        return PortPresence::NotSerial;
-    // A character device the kernel knows of belongs to the tty class when it is
-    // a serial line; pseudo-terminals do not appear there and pass.
-    const QFileInfo subsystem(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(major(info.st_rdev)).arg(minor(info.st_rdev)));
-    if (subsystem.exists() && subsystem.canonicalFilePath().section(QLatin1Char('/'), -1) != QStringLiteral("tty"))
-        return PortPresence::NotSerial;
-    return PortPresence::Present;
-#else
-    Q_UNUSED(device);
-    return PortPresence::Present;
-#endif
+    case PortPathFault::RegularFile:
+    case PortPathFault::Folder:
+    case PortPathFault::NotDevice:
+    case PortPathFault::NotTerminal:
+    case PortPathFault::ControllingTerminal:
+        break;
+    }
+    return PortPresence::NotSerial;
 }

@@ -22,6 +22,7 @@
 #endif
 
 #include "linkmessages.h"
+#include "portclaim.h"
 #include "safefile.h"
 #include "seriallink.h"
 
@@ -312,6 +313,9 @@ QString PortDiagnosisText(const SERIALPORT& port, const PORTDIAGNOSIS& diagnosis
 
 PortAccess CheckPortAccess(const QString& device)
 {
+    const CPortClaim claim(SERIALPORT{device, device});
+    if (!claim.Held())
+        return PortAccess::Busy;
     QSerialPort port;
     port.setPortName(OpenablePortName(device));
     if (!port.open(QIODevice::ReadWrite))

@@ -5,6 +5,7 @@
 #include "backupstore.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
+#include "portclaim.h"
 #include "printable.h"
 #include "settings.h"
 #include "valuetext.h"
@@ -79,6 +80,9 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
                                   const SAFEWRITEOPTIONS& safe)
 {
     SAFEWRITERESULT result;
+    // One claim from the backup to the verify, so that no other transfer comes
+    // in between; refused, each transfer below is refused and says so.
+    const CPortClaim claim(TransferPort(options));
     auto finish = [&](bool success, QString message) {
         if (!result.backupPath.isEmpty())
             message = WithoutTrailingLines(message) + QStringLiteral("\n\n")

@@ -12,6 +12,8 @@
 #include "configimage.h"
 #include "linkmessages.h"
 #include "linktrace.h"
+#include "portclaim.h"
+#include "portpath.h"
 #include "portprobe.h"
 
 CTransferObserver::~CTransferObserver() = default;
@@ -96,6 +98,21 @@ void CSerialLink::Open(const std::function<bool()>& stop)
         m_port = m_channel();
         AwaitGreeting(stop);
         return;
+    }
+    if (!m_claim) {
+        m_openFailure = UnusablePortReason(m_portName);
+        if (m_openFailure.isEmpty()) {
+            auto claim = std::make_unique<CPortClaim>(m_portName);
+            if (claim->Held())
+                m_claim = std::move(claim);
+            else
+                m_openFailure = claim->Refusal();
+        }
+        if (!m_claim) {
+            if (m_trace)
+                m_trace->Note(m_openFailure);
+            return;
+        }
     }
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(OpenablePortName(m_portName.device));

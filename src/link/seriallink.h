@@ -13,6 +13,7 @@
 
 class QIODevice;
 class CLinkTrace;
+class CPortClaim;
 
 // Where a link's bytes go instead of a serial port: every open of the link
 // (the first one and the reopen after a fast write gave up) takes a new device
@@ -135,6 +136,9 @@ private:
     CLinkTrace* m_trace;
     LinkChannel m_channel;  // empty: the serial port itself
     std::unique_ptr<QIODevice> m_port;
+    // Taken at the first opening of a port and kept across reopenings, so that
+    // no other transfer slips in between.
+    std::unique_ptr<CPortClaim> m_claim;
     QString m_openFailure;
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;

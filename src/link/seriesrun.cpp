@@ -14,6 +14,8 @@
 #include "backupstore.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
+#include "portclaim.h"
+#include "portpath.h"
 #include "portprobe.h"
 #include "safewrite.h"
 
@@ -120,7 +122,7 @@ class CSeriesRunner {
 public:
     CSeriesRunner(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options, CSeriesObserver& observer)
         : m_base(base), m_table(table), m_options(options), m_observer(observer),
-          m_port(options.transfer.port.isEmpty() ? PortFromSettings() : PortFromText(options.transfer.port)),
+          m_port(TransferPort(options.transfer)),
           m_interval(options.probeIntervalMs > 0 ? options.probeIntervalMs : options.transfer.timing.restartRetry)
     {
         m_summary.rows = static_cast<int>(table.rows.size());
@@ -148,6 +150,11 @@ private:
 
     bool Prepare()
     {
+        // A port that can never serve, or that another run holds, would have the series wait for ever.
+        if (const QString reason = UnusablePortReason(m_port); !reason.isEmpty())
+            return Stop(reason);
+        if (!m_claim.emplace(m_port).Held())
+            return Stop(m_claim->Refusal());
         const FileResult opened = m_log.Open(m_options.logPath);
         if (!opened.ok)
             return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
@@ -416,6 +423,7 @@ private:
     const SERIESOPTIONS& m_options;
     CSeriesObserver& m_observer;
     SERIALPORT m_port;
+    std::optional<CPortClaim> m_claim;  // for the whole run
     int m_interval;
     QString m_backupFolder;
     CAppendFile m_log;

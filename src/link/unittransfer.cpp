@@ -10,15 +10,11 @@
 #include "imagediff.h"
 #include "linkmessages.h"
 #include "linktrace.h"
+#include "portclaim.h"
 #include "portname.h"
 #include "timetext.h"
 
 namespace {
-
-SERIALPORT ChosenPort(const TRANSFEROPTIONS& options)
-{
-    return options.port.isEmpty() ? PortFromSettings() : PortFromText(options.port);
-}
 
 std::shared_ptr<CLinkTrace> OpenTrace(const TRANSFEROPTIONS& options)
 {
@@ -43,6 +39,11 @@ bool ReadOver(CSerialLink& link, CConfigImage& image, CTransferObserver& observe
 
 }  // namespace
 
+SERIALPORT TransferPort(const TRANSFEROPTIONS& options)
+{
+    return options.port.isEmpty() ? PortFromSettings() : PortFromText(options.port);
+}
+
 void StampTransferTime(CConfigImage& image)
 {
     // One instant for both, so that date and time agree around midnight.
@@ -54,7 +55,7 @@ void StampTransferTime(CConfigImage& image)
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
 {
     const auto trace = OpenTrace(options);
-    CSerialLink link(ChosenPort(options), options.timing, trace.get());
+    CSerialLink link(TransferPort(options), options.timing, trace.get());
     return ReadOver(link, image, observer, options);
 }
 
@@ -62,7 +63,9 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
 {
     using Clock = std::chrono::steady_clock;
     const auto trace = OpenTrace(options);
-    const SERIALPORT port = ChosenPort(options);
+    const SERIALPORT port = TransferPort(options);
+    // Refused or not: each opening below is refused the same way and says so.
+    const CPortClaim claim(port);
     const auto deadline = Clock::now() + std::chrono::milliseconds(options.timing.restartWait);
     observer.SetCancellable(true);
     observer.SetStatus(LinkText(STATUS_WAITING));
@@ -97,7 +100,7 @@ bool WriteToUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFE
 {
     StampTransferTime(image);
     const auto trace = OpenTrace(options);
-    CSerialLink link(ChosenPort(options), options.timing, trace.get());
+    CSerialLink link(TransferPort(options), options.timing, trace.get());
     link.SetFast(options.fast);
     return link.WriteConfig(image.data.data(), unsigned(image.data.size()), observer);
 }

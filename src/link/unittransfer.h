@@ -20,6 +20,9 @@ struct TRANSFEROPTIONS {
     bool fast = false;  // fast mode (CSerialLink::SetFast)
 };
 
+// The port options name: options.port, else the one chosen in the settings.
+SERIALPORT TransferPort(const TRANSFEROPTIONS& options);
+
 // Reads the configuration from the unit. The image changes only when the read
 // succeeds; a failed or cancelled read leaves it exactly as it was. Blocks for
 // the whole transfer (about a minute at 4800 baud): a windowed program calls
@@ -28,7 +31,8 @@ bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSF
 
 // As ReadFromUnit, for a unit that has just restarted: opens the port again
 // about every timing.restartRetry until the unit greets, for at most
-// timing.restartWait, showing STATUS_WAITING meanwhile.
+// timing.restartWait, showing STATUS_WAITING meanwhile. The port stays
+// claimed (CPortClaim) between the openings.
 bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options = {});
 
 // Stamps the current date and time into parameters 42 and 43 (they stay, whatever

@@ -152,12 +152,13 @@ int main(int argc, char** argv)
     const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QCoreApplication::translate("Sim", "Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
     const QCommandLineOption lateEchoAt(QStringLiteral("late-echo-at"), QCoreApplication::translate("Sim", "Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), number);
     const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QCoreApplication::translate("Sim", "Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
+    const QCommandLineOption pairDelay(QStringLiteral("pair-delay"), QCoreApplication::translate("Sim", "jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden"), QStringLiteral("MS"));
     const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
     const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
-                                            lateEchoMs, holdSession, holdOk};
+                                            lateEchoMs, pairDelay, holdSession, holdOk};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
@@ -196,7 +197,8 @@ int main(int argc, char** argv)
         || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter)
         || !intOption(storeWrongAt, faults.storeWrongAt)
         || !intOption(deaf, faults.deafAfterEcho) || !intOption(lateEchoAt, faults.lateEchoAt)
-        || !intOption(lateEchoMs, faults.lateEchoMs) || !intOption(holdOk, faults.holdOkMs))
+        || !intOption(lateEchoMs, faults.lateEchoMs) || !intOption(pairDelay, faults.pairDelayMs)
+        || !intOption(holdOk, faults.holdOkMs))
         return 2;
     int restartSeconds = 0;
     if (!intOption(restartSilence, restartSeconds))

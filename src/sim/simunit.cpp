@@ -288,6 +288,8 @@ bool CSimUnit::ServeWrite(CSimChannel& channel)
             if (!channel.Pause(m_faults.lateEchoMs))
                 return false;
         }
+        if (!channel.Pause(m_faults.pairDelayMs))
+            return false;
         // Deaf from the moment the echo leaves, however late this thread runs after it.
         const auto echoed = std::chrono::steady_clock::now();
         Send(channel, PairOf(t.byte));
@@ -344,6 +346,8 @@ bool CSimUnit::ServeRead(CSimChannel& channel)
             if (!channel.Pause(m_timing.packetTimeoutGap))
                 return false;
         }
+        if (!channel.Pause(m_faults.pairDelayMs))
+            return false;
         const std::string pair = PairOf(image[index]);
         Send(channel, prefix + pair);
         prefix.clear();

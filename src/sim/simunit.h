@@ -55,6 +55,9 @@ struct SIMFAULTS {
     // Write direction, not a one-off: after every echo the unit drops whatever
     // arrives for this many milliseconds, as a unit busy storing the byte might.
     int deafAfterEcho = 0;
+    // Both directions, not a one-off: every data pair (the write's echo, the
+    // read's pair) goes out this many milliseconds late, as from a slow unit.
+    int pairDelayMs = 0;
     // Not a one-off: the unit does not notice the program closing the port
     // during a read or write. It stays in that session until nothing has come
     // for its session timeout, then says "open timeout\r" and drops it; an

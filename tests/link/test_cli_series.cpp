@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "seriestable.h"
 #include "simprocess.h"
 #include "testpaths.h"
+#include "tracewait.h"
 
 namespace {
 
@@ -55,7 +57,14 @@ public:
             m_process.waitForReadyRead(50);
         }
     }
-    void Interrupt() { ::kill(pid_t(m_process.processId()), SIGINT); }
+    void Interrupt(int signal = SIGINT) { ::kill(pid_t(m_process.processId()), signal); }
+    qint64 Pid() const { return m_process.processId(); }
+    // As a crash or kill -9 would end it: no chance to tidy up.
+    void Kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
     void Enter() { m_process.write("\n"); }
     CliResult Finish()
     {
@@ -341,6 +350,71 @@ TEST_F(SeriesTest, CancelDuringAReadIsLoggedAsCancelled)
     EXPECT_EQ(lines.at(0).at(4), QStringLiteral("abgebrochen"));
     EXPECT_TRUE(lines.at(0).at(6).isEmpty());
     EXPECT_FALSE(QFile::exists(Path("a.tvc")));
+}
+
+// SIGTERM in the middle of a row's write ends the series as Ctrl+C does: the
+// row is logged "abgebrochen" with the backup taken before the write.
+TEST_F(SeriesTest, TerminateDuringAWriteIsLoggedWithTheBackup)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    const QString trace = Path("trace.log");
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--trace"), trace});
+    // A slow unit: the write lasts seconds after the signal.
+    const auto unit = Plug(Path("a.tvc"), {QStringLiteral("--pair-delay"), QStringLiteral("5")});
+    QElapsedTimer waited;
+    waited.start();
+    while (!SentAfter(ReadWholeFile(trace), "open_write", 20)) {
+        ASSERT_LT(waited.elapsed(), 120000) << run.Err().toStdString();
+        QThread::msleep(5);
+    }
+    run.Interrupt(SIGTERM);
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(S("Zeile 1 von 2 (A): abgebrochen: Die Übertragung wurde abgebrochen."))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(S("Serie abgebrochen: 0 von 2 Zeilen ok, 0 mit Fehler.\n"))) << result.err.toStdString();
+    const QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).at(4), QStringLiteral("abgebrochen"));
+    EXPECT_FALSE(lines.at(0).at(6).isEmpty());
+    EXPECT_TRUE(QFile::exists(lines.at(0).at(6))) << lines.at(0).at(6).toStdString();
+    EXPECT_TRUE(result.err.contains(S("Zeile 1 von 2 (A): Sicherung: ") + lines.at(0).at(6))) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("a.tvc")));
+}
+
+// A second series, and any transfer, on the port a series runs on is refused
+// at once, whether named by a link or by the device it leads to, and names
+// the running series; killed, that series leaves no claim behind.
+TEST_F(SeriesTest, APortInUseIsRefusedUntilItsSeriesEnds)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    const auto unit = Plug(Path("a.tvc"));
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+    ASSERT_TRUE(run.WaitFor(S("Zeile 1 von 2 (A): ok"))) << run.Err().toStdString();
+    const QByteArray written = ReadWholeFile(Path("a.tvc"));
+    const QString other = Path("other.log.csv");
+    for (const QString& port : {link, unit->port}) {
+        const QString refusal = S("Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie "
+                                  "(Prozess %2, tolvarin-cli).")
+                                    .arg(port)
+                                    .arg(run.Pid());
+        const QList<QStringList> commands = {
+            {QStringLiteral("series"), base, table, QStringLiteral("--log"), other},
+            {QStringLiteral("write"), base},
+            {QStringLiteral("read"), Path("r.tvc")},
+        };
+        for (const QStringList& command : commands) {
+            const CliResult refused = RunCli(command + QStringList{QStringLiteral("--port"), port}, 20000);
+            EXPECT_EQ(refused.exitCode, 1) << command.first().toStdString() << ": " << refused.err.toStdString();
+            EXPECT_TRUE(refused.err.contains(refusal)) << command.first().toStdString() << ": " << refused.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(Path("r.tvc")));
+    EXPECT_EQ(ReadWholeFile(Path("a.tvc")), written);
+    run.Kill();
+    const CliResult after = RunCli({QStringLiteral("read"), Path("r.tvc"), QStringLiteral("--port"), link});
+    EXPECT_EQ(after.exitCode, 0) << after.err.toStdString();
+    EXPECT_EQ(LogLines().size(), 1);
 }
 
 // --next enter: the next unit counts as connected once Enter is pressed,

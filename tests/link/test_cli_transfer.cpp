@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +24,13 @@
 #include "simprocess.h"
 #include "missingdevice.h"
 #include "testpaths.h"
+#include "tracewait.h"
 
 namespace {
 
-// tolvarin-cli with args, interrupted (Ctrl+C) as soon as its trace satisfies ready.
+// tolvarin-cli with args, interrupted (Ctrl+C, or signal) as soon as its trace satisfies ready.
 CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
-                            const std::function<bool(const QByteArray&)>& ready)
+                            const std::function<bool(const QByteArray&)>& ready, int signal = SIGINT)
 {
     QProcess process;
     process.start(CliProgramPath(), args);
@@ -38,7 +40,7 @@ CliResult RunCliInterrupted(const QStringList& args, const QString& tracePath,
     waited.start();
     while (process.state() == QProcess::Running && waited.elapsed() < 60000) {
         if (ready(ReadWholeFile(tracePath))) {
-            ::kill(pid_t(process.processId()), SIGINT);
+            ::kill(pid_t(process.processId()), signal);
             break;
         }
         QThread::msleep(2);
@@ -65,6 +67,100 @@ TEST(CliTransfer, InterruptAfterCloseWaitsForTheUnitAndSucceeds)
     EXPECT_EQ(run.out, QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu.\n"));
     EXPECT_EQ(run.err, QStringLiteral("Das Gerät hat die neue Konfiguration vollständig erhalten und übernimmt sie.\n"));
     EXPECT_EQ(ReadWholeFile(saved).size(), ConfigImageSize);
+}
+
+// SIGTERM and SIGHUP in the data phase stop a transfer as Ctrl+C does, at its
+// next safe point: the command ends with its message, a write names the backup
+// it took, and nothing is saved of a read.
+TEST(CliTransfer, TerminateAndHangUpStopATransferAsCtrlCDoes)
+{
+    struct Case {
+        const char* command;
+        int signal;
+        const char* phase;
+    };
+    for (const Case& c : {Case{"write", SIGTERM, "open_write"}, Case{"write", SIGHUP, "open_write"}, Case{"read", SIGTERM, "open_read"}}) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.signal));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("x.tvc"));
+        const QString saved = dir.filePath(QStringLiteral("unit.tvc"));
+        const QString trace = dir.filePath(QStringLiteral("trace.log"));
+        const QString backups = dir.filePath(QStringLiteral("backups"));
+        const bool write = QByteArray(c.command) == "write";
+        if (write) {
+            ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+        }
+        ASSERT_TRUE(QDir().mkpath(backups));
+        // A slow unit: the data phase lasts seconds after the signal.
+        Simulator sim({QStringLiteral("--pair-delay"), QStringLiteral("5"), QStringLiteral("--save"), saved});
+        ASSERT_FALSE(sim.port.isEmpty());
+        QStringList args{QString::fromLatin1(c.command), file, QStringLiteral("--port"), sim.port, QStringLiteral("--trace"), trace};
+        if (write)
+            args << QStringLiteral("--backup=") + backups;
+        const CliResult run = RunCliInterrupted(args, trace, [&](const QByteArray& log) { return SentAfter(log, c.phase, 20); }, c.signal);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Übertragung wurde abgebrochen.\n"))) << run.err.toStdString();
+        if (write) {
+            const QStringList taken = QDir(backups).entryList({QStringLiteral("*.tvc")}, QDir::Files);
+            ASSERT_EQ(taken.size(), 1);
+            EXPECT_TRUE(run.err.endsWith(QStringLiteral("Sicherung: %1\n").arg(QDir(backups).filePath(taken.first()))))
+                << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(saved));
+        } else {
+            EXPECT_FALSE(QFile::exists(file));
+        }
+    }
+}
+
+// A path that can never be a serial port is refused at once by every command
+// that talks to the unit, naming the path opened and why; a name without a
+// slash is the device in /dev.
+TEST(CliTransfer, APathThatCannotBeAPortIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.tvc"));
+    const QString out = dir.filePath(QStringLiteral("out.tvc"));
+    const QString table = dir.filePath(QStringLiteral("t.csv"));
+    const QString log = dir.filePath(QStringLiteral("t.log.csv"));
+    const QString plain = dir.filePath(QStringLiteral("tty"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("backups"))));
+    WriteWholeFile(table, QByteArray("Gerät;29\nA;Tor A\n"));
+    WriteWholeFile(plain, QByteArray("no port"));
+    const QString relative = QDir::current().relativeFilePath(plain);
+    ASSERT_TRUE(relative.contains(QLatin1Char('/')));
+    const auto refusal = [](const QString& port, const char* why) {
+        return QStringLiteral("Die Schnittstelle %1 kann nicht benutzt werden: %2").arg(port, QString::fromUtf8(why));
+    };
+    struct Case {
+        QString port;
+        QString reason;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("/dev/null"), refusal(QStringLiteral("/dev/null"), "Das Gerät ist kein Terminal, also keine serielle Schnittstelle.")},
+        {QStringLiteral("null"), refusal(QStringLiteral("null (/dev/null)"), "Das Gerät ist kein Terminal, also keine serielle Schnittstelle.")},
+        {QStringLiteral("tty"), refusal(QStringLiteral("tty (/dev/tty)"), "Das ist das Terminal, in dem das Programm läuft, keine serielle Schnittstelle.")},
+        {plain, refusal(plain, "Das ist eine gewöhnliche Datei, keine serielle Schnittstelle.")},
+        {relative, refusal(QStringLiteral("%1 (%2)").arg(relative, plain), "Das ist eine gewöhnliche Datei, keine serielle Schnittstelle.")},
+        {dir.path(), refusal(dir.path(), "Das ist ein Ordner, keine serielle Schnittstelle.")},
+    };
+    const QList<QStringList> commands = {
+        {QStringLiteral("read"), out},
+        {QStringLiteral("write"), file, QStringLiteral("--backup=") + dir.filePath(QStringLiteral("backups"))},
+        {QStringLiteral("verify"), file},
+        {QStringLiteral("series"), file, table},
+    };
+    for (const Case& c : cases) {
+        for (const QStringList& command : commands) {
+            // At once: a series that waited for a unit would run into the bound.
+            const CliResult run = RunCli(command + QStringList{QStringLiteral("--port"), c.port}, 20000);
+            EXPECT_EQ(run.exitCode, 1) << command.first().toStdString() << " " << c.port.toStdString() << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(c.reason)) << command.first().toStdString() << ": " << run.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("backups"))).entryList({QStringLiteral("*.tvc")}, QDir::Files).isEmpty());
 }
 
 // Ctrl+C in the middle of a read leaves the unit's replies on their way; the

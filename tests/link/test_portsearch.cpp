@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "configimage.h"
+#include "portclaim.h"
 #include "portprobe.h"
 #include "portname.h"
 #include "portsearch.h"
@@ -191,6 +192,9 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     EXPECT_EQ(CheckPortPresence(file), PortPresence::NotSerial);
     EXPECT_EQ(CheckPortPresence(dir.path()), PortPresence::NotSerial);
     EXPECT_EQ(CheckPortPresence(QStringLiteral("/dev/null")), PortPresence::NotSerial);
+    // A name without a slash is the device in /dev: here the program's own terminal.
+    EXPECT_EQ(CheckPortPresence(QStringLiteral("tty")), PortPresence::NotSerial);
+    EXPECT_EQ(CheckPortPresence(QStringLiteral("null")), PortPresence::NotSerial);
 
     // Stored all the same; a transfer on it fails with the reason the transfers give.
     StorePortChoice(PortChoiceFromText(file));
@@ -202,6 +206,39 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     EXPECT_TRUE(observer.message.startsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
     EXPECT_TRUE(observer.message.contains(file)) << observer.message.toStdString();
     RemoveSetting(PORT);
+}
+
+// The window runs each transfer on a thread of its own: a port that one of
+// them holds is refused to the others, while the holder opens it as often as
+// it needs; let go, it is free again.
+TEST(PortClaim, AnotherThreadIsRefusedTheHolderIsNot)
+{
+    CSimulatedUnit unit(SampleImage());
+    const auto elsewhere = [&] {
+        PROBERESULT probe;
+        PortAccess access = PortAccess::Unusable;
+        std::thread([&] {
+            probe = ProbeGreeting(unit.Port(), SimulatedUnitTiming());
+            access = CheckPortAccess(unit.Path());
+        }).join();
+        return std::make_pair(probe, access);
+    };
+    {
+        const CPortClaim claim(unit.Port());
+        ASSERT_TRUE(claim.Held());
+        EXPECT_TRUE(ProbeGreeting(unit.Port(), SimulatedUnitTiming()).greeted);
+        const auto [probe, access] = elsewhere();
+        EXPECT_FALSE(probe.greeted);
+        EXPECT_EQ(probe.reason, QStringLiteral("Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses "
+                                               "Programms benutzt sie (Prozess %2, %3).")
+                                    .arg(unit.Path())
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QCoreApplication::applicationName()));
+        EXPECT_EQ(access, PortAccess::Busy);
+    }
+    const auto [probe, access] = elsewhere();
+    EXPECT_TRUE(probe.greeted) << probe.reason.toStdString();
+    EXPECT_EQ(access, PortAccess::Free);
 }
 
 }  // namespace

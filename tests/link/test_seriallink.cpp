@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include "portname.h"
@@ -142,7 +143,15 @@ INSTANTIATE_TEST_SUITE_P(Link, PortNames,
                          ::testing::Values(PortCase{"COM1", "Com1", "/dev/ttyS0"}, PortCase{"com6", "Com6", "/dev/ttyS5"},
                                            PortCase{"COM2", "Com2", "/dev/ttyUSB0"},
                                            PortCase{"/dev/pts/7", "/dev/pts/7", "/dev/pts/7"},
-                                           PortCase{"COM7", "COM7", "COM7"}));
+                                           // Names without a slash are devices in /dev, as the serial library opens them.
+                                           PortCase{"COM7", "COM7", "/dev/COM7"}, PortCase{"tty", "tty", "/dev/tty"},
+                                           PortCase{"/dev/../dev/tty", "/dev/../dev/tty", "/dev/../dev/tty"}));
+
+TEST(Link, RelativePortPathsCountFromTheWorkingFolder)
+{
+    EXPECT_EQ(PortFromText(QStringLiteral("./tty")).device, QDir::current().filePath(QStringLiteral("tty")));
+    EXPECT_EQ(PortFromText(QStringLiteral("sub/../tty")).device, QDir::current().filePath(QStringLiteral("tty")));
+}
 
 TEST(Link, ComportSettingChoosesThePort)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -28,4 +29,12 @@ inline qint64 LongestReplyWaitMs(const QString& trace, const QString& until)
             break;
     }
     return longest;
+}
+
+// Whether a trace shows at least pairs transmissions of the program after
+// command ("open_write", "open_read") went out: the data phase is under way.
+inline bool SentAfter(const QByteArray& trace, const char* command, int pairs)
+{
+    const qsizetype at = trace.indexOf(QByteArray("|") + command + ".|");
+    return at >= 0 && trace.mid(at).count(" >> ") >= pairs;
 }
