@@ -2,10 +2,69 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 CLinkTrace::CLinkTrace(const QString& path)
 {
-    if (!path.isEmpty())
-        m_openFailure = m_file.Open(path).message;
+    if (path.isEmpty())
+        return;
+    m_openFailure = m_file.Open(path).message;
+    if (!m_file.IsOpen())
+        return;
+    m_sink = [this](const QByteArray& lines) { m_file.Append(lines); };
+    Start();
+}
+
+CLinkTrace::CLinkTrace(std::function<void(const QByteArray&)> sink) : m_sink(std::move(sink))
+{
+    Start();
+}
+
+CLinkTrace::~CLinkTrace()
+{
+    if (!m_writer.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_changed.notify_all();
+    m_writer.join();
+}
+
+void CLinkTrace::Start()
+{
+    m_open = true;
+    m_writer = std::thread([this] { Write(); });
+}
+
+void CLinkTrace::Write()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_pending.isEmpty() || m_closing; });
+        if (m_pending.isEmpty())
+            return;
+        const QByteArray lines = std::exchange(m_pending, QByteArray());
+        m_writing = true;
+        lock.unlock();
+        m_sink(lines);
+        lock.lock();
+        m_writing = false;
+        m_changed.notify_all();
+    }
+}
+
+void CLinkTrace::Flush()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_pending.isEmpty() && !m_writing; });
+}
+
+QString CLinkTrace::WriteError()
+{
+    Flush();
+    return m_file.WriteError();
 }
 
 QString CLinkTrace::PathFromEnvironment()
@@ -50,6 +109,11 @@ void CLinkTrace::Line(const QByteArray& text)
 {
     if (!IsOpen())
         return;
+    // Stamped when it happens, however late the line reaches the file.
     const QByteArray stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-    m_file.Append(stamp + ' ' + text + '\n');
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending += stamp + ' ' + text + '\n';
+    }
+    m_changed.notify_all();
 }
