@@ -42,12 +42,18 @@ void CLinkTrace::Write()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return !m_pending.isEmpty() || m_closing; });
-        if (m_pending.isEmpty())
+        m_changed.wait(lock, [this] { return !m_pending.empty() || m_closing; });
+        if (m_pending.empty())
             return;
-        const QByteArray lines = std::exchange(m_pending, QByteArray());
+        const std::vector<std::pair<qint64, QByteArray>> pending = std::exchange(m_pending, {});
         m_writing = true;
         lock.unlock();
+        // The local time here: it looks at the time zone file on every call.
+        QByteArray lines;
+        for (const auto& [at, text] : pending) {
+            lines += QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+            lines += ' ' + text + '\n';
+        }
         m_sink(lines);
         lock.lock();
         m_writing = false;
@@ -58,7 +64,7 @@ void CLinkTrace::Write()
 void CLinkTrace::Flush()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_pending.isEmpty() && !m_writing; });
+    m_changed.wait(lock, [this] { return m_pending.empty() && !m_writing; });
 }
 
 QString CLinkTrace::WriteError()
@@ -110,10 +116,10 @@ void CLinkTrace::Line(const QByteArray& text)
     if (!IsOpen())
         return;
     // Stamped when it happens, however late the line reaches the file.
-    const QByteArray stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
     {
         const std::lock_guard lock(m_mutex);
-        m_pending += stamp + ' ' + text + '\n';
+        m_pending.emplace_back(at, text);
     }
     m_changed.notify_all();
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "safefile.h"
 
@@ -58,7 +60,8 @@ private:
     QString m_openFailure;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    QByteArray m_pending;  // lines not yet handed to the sink
+    // Lines not yet handed to the sink, each with the time it happened.
+    std::vector<std::pair<qint64, QByteArray>> m_pending;
     bool m_writing = false;
     bool m_closing = false;
     std::thread m_writer;
