@@ -3,8 +3,8 @@
 // write, and time is a counter that a wait moves on instead of sleeping. So
 // the link runs at the unit's own timing (or the simulated unit's), in fast
 // mode too, with each reply arriving when the input says, at thousands of
-// transfers a second. Every transfer must end, report exactly once with one of
-// its messages, and stay within its buffers.
+// transfers a second. Every transfer must end within its worst case, report
+// exactly once with one of its messages, and stay within its buffers.
 #include <QIODevice>
 
 #include <algorithm>
@@ -28,6 +28,7 @@ struct Unit {
     std::size_t next = 0;
     bool paced = false;  // each byte takes its time on the line, in both directions
     std::int64_t now = 0;
+    long long bytesSent = 0;
 };
 
 // One open of the port. Bytes written to it reach the unit at once; the unit's
@@ -116,6 +117,7 @@ private:
         // The line carries one byte after the other.
         if (!m_queue.empty())
             at = std::max(at, m_queue.back().at);
+        m_unit.bytesSent += static_cast<long long>(bytes.size());
         for (const char c : bytes) {
             if (m_unit.paced)
                 at += CHAR_TIME_US;
@@ -173,5 +175,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "%s: %s after %lld ms\n", write ? "write" : "read", observer.message.toUtf8().constData(),
                      static_cast<long long>(unit.now / 1000));
     CheckOutcome(observer, ok, write);
+    // Time here is only the link's waits, so the worst case holds exactly; each
+    // byte may have come in a burst of its own (a paced line at the simulated
+    // unit's timing ends a burst between any two).
+    const TRANSFERWORSTCASE worst =
+        TransferWorstCase(timing, write, data[0] & 2, length, UNITREPLIES{unit.bytesSent, unit.bytesSent});
+    FUZZ_CHECK(unit.now <= worst.ms * 1000);
     return 0;
 }

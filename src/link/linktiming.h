@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -99,3 +100,69 @@ inline constexpr int ACTIVATION_RANGE = 64;
 
 inline constexpr int GREETING_BUFFER = 512;
 inline constexpr int REPLY_BUFFER = 256;
+
+// The longest transmission of the program ("verify error\r").
+inline constexpr int LONGEST_TRANSMISSION = 13;
+
+// What the unit sent in one transfer, as far as its worst case depends on it:
+// how many bursts held at least one byte, and how many bytes it sent in all.
+struct UNITREPLIES {
+    long long bursts = 0;
+    long long bytes = 0;
+};
+
+// The longest a transfer can take: every wait it can make running to its
+// time-out (ms), and how many blocking waits that is (each of which a loaded
+// machine may end late).
+struct TRANSFERWORSTCASE {
+    long long ms = 0;
+    long long waits = 0;
+};
+
+// Every loop of a transfer ends after a fixed number of bursts without a reply,
+// and a reply restarts at most one of them; so the worst case grows only with
+// what the unit sends, never without it. The counts follow transfer.cpp and
+// seriallink.cpp: a change to a loop or a wait there belongs here too.
+inline TRANSFERWORSTCASE TransferWorstCase(const LINKTIMING& timing, bool write, bool fast, unsigned length,
+                                           const UNITREPLIES& unit)
+{
+    const bool fastWrite = write && fast;
+    const long long passes = fastWrite ? 2 : 1;
+    // Session recoveries, each up to SESSION_RETRIES waits for the unit's
+    // session end and as many openings: the read at its start and before its
+    // second pass; the write at its start, after fast mode gave up, and once
+    // when "open_write" went unconfirmed.
+    const long long sessionWaits = (write ? 2 + (fastWrite ? 1 : 0) : 2) * SESSION_RETRIES;
+    const long long opens = 1 + (fastWrite ? 1 : 0) + sessionWaits;
+    // Bursts the unit can leave empty without any reply: each opening's
+    // greeting, then "open_write" per pass and its one retry, and once the
+    // activation command and the activation; or the read's two passes.
+    const long long silent =
+        opens + (write ? (passes + 1) * COMMAND_BURSTS + NOACK_BURSTS + ACTIVATION_WAIT : 2 * READ_WAIT_START);
+    // The most one reply starts anew: a write's wrong echo the "verify error"
+    // command and the pair's last tries; a "syntax error" a command's wait; in
+    // a read also the "close" after one pair too many.
+    const long long perReply = write ? COMMAND_BURSTS + ECHO_TRIES : std::max(COMMAND_BURSTS, READ_WAIT_AFTER_BYTE);
+    const long long bursts = silent + perReply * unit.bursts;
+    // Up to BURST_ATTEMPTS_IDLE attempts for a burst's first byte; behind each
+    // byte at most two shorter ones, the second of which ends the burst or brings the next byte.
+    const long long firstAttempts = bursts * BURST_ATTEMPTS_IDLE;
+    const long long laterAttempts = 2 * (unit.bytes + bursts);
+    // Fast mode waits for a whole reply once per pair of a write, once per round of a read.
+    const long long fastReplies = fast ? (write ? length : bursts + unit.bursts) : 0;
+    // Fixed commands (at most eight), each pair of a write, and the answers to
+    // the unit: an echo per two bytes, a resend or a "verify error" with its pair per reply.
+    const long long transmissions = 8 + passes * length + 2 * unit.bursts + unit.bytes / 2;
+    const long long writeWait = timing.writeTotalTimeoutMultiplier * LONGEST_TRANSMISSION + timing.writeTotalTimeoutConstant;
+    const long long sessionWait = timing.sessionTimeout + timing.reopenPause;
+
+    TRANSFERWORSTCASE worst;
+    worst.ms = opens * timing.openPause + sessionWaits * sessionWait + (fastWrite ? timing.reopenPause : 0) +
+               firstAttempts * timing.readTotalTimeout + laterAttempts * timing.burstEndTimeout +
+               fastReplies * timing.fastReplyTimeout + transmissions * writeWait;
+    // Pauses sleep in slices of PAUSE_SLICE_MS, plus a short last one and a
+    // look at the deadline.
+    worst.waits = opens * (timing.openPause / PAUSE_SLICE_MS + 2) + sessionWaits * (sessionWait / PAUSE_SLICE_MS + 2) +
+                  (fastWrite ? 1 : 0) + firstAttempts + laterAttempts + fastReplies + transmissions;
+    return worst;
+}

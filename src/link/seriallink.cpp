@@ -231,9 +231,14 @@ bool CSerialLink::Send(const std::uint8_t* data, unsigned length)
         return false;
     if (m_port->write(reinterpret_cast<const char*>(data), length) != qint64(length))
         return false;
-    const int timeout = m_timing.writeTotalTimeoutMultiplier * int(length) + m_timing.writeTotalTimeoutConstant;
+    // One bound for the whole transmission, also when the driver takes it in parts.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() +
+        std::chrono::milliseconds(m_timing.writeTotalTimeoutMultiplier * int(length) + m_timing.writeTotalTimeoutConstant);
     while (m_port->bytesToWrite() > 0) {
-        if (!m_port->waitForBytesWritten(timeout))
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || !m_port->waitForBytesWritten(int(left)))
             return false;
     }
     return true;
@@ -288,7 +293,9 @@ unsigned CSerialLink::ReadReply(std::uint8_t* buffer, unsigned count, int timeou
                 break;
         }
         const qint64 n = m_port->read(reinterpret_cast<char*>(buffer + got), qint64(count - got));
-        if (n < 0)
+        // A port that reports input and gives none (in an error state, hung
+        // up) would answer every further wait at once: the wait is over.
+        if (n <= 0)
             break;
         got += unsigned(n);
     }

@@ -125,13 +125,16 @@ bool CFdChannel::WaitForOpen()
 CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
+    for (bool looked = false;; looked = true) {
         int wait = -1;
         if (timeoutMs >= 0) {
             // Rounded up: a wait cut to 0 ms would poll without sleeping until the deadline.
             wait = int(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
-            if (wait <= 0)
+            // At the deadline one look without waiting, so that a read of 0 ms
+            // still tells a byte or a hang-up from silence.
+            if (wait <= 0 && looked)
                 return Result::Timeout;
+            wait = std::max(wait, 0);
         } else if (m_modemLines) {
             wait = 100;  // a device has no hang-up: look at the modem lines now and then
         }

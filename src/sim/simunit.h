@@ -16,7 +16,8 @@ public:
     virtual ~CSimChannel() = default;
     // Blocks until the program has opened its end; false when told to stop.
     virtual bool WaitForOpen() = 0;
-    // One byte; timeoutMs < 0 waits until a byte comes or the program closes its end.
+    // One byte; timeoutMs < 0 waits until a byte comes or the program closes its end,
+    // 0 only looks (a byte, a hang-up or silence now).
     virtual Result Read(std::uint8_t& byte, int timeoutMs) = 0;
     virtual void Write(const std::uint8_t* data, std::size_t length) = 0;
     // Sleeps; returns false when told to stop meanwhile.

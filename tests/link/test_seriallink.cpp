@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSerialPort>
+
+#include <algorithm>
+#include <cstring>
 
 #include "portname.h"
 #include "settings.h"
@@ -161,5 +165,113 @@ TEST(Link, ComportSettingChoosesThePort)
     EXPECT_EQ(PortFromSettings().device, QStringLiteral("/dev/ttyS5"));
     WriteSetting(COMPORT, 0);
 }
+
+// A read of 0 ms is a look at the line: until the program opens its end the
+// master reports a hang-up, afterwards silence. A scripted unit waits for the
+// open this way; a look that saw nothing at all let it start a session on a
+// closed terminal over and over, which starved whoever waited for its end.
+TEST(SimChannel, AReadOfZeroMillisecondsLooksAtTheLine)
+{
+    std::string error;
+    const std::unique_ptr<CFdChannel> channel = CFdChannel::OpenPseudoTerminal(error);
+    ASSERT_NE(channel, nullptr) << error;
+    std::uint8_t byte = 0;
+    EXPECT_EQ(channel->Read(byte, 0), CSimChannel::Result::Hangup);
+    QSerialPort port(QString::fromStdString(channel->Path()));
+    ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+    EXPECT_EQ(channel->Read(byte, 0), CSimChannel::Result::Timeout);
+    ASSERT_EQ(port.write("A", 1), 1);
+    ASSERT_TRUE(port.waitForBytesWritten(-1));
+    // The byte is there once the terminal has passed it on; a hang-up never comes while the port is open.
+    CSimChannel::Result result = CSimChannel::Result::Timeout;
+    while (result == CSimChannel::Result::Timeout)
+        result = channel->Read(byte, 10);
+    EXPECT_EQ(result, CSimChannel::Result::Byte);
+    EXPECT_EQ(byte, 'A');
+    port.close();
+    EXPECT_EQ(channel->Read(byte, 0), CSimChannel::Result::Hangup);
+}
+
+// A port that says it has input but gives none (one in an error state, a
+// line hung up): every wait returns at once, so only the link's own counts
+// bound it. It greets and answers the opening command, then says nothing.
+class CHollowPort : public QIODevice {
+public:
+    explicit CHollowPort(long long& waits) : m_waits(waits)
+    {
+        open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+        m_input = "ok\r";
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_input.size() + QIODevice::bytesAvailable(); }
+    bool waitForReadyRead(int) override
+    {
+        ++m_waits;
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_input.size());
+        std::memcpy(data, m_input.constData(), std::size_t(n));
+        m_input.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const QByteArray sent(data, size);
+        if (sent == "open_read\r")
+            m_input += "ok\rA\r";
+        else if (sent == "open_write\r")
+            m_input += "ok\r";
+        return size;
+    }
+
+private:
+    long long& m_waits;
+    QByteArray m_input;
+};
+
+struct HollowCase {
+    const char* name;
+    bool write;
+    bool fast;
+};
+
+class HollowPort : public ::testing::TestWithParam<HollowCase> {};
+
+// Counted, not timed: no more waits than the transfer's worst case allows for
+// what the port gave (the greeting and one reply per opening).
+TEST_P(HollowPort, EndsTheTransferWithoutSpinning)
+{
+    const HollowCase& c = GetParam();
+    LINKTIMING timing = SimulatedUnitTiming();
+    timing.openPause = 0;
+    timing.reopenPause = 0;
+    timing.sessionTimeout = 0;
+    long long waits = 0;
+    long long opens = 0;
+    std::vector<std::uint8_t> data(2, 0x5a);
+    CRecordingObserver observer;
+    {
+        CSerialLink link(SERIALPORT{QStringLiteral("/dev/hollow"), QStringLiteral("/dev/hollow")},
+                         [&] {
+                             ++opens;
+                             return std::make_unique<CHollowPort>(waits);
+                         },
+                         timing);
+        link.SetFast(c.fast);
+        EXPECT_FALSE(c.write ? link.WriteConfig(data.data(), 2, observer) : link.ReadConfig(data.data(), 2, observer));
+    }
+    EXPECT_EQ(observer.finished, 1);
+    const UNITREPLIES replies{2 * opens, 8 * opens};
+    EXPECT_LE(waits, TransferWorstCase(timing, c.write, c.fast, 2, replies).waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, HollowPort,
+                         ::testing::Values(HollowCase{"Read", false, false}, HollowCase{"FastRead", false, true},
+                                           HollowCase{"Write", true, false}, HollowCase{"FastWrite", true, true}),
+                         [](const ::testing::TestParamInfo<HollowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

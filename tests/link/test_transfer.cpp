@@ -4,6 +4,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "linktrace.h"
 #include "simfixture.h"
 #include "unittransfer.h"
@@ -256,6 +260,47 @@ TEST(Transfer, TraceMasksThePin)
     // Each digit appears masked four times: received and echoed, sent and echoed back.
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(<<|>>) \\*\\* 0d"))), 4 * 5);
     EXPECT_TRUE(text.contains(QStringLiteral(">> 6f 70 65 6e 5f 72 65 61 64 0d  |open_read.|")));
+}
+
+// A disk that holds the trace's writes up (loaded, full, a network share)
+// costs the trace time, never the transfer: the unit waits for no one. The
+// trace's first write blocks until the test lets it go, after the transfer.
+TEST(Transfer, ATraceHeldUpByItsDiskDoesNotHoldUpTheTransfer)
+{
+    const auto image = SampleImage();
+    CSimulatedUnit sim(image);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool heldUpTheTransfer = false;
+    QByteArray written;
+    {
+        CLinkTrace trace([&](const QByteArray& lines) {
+            std::unique_lock lock(mutex);
+            // Far longer than the transfer on any machine: only a transfer
+            // that waits for its trace lets this run out.
+            if (written.isEmpty() && !changed.wait_for(lock, std::chrono::seconds(20), [&] { return released; }))
+                heldUpTheTransfer = true;
+            written += lines;
+        });
+        CRecordingObserver observer;
+        std::vector<std::uint8_t> data(image.size());
+        {
+            CSerialLink link(sim.Port(), SimulatedUnitTiming(), &trace);
+            EXPECT_TRUE(link.ReadConfig(data.data(), unsigned(data.size()), observer)) << observer.message.toStdString();
+        }
+        EXPECT_EQ(data, image);
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        EXPECT_TRUE(trace.WriteError().isEmpty());
+    }
+    EXPECT_FALSE(heldUpTheTransfer);
+    // Nothing lost on the way, up to the last line.
+    EXPECT_TRUE(written.contains("-- Die Daten wurden erfolgreich gelesen!\n"));
+    EXPECT_TRUE(written.endsWith("-- Schnittstelle geschlossen\n")) << written.right(200).toStdString();
 }
 
 // A wrong echo of a PIN digit is hidden as well, whatever its value and
