@@ -1,6 +1,38 @@
 #include "paraminput.h"
 
+#include <string>
+
 #include "configimage.h"
+
+ModelText EnterIntegerText() { return {NumberInputScope, MSG_ENTER_INTEGER, {}}; }
+
+ModelText EnterIntegerBetweenText(std::int64_t low, std::int64_t high)
+{
+    return {NumberInputScope, MSG_ENTER_INTEGER_BETWEEN, {std::to_string(low), std::to_string(high)}};
+}
+
+std::optional<ModelText> ParamRangeRefusal(std::int32_t id, std::int64_t value)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return std::nullopt;
+    const PARAMRANGE& range = ParamTable[index].range;
+    if (!range.set || (value >= range.low && value <= range.high))
+        return std::nullopt;
+    return EnterIntegerBetweenText(range.low, range.high);
+}
+
+PARAMRANGE ParamStepRange(std::int32_t id)
+{
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return {};
+    const PARAMDEF& row = ParamTable[index];
+    if (row.range.set)
+        return row.range;
+    const int bits = IsBitKind(row.kind) ? row.size : 8 * row.size;
+    return {true, 0, bits >= 31 ? INT32_MAX : static_cast<std::int32_t>((1u << bits) - 1)};
+}
 
 bool IsParamInputChar(std::int32_t kind, char32_t c)
 {

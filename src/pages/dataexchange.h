@@ -6,16 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "paraminput.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
-inline constexpr const char* MSG_ENTER_INTEGER = QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl ein.");
-inline constexpr const char* MSG_ENTER_INTEGER_BETWEEN =
-    QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.");
-
-// The two messages in the user's language, the range filled in.
+// The two messages of paraminput.h in the user's language, the range filled in.
 QString EnterIntegerMessage();
 QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high);
 
@@ -71,5 +69,5 @@ std::string StoreTextField(const QLineEdit* edit);
 std::optional<std::int32_t> ParseWholeNumber(const QString& text);
 void LoadNumberField(QLineEdit* edit, std::int32_t value);
 bool StoreNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t& value);
-bool StoreNumberFieldInRange(CDataExchange& dx, QLineEdit* edit, std::int32_t low, std::int32_t high,
-                             std::int32_t& value);
+// As StoreNumberField, and within the parameter's range where it has one.
+bool StoreParamNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t id, std::int32_t& value);

@@ -45,8 +45,8 @@ QString AcceptsText(const PARAMBINDING& b, const PARAMDEF& row)
     case BindKind::InvertedCheckBox:
         return Text::tr("Angekreuzt: %1, sonst: %2").arg(StoredValueText(row, 0), StoredValueText(row, 1));
     case BindKind::NumberField:
-        if (b.ranged)
-            return Text::tr("Ganze Zahl von %1 bis %2").arg(b.low).arg(b.high);
+        if (row.range.set)
+            return Text::tr("Ganze Zahl von %1 bis %2").arg(row.range.low).arg(row.range.high);
         return Text::tr("Ganze Zahl; gespeichert werden die unteren 8 Bit (0 bis 255)");
     case BindKind::TextField: break;
     }

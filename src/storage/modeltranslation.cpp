@@ -88,6 +88,8 @@ std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row
             number.value = *named;
         }
     }
+    if (number.refusal)
+        return TranslatedText(*number.refusal);
     if (number.outcome != NumberFieldValue::Ok) {
         QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(number.max);
         QStringList names;
