@@ -23,9 +23,14 @@ QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high);
 // reported exactly once and by one piece of code.
 class CDataExchange {
 public:
-    explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
+    explicit CDataExchange(bool saveAndValidate, bool quiet = false)
+        : m_bSaveAndValidate(saveAndValidate), m_quiet(quiet)
+    {
+    }
 
     bool IsSaving() const { return m_bSaveAndValidate; }
+    // A store that shows no refusal and moves no focus (CSubPropertySheet::StoreQuietly).
+    bool IsQuiet() const { return m_quiet; }
 
     // Records the refusal; returns false so that a store can `return dx.Fail(...)`.
     bool Fail(QWidget* control, const QString& message);
@@ -41,6 +46,7 @@ public:
 
 private:
     const bool m_bSaveAndValidate;
+    const bool m_quiet;
     bool m_failed = false;
     bool m_silent = false;
     QWidget* m_failedControl = nullptr;
