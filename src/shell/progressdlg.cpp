@@ -6,12 +6,15 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "linkmessages.h"
+
 CProgressDlg::CProgressDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("CProgressDlg"));
     setModal(true);
-    m_status = new QLabel(QStringLiteral("Static"), this);
+    // The window opens before the port does: it starts with the transfer's first words.
+    m_status = new QLabel(LinkText(STATUS_STARTING), this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_bar = new QProgressBar(this);
     m_bar->setTextVisible(false);
