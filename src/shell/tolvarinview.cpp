@@ -354,6 +354,7 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     sink.open(QIODevice::WriteOnly);
     QPdfWriter probe(&sink);
     probe.setResolution(printer.resolution());
+    KeepOnlyUnprintableMargins(printer);
     probe.setPageLayout(printer.pageLayout());
     CPrintStatusDlg status(this);
     status.Begin();
