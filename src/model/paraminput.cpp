@@ -1,6 +1,7 @@
 #include "paraminput.h"
 
 #include <string>
+#include <vector>
 
 #include "configimage.h"
 
@@ -60,6 +61,26 @@ int ParamTextLimit(std::int32_t id)
     case PT_DIGITS: return size;
     case PT_HEX: return 2 * size;
     default: return 0;
+    }
+}
+
+ModelText ParamInputRuleText(std::int32_t id)
+{
+    constexpr const char* Scope = "ParamToolTip";
+    const int index = CConfigImage::FindParam(id);
+    if (index < 0)
+        return {};
+    const PARAMDEF& row = ParamTable[index];
+    if (row.range.set)
+        return {Scope, QT_TRANSLATE_NOOP("ParamToolTip", "Ganze Zahl von %1 bis %2"),
+                {std::to_string(row.range.low), std::to_string(row.range.high)}};
+    const std::vector<std::string> limit{std::to_string(ParamTextLimit(id))};
+    switch (row.kind) {
+    case PT_TEXT:
+        return {Scope, QT_TRANSLATE_NOOP("ParamToolTip", "Text aus a-z, A-Z, 0-9, Leerzeichen, : / . mit höchstens %1 Zeichen"), limit};
+    case PT_DIGITS: return {Scope, QT_TRANSLATE_NOOP("ParamToolTip", "Ziffern 0-9, höchstens %1"), limit};
+    case PT_HEX: return {Scope, QT_TRANSLATE_NOOP("ParamToolTip", "Hexadezimalzahl mit höchstens %1 Stellen (0-9, a-f)"), limit};
+    default: return {};
     }
 }
 

@@ -38,3 +38,8 @@ int ParamTextLimit(std::int32_t id);
 
 // Whether the whole text is a valid entry for the parameter.
 bool IsValidParamInput(std::int32_t id, const std::string& text);
+
+// What the parameter takes, in words: the one text of its rule, which the
+// tool tips show and set's refusals name (scope ParamToolTip). Empty for a
+// number without a range.
+ModelText ParamInputRuleText(std::int32_t id);

@@ -1,5 +1,6 @@
 // Every way a value comes in takes and refuses a ranged parameter's numbers
-// alike: the pages, tolvarin-cli set, import and a series table.
+// alike: the pages, tolvarin-cli set, import and a series table; and set
+// names a field's rule in the words of the field's tool tip.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <optional>
 
 #include "clirunner.h"
+#include "modeltranslation.h"
+#include "valuetext.h"
 #include "pagetesting.h"
 
 namespace {
@@ -132,4 +135,26 @@ TEST_F(RangesTest, EveryWayInTakesAndRefusesWhatThePageDoes)
             }
         }
     }
+}
+
+TEST(InputRules, SetRefusesInTheWordsOfTheFieldsToolTip)
+{
+    PagesFixture f;
+    int checked = 0;
+    for (const PARAMDEF& row : ParamTable) {
+        if (!IsReportedParam(row) || (row.kind != PT_TEXT && row.kind != PT_DIGITS && row.kind != PT_HEX))
+            continue;
+        QLineEdit* field = FieldOf(f, row.id);
+        if (!field)
+            continue;
+        SCOPED_TRACE(row.id);
+        CConfigImage image;
+        const std::optional<QString> refusal = SetValueFromText(image, row, QString(row.size * 2 + 1, QLatin1Char('9')));
+        ASSERT_TRUE(refusal);
+        const QString rule = refusal->mid(refusal->indexOf(QLatin1String(": ")) + 2);
+        EXPECT_TRUE(field->toolTip().split(QLatin1Char('\n')).contains(rule))
+            << refusal->toStdString() << " / " << field->toolTip().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
