@@ -137,9 +137,8 @@ bool CBindingPage::ReadControl(CDataExchange& dx, const PARAMBINDING& b, VALUE& 
         return true;
     case BindKind::ComboBox: value.number = StoreComboBox(static_cast<QComboBox*>(b.control)); return true;
     case BindKind::TextField: value.text = StoreTextField(static_cast<QLineEdit*>(b.control)); return true;
-    case BindKind::NumberField: {
+    case BindKind::NumberField:
         return StoreParamNumberField(dx, static_cast<QLineEdit*>(b.control), b.id, value.number);
-    }
     }
     return true;
 }

@@ -47,8 +47,8 @@ protected:
     // Declarations: each creates one control in template order and binds it
     // to its parameter; the binding table is what they produce. A control
     // edited by the user tells the page (Edited).
-    // A number field takes what the parameter's row allows (its range, if any).
     CParamEdit* DeclareTextField(std::int32_t id, const char* objectName);
+    // A number field takes what the parameter's row allows (its range, if any).
     CParamEdit* DeclareNumberField(std::int32_t id, const char* objectName);
     // A plain field without filter or limit; without a range in its row the
     // number is kept to the field's low bits.
