@@ -14,6 +14,19 @@ inline std::int32_t ValueOf(const CConfigImage& image, std::int32_t id, std::int
     return v;
 }
 
+// Numbers outside their parameter's range moved inside it: no way in takes
+// them, so an image that is to come back through one holds none.
+inline void KeepWithinRanges(CConfigImage& image)
+{
+    for (const PARAMDEF& row : ParamTable) {
+        if (!row.range.set)
+            continue;
+        const std::int32_t v = ValueOf(image, row.id, row.range.low);
+        if (v < row.range.low || v > row.range.high)
+            image.SetValue(row.id, row.range.low + v % (row.range.high - row.range.low + 1));
+    }
+}
+
 inline std::string TextOf(const CConfigImage& image, std::int32_t id, std::string initial = {})
 {
     image.GetValueText(id, initial);

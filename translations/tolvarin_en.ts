@@ -1300,16 +1300,8 @@ An existing file is replaced only with --force.</translation>
         <translation>Parameter %1 (%2)</translation>
     </message>
     <message>
-        <source>erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</source>
-        <translation>expects up to %1 characters from a-z, A-Z, 0-9, space, &quot;:&quot;, &quot;/&quot;, &quot;.&quot;</translation>
-    </message>
-    <message>
-        <source>erwartet bis zu %1 Ziffern</source>
-        <translation>expects up to %1 digits</translation>
-    </message>
-    <message>
-        <source>erwartet höchstens %1 Hexziffern</source>
-        <translation>expects at most %1 hex digits</translation>
+        <source>erwartet: %1</source>
+        <translation>expects: %1</translation>
     </message>
     <message>
         <source>erwartet eine ganze Zahl von 0 bis %1</source>

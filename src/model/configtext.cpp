@@ -6,6 +6,7 @@
 
 #include "choiceitems.h"
 #include "imagediff.h"
+#include "paraminput.h"
 #include "trnoop.h"
 #include "valuetext.h"
 
@@ -406,7 +407,9 @@ std::optional<LineFault> ApplyValue(CConfigImage& image, const PARAMDEF& row, st
         return std::nullopt;
     }
     default: {
-        const NumberFieldValue number = ParseNumberFieldText(row.id, value);
+        NumberFieldValue number = ParseNumberFieldText(row.id, value);
+        if (number.refusal)
+            return LineFault{std::move(*number.refusal)};
         if (number.outcome == NumberFieldValue::Unknown)
             return Fault(QT_TRANSLATE_NOOP("ConfigText", "unbekannter Wert"));
         if (number.outcome == NumberFieldValue::OutOfRange)
@@ -617,11 +620,28 @@ NumberFieldValue ParseNumberFieldText(std::int32_t id, std::string_view text)
         return result;
     result.max = MaxValue(*row);
     text = Trim(text);
+    const bool ranged = row->range.set;
+    bool negative = false;
+    if (ranged && text.size() > 1 && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
     std::optional<std::uint64_t> number = ParseWholeNumber(text);
     if (!number)
         number = MatchChoice(*row, text);
-    if (!number)
+    if (!number) {
+        if (ranged)
+            result.refusal = EnterIntegerText();
         return result;
+    }
+    if (ranged) {
+        const auto magnitude = static_cast<std::int64_t>(std::min<std::uint64_t>(*number, INT64_MAX));
+        result.refusal = ParamRangeRefusal(row->id, negative ? -magnitude : magnitude);
+        if (result.refusal) {
+            result.outcome = NumberFieldValue::OutOfRange;
+            return result;
+        }
+    }
     if (*number > result.max) {
         result.outcome = NumberFieldValue::OutOfRange;
         return result;

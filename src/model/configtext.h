@@ -75,11 +75,14 @@ std::vector<ConfigTextChoice> ConfigTextChoices(std::int32_t id);
 std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
 
 // The value of a number or bit field from its text: a whole number, else a
-// text that MatchConfigTextChoice names; blanks around it do not count.
+// text that MatchConfigTextChoice names; blanks around it do not count. A
+// ranged parameter also takes a sign, as its page does, and is refused in
+// the page's words.
 struct NumberFieldValue {
     enum Outcome { Ok, Unknown, OutOfRange } outcome = Unknown;
     std::uint32_t value = 0;
     std::uint64_t max = 0;  // the largest value the field holds
+    std::optional<ModelText> refusal;  // a ranged parameter's, as its page says it
 };
 NumberFieldValue ParseNumberFieldText(std::int32_t id, std::string_view text);
 

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-// Every parameter of the table by name, in the order of the table's rows (the
-// filler rows left out). paramtable.cpp checks at compile time that the i-th
-// name carries the id of the i-th named row, so a name cannot drift from its
-// row; code outside the table names parameters only through these.
+// Every parameter of the table by name with its id, in the order of the
+// table's rows (the filler rows left out). The id is written here only: the
+// table's rows name it, and code outside the table too.
 #define TOLVARIN_PARAMETERS(X) \
     X(Magic, 1) \
     X(AutoAnswer, 2) \
@@ -170,7 +169,7 @@ TOLVARIN_PARAMETERS(TOLVARIN_PARAM_NAME)
 #undef TOLVARIN_PARAM_NAME
 }  // namespace ParamId
 
-// The named ids in table order.
+// The named ids.
 inline constexpr std::int32_t NamedParamIds[] = {
 #define TOLVARIN_PARAM_ID(name, id) id,
     TOLVARIN_PARAMETERS(TOLVARIN_PARAM_ID)

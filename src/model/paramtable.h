@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "paramid.h"
@@ -29,16 +30,36 @@ struct CHOICELIST {
     std::int32_t count;
 };
 
+// The stored form of a default, written in its row as a string literal; for
+// bit fields the bytes of the field value. Empty for the PIN row.
+struct DEFAULTBYTES {
+    const char* bytes = nullptr;
+    std::size_t count = 0;
+
+    constexpr explicit operator bool() const { return bytes != nullptr; }
+    constexpr std::uint8_t operator[](std::size_t i) const { return static_cast<std::uint8_t>(bytes[i]); }
+};
+
+// The numbers a page takes for a number parameter beyond what its field
+// holds. Every way in (pages, set, import, series) refuses a number outside
+// with the page's message; unset, the field's width is the only bound.
+struct PARAMRANGE {
+    bool set = false;
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+};
+
 // One row of the parameter table. Texts are UTF-8.
 struct PARAMDEF {
     std::int32_t id;      // 0 marks a filler row
     std::int32_t offset;  // byte in the image; for bit fields the byte of the first bit
     std::int32_t kind;    // ParamKind
     std::int32_t size;    // bytes, digits or bits depending on kind
-    const std::uint8_t* def;  // stored form of the default; null for the PIN row
+    DEFAULTBYTES def;
     const char* description;  // may be null
     const char* legend;       // "value=text;value=text..." or null; the printed form
     CHOICELIST choices;       // the page's list, which may spell entries unlike the legend
+    PARAMRANGE range = {};
 };
 
 inline constexpr int ConfigImageSize = 1277;

@@ -9,6 +9,7 @@
 #include "configimage.h"
 #include "paramedit.h"
 #include "paramtooltip.h"
+#include "spinbutton.h"
 
 CBindingPage::CBindingPage(CConfigImage* image, const QString& caption, QWidget* parent)
     : CSubPropertyPage(image, caption, parent)
@@ -35,11 +36,10 @@ CParamEdit* CBindingPage::DeclareTextField(std::int32_t id, const char* objectNa
     return edit;
 }
 
-CParamEdit* CBindingPage::DeclareNumberField(std::int32_t id, const char* objectName, std::int32_t low,
-                                             std::int32_t high)
+CParamEdit* CBindingPage::DeclareNumberField(std::int32_t id, const char* objectName)
 {
     CParamEdit* edit = NewParamEdit(id, objectName);
-    Declare({BindKind::NumberField, id, edit, true, low, high});
+    Declare({BindKind::NumberField, id, edit});
     return edit;
 }
 
@@ -51,13 +51,13 @@ QLineEdit* CBindingPage::DeclarePlainNumberField(std::int32_t id, const char* ob
     return edit;
 }
 
-QLineEdit* CBindingPage::DeclarePlainNumberField(std::int32_t id, const char* objectName, std::int32_t low,
-                                                  std::int32_t high)
+CSpinButton* CBindingPage::NewSpinButton(std::int32_t id, const char* objectName)
 {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(objectName));
-    Declare({BindKind::NumberField, id, edit, true, low, high});
-    return edit;
+    auto* spin = new CSpinButton(this);
+    spin->setObjectName(QString::fromLatin1(objectName));
+    const PARAMRANGE range = ParamStepRange(id);
+    spin->SetRange(range.low, range.high);
+    return spin;
 }
 
 QCheckBox* CBindingPage::DeclareCheckBox(std::int32_t id, const char* objectName, const QString& text)
@@ -137,11 +137,8 @@ bool CBindingPage::ReadControl(CDataExchange& dx, const PARAMBINDING& b, VALUE& 
         return true;
     case BindKind::ComboBox: value.number = StoreComboBox(static_cast<QComboBox*>(b.control)); return true;
     case BindKind::TextField: value.text = StoreTextField(static_cast<QLineEdit*>(b.control)); return true;
-    case BindKind::NumberField: {
-        auto* edit = static_cast<QLineEdit*>(b.control);
-        return b.ranged ? StoreNumberFieldInRange(dx, edit, b.low, b.high, value.number)
-                        : StoreNumberField(dx, edit, value.number);
-    }
+    case BindKind::NumberField:
+        return StoreParamNumberField(dx, static_cast<QLineEdit*>(b.control), b.id, value.number);
     }
     return true;
 }

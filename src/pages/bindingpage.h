@@ -10,6 +10,7 @@
 #include "subpropertysheet.h"
 
 class CParamEdit;
+class CSpinButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,9 +23,6 @@ struct PARAMBINDING {
     BindKind kind;
     std::int32_t id;
     QWidget* control;
-    bool ranged = false;
-    std::int32_t low = 0;
-    std::int32_t high = 0;
     // Written on store from a control that shows another parameter; never loaded.
     bool storeOnly = false;
     // Check box: the values stored checked and unchecked; any stored value
@@ -50,10 +48,13 @@ protected:
     // to its parameter; the binding table is what they produce. A control
     // edited by the user tells the page (Edited).
     CParamEdit* DeclareTextField(std::int32_t id, const char* objectName);
-    CParamEdit* DeclareNumberField(std::int32_t id, const char* objectName, std::int32_t low, std::int32_t high);
-    // A plain field without filter or limit, the number kept to its low 8 bits.
+    // A number field takes what the parameter's row allows (its range, if any).
+    CParamEdit* DeclareNumberField(std::int32_t id, const char* objectName);
+    // A plain field without filter or limit; without a range in its row the
+    // number is kept to the field's low bits.
     QLineEdit* DeclarePlainNumberField(std::int32_t id, const char* objectName);
-    QLineEdit* DeclarePlainNumberField(std::int32_t id, const char* objectName, std::int32_t low, std::int32_t high);
+    // A spin button stepping the parameter within its row's range.
+    CSpinButton* NewSpinButton(std::int32_t id, const char* objectName);
     QCheckBox* DeclareCheckBox(std::int32_t id, const char* objectName, const QString& text);
     // "0=ja;1=nein": checked stores 0.
     QCheckBox* DeclareInvertedCheckBox(std::int32_t id, const char* objectName, const QString& text);

@@ -7,11 +7,13 @@
 
 #include <limits>
 
-QString EnterIntegerMessage() { return QCoreApplication::translate("CDataExchange", MSG_ENTER_INTEGER); }
+#include "modeltranslation.h"
+
+QString EnterIntegerMessage() { return TranslatedText(EnterIntegerText()); }
 
 QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high)
 {
-    return QCoreApplication::translate("CDataExchange", MSG_ENTER_INTEGER_BETWEEN).arg(low).arg(high);
+    return TranslatedText(EnterIntegerBetweenText(low, high));
 }
 
 bool CDataExchange::Fail(QWidget* control, const QString& message)
@@ -101,14 +103,13 @@ bool StoreNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t& value)
     return true;
 }
 
-bool StoreNumberFieldInRange(CDataExchange& dx, QLineEdit* edit, std::int32_t low, std::int32_t high,
-                             std::int32_t& value)
+bool StoreParamNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t id, std::int32_t& value)
 {
     std::int32_t number = 0;
     if (!StoreNumberField(dx, edit, number))
         return false;
-    if (number < low || number > high)
-        return dx.Fail(edit, EnterIntegerBetweenMessage(low, high));
+    if (const auto refusal = ParamRangeRefusal(id, number))
+        return dx.Fail(edit, TranslatedText(*refusal));
     value = number;
     return true;
 }

@@ -6,16 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "paraminput.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
-inline constexpr const char* MSG_ENTER_INTEGER = QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl ein.");
-inline constexpr const char* MSG_ENTER_INTEGER_BETWEEN =
-    QT_TRANSLATE_NOOP("CDataExchange", "Geben Sie bitte eine ganze Zahl zwischen %1 und %2 ein.");
-
-// The two messages in the user's language, the range filled in.
+// The two messages of paraminput.h in the user's language, the range filled in.
 QString EnterIntegerMessage();
 QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high);
 
@@ -25,9 +23,14 @@ QString EnterIntegerBetweenMessage(std::int32_t low, std::int32_t high);
 // reported exactly once and by one piece of code.
 class CDataExchange {
 public:
-    explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
+    explicit CDataExchange(bool saveAndValidate, bool quiet = false)
+        : m_bSaveAndValidate(saveAndValidate), m_quiet(quiet)
+    {
+    }
 
     bool IsSaving() const { return m_bSaveAndValidate; }
+    // A store that shows no refusal and moves no focus (CSubPropertySheet::StoreQuietly).
+    bool IsQuiet() const { return m_quiet; }
 
     // Records the refusal; returns false so that a store can `return dx.Fail(...)`.
     bool Fail(QWidget* control, const QString& message);
@@ -43,6 +46,7 @@ public:
 
 private:
     const bool m_bSaveAndValidate;
+    const bool m_quiet;
     bool m_failed = false;
     bool m_silent = false;
     QWidget* m_failedControl = nullptr;
@@ -71,5 +75,5 @@ std::string StoreTextField(const QLineEdit* edit);
 std::optional<std::int32_t> ParseWholeNumber(const QString& text);
 void LoadNumberField(QLineEdit* edit, std::int32_t value);
 bool StoreNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t& value);
-bool StoreNumberFieldInRange(CDataExchange& dx, QLineEdit* edit, std::int32_t low, std::int32_t high,
-                             std::int32_t& value);
+// As StoreNumberField, and within the parameter's range where it has one.
+bool StoreParamNumberField(CDataExchange& dx, QLineEdit* edit, std::int32_t id, std::int32_t& value);

@@ -45,17 +45,12 @@ QString AcceptsText(const PARAMBINDING& b, const PARAMDEF& row)
     case BindKind::InvertedCheckBox:
         return Text::tr("Angekreuzt: %1, sonst: %2").arg(StoredValueText(row, 0), StoredValueText(row, 1));
     case BindKind::NumberField:
-        if (b.ranged)
-            return Text::tr("Ganze Zahl von %1 bis %2").arg(b.low).arg(b.high);
-        return Text::tr("Ganze Zahl; gespeichert werden die unteren 8 Bit (0 bis 255)");
+        if (!row.range.set)
+            return Text::tr("Ganze Zahl; gespeichert werden die unteren 8 Bit (0 bis 255)");
+        break;
     case BindKind::TextField: break;
     }
-    const int limit = ParamTextLimit(row.id);
-    switch (row.kind) {
-    case PT_DIGITS: return Text::tr("Ziffern 0-9, höchstens %1").arg(limit);
-    case PT_HEX: return Text::tr("Hexadezimalzahl mit höchstens %1 Stellen (0-9, a-f)").arg(limit);
-    default: return Text::tr("Text aus a-z, A-Z, 0-9, Leerzeichen, : / . mit höchstens %1 Zeichen").arg(limit);
-    }
+    return TranslatedText(ParamInputRuleText(row.id));
 }
 
 // The table's default in the form the control shows it.

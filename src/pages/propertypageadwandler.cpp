@@ -10,22 +10,15 @@
 #include "paramedit.h"
 #include "spinbutton.h"
 
-namespace {
-constexpr std::int32_t DivisorLow = 1;
-constexpr std::int32_t DivisorHigh = 255;
-}  // namespace
-
 CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("A/D Wandler"), parent)
 {
     auto* input1Name = DeclareTextField(ParamId::Input1ShortName, "input1ShortNameEdit");
-    auto* input1Divisor = DeclareNumberField(ParamId::Input1Divisor, "input1DivisorEdit", DivisorLow, DivisorHigh);
-    m_input1DivisorSpin = new CSpinButton(this);
-    m_input1DivisorSpin->setObjectName(QStringLiteral("input1DivisorSpin"));
+    auto* input1Divisor = DeclareNumberField(ParamId::Input1Divisor, "input1DivisorEdit");
+    auto* input1DivisorSpin = NewSpinButton(ParamId::Input1Divisor, "input1DivisorSpin");
     auto* input2Name = DeclareTextField(ParamId::Input2ShortName, "input2ShortNameEdit");
-    auto* input2Divisor = DeclareNumberField(ParamId::Input2Divisor, "input2DivisorEdit", DivisorLow, DivisorHigh);
-    m_input2DivisorSpin = new CSpinButton(this);
-    m_input2DivisorSpin->setObjectName(QStringLiteral("input2DivisorSpin"));
+    auto* input2Divisor = DeclareNumberField(ParamId::Input2Divisor, "input2DivisorEdit");
+    auto* input2DivisorSpin = NewSpinButton(ParamId::Input2Divisor, "input2DivisorSpin");
     auto* defaultButton = NewDefaultButton(
         {ParamId::Input1Divisor, ParamId::Input2Divisor, ParamId::Input1ShortName, ParamId::Input2ShortName});
 
@@ -34,7 +27,6 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
         divisor->setFixedWidth(divisor->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         divisor->setAlignment(Qt::AlignRight);
         spin->SetBuddy(divisor);
-        spin->SetRange(DivisorLow, DivisorHigh);
         auto* group = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(group);
         row->addWidget(NewLabel(tr("Kurzbezeichnung:"), name));
@@ -48,8 +40,8 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
         return group;
     };
     auto* top = new QGridLayout;
-    top->addWidget(makeGroup(tr("Eingang 1"), input1Name, input1Divisor, m_input1DivisorSpin), 0, 0);
-    top->addWidget(makeGroup(tr("Eingang 2"), input2Name, input2Divisor, m_input2DivisorSpin), 1, 0);
+    top->addWidget(makeGroup(tr("Eingang 1"), input1Name, input1Divisor, input1DivisorSpin), 0, 0);
+    top->addWidget(makeGroup(tr("Eingang 2"), input2Name, input2Divisor, input2DivisorSpin), 1, 0);
     top->addWidget(defaultButton, 0, 2, Qt::AlignRight | Qt::AlignTop);
     top->setColumnStretch(1, 1);
     auto* page = new QVBoxLayout(this);
@@ -59,10 +51,4 @@ CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* par
     SetTabOrderChain({input1Name, input1Divisor, input2Name, input2Divisor, defaultButton});
 
     SetStoreOrder({input1Divisor, input2Divisor, input1Name, input2Name});
-}
-
-void CPropertyPageADWandler::AfterLoad()
-{
-    m_input1DivisorSpin->SetRange(DivisorLow, DivisorHigh);
-    m_input2DivisorSpin->SetRange(DivisorLow, DivisorHigh);
 }

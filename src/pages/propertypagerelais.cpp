@@ -12,19 +12,13 @@
 #include "paramedit.h"
 #include "spinbutton.h"
 
-namespace {
-constexpr std::int32_t TimerLow = 0;
-constexpr std::int32_t TimerHigh = 255;
-}  // namespace
-
 CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Relais"), parent)
 {
     // The timer is a plain field: its kind has neither filter nor limit.
-    // No range check: the one-byte field keeps the low 8 bits.
+    // No range in its row: the one-byte field keeps the low 8 bits.
     auto* timer = DeclarePlainNumberField(ParamId::RelayTimer, "relayTimerEdit");
-    m_timerSpin = new CSpinButton(this);
-    m_timerSpin->setObjectName(QStringLiteral("relayTimerSpin"));
+    auto* timerSpin = NewSpinButton(ParamId::RelayTimer, "relayTimerSpin");
     auto* relay1On = DeclareCheckBox(ParamId::Relay1PowerOn, "relay1PowerOnCheck", tr("Relais 1 EIN"));
     auto* relay2On = DeclareCheckBox(ParamId::Relay2PowerOn, "relay2PowerOnCheck", tr("Relais 2 EIN"));
     auto* relay3On = DeclareCheckBox(ParamId::Relay3PowerOn, "relay3PowerOnCheck", tr("Relais 3 EIN"));
@@ -39,8 +33,7 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
                                             ParamId::Relay3PowerOn, ParamId::Relay3TextOn, ParamId::Relay3TextOff,
                                             ParamId::RelayTimer});
 
-    m_timerSpin->SetBuddy(timer);
-    m_timerSpin->SetRange(TimerLow, TimerHigh);
+    timerSpin->SetBuddy(timer);
     timer->setAlignment(Qt::AlignRight);
     FitWidthToChars(timer, 6);
     for (QLineEdit* text : {relay1OnText, relay1OffText, relay2OnText, relay2OffText, relay3OnText, relay3OffText})
@@ -50,7 +43,7 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     timerRow->addWidget(NewLabel(tr("Relais Timer:"), timer));
     timerRow->addWidget(timer);
     timerRow->addSpacing(-timerRow->spacing());
-    timerRow->addWidget(m_timerSpin);
+    timerRow->addWidget(timerSpin);
     timerRow->addSpacing(8);
     timerRow->addWidget(NewLabel(tr("in 100 ms"), timer));
     timerRow->addStretch();
@@ -90,5 +83,3 @@ CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     SetStoreOrder({relay1On, relay1OnText, relay1OffText, relay2On, relay2OnText, relay2OffText, relay3On,
                    relay3OnText, relay3OffText, timer});
 }
-
-void CPropertyPageRelais::AfterLoad() { m_timerSpin->SetRange(TimerLow, TimerHigh); }

@@ -97,6 +97,20 @@ bool CSubPropertySheet::UpdatePages(bool save)
     return true;
 }
 
+bool CSubPropertySheet::StoreQuietly()
+{
+    bool all = true;
+    for (int i = 0; i < count(); ++i) {
+        CSubPropertyPage* page = Page(i);
+        if (!page)
+            continue;
+        page->m_nTabIndex = i;
+        CDataExchange dx(true, true);
+        all = page->DoDataExchange(dx) && all;
+    }
+    return all;
+}
+
 void CSubPropertySheet::ShowRefusal(int tabIndex, const CDataExchange& dx)
 {
     CSubPropertyPage* page = Page(tabIndex);
@@ -115,6 +129,8 @@ void CSubPropertySheet::ShowRefusal(int tabIndex, const CDataExchange& dx)
 
 bool ExchangeSubPropertySheet(CDataExchange& dx, CSubPropertySheet& sheet)
 {
+    if (dx.IsQuiet())
+        return sheet.StoreQuietly() || dx.FailSilently(&sheet);
     if (sheet.UpdatePages(dx.IsSaving()))
         return true;
     return dx.FailSilently(sheet.LastFailedControl() ? sheet.LastFailedControl() : &sheet);

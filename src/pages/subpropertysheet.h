@@ -81,6 +81,10 @@ public:
     // gets the focus (text selected); pages before it have exchanged, pages
     // after it have not; returns false.
     bool UpdatePages(bool save);
+    // Stores every page whose values pass its checks, inner containers
+    // included; a refusing page writes nothing, and nothing is shown or
+    // focused. True when every page stored.
+    bool StoreQuietly();
     void SetActivePage(CSubPropertyPage* page);
     CSubPropertyPage* ActivePage() const;
     CSubPropertyPage* Page(int tabIndex) const;

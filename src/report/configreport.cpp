@@ -135,9 +135,17 @@ ReportOutcome PaginateReport(CReport& report, QPainter& painter, const PrintMarg
     return outcome;
 }
 
+void KeepOnlyUnprintableMargins(QPagedPaintDevice& device)
+{
+    QPageLayout layout = device.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    device.setPageLayout(layout);
+}
+
 ReportOutcome PrintReport(CReport& report, QPagedPaintDevice& device, const PrintMargins& margins,
                           const PaginateProgress& progress, std::int32_t fromPage, std::int32_t toPage)
 {
+    KeepOnlyUnprintableMargins(device);
     QPainter painter;
     if (!painter.begin(&device))
         return {PaginateResult::Cancelled, 0};

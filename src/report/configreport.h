@@ -48,6 +48,12 @@ struct ReportOutcome {
 ReportOutcome PaginateReport(CReport& report, QPainter& painter, const PrintMargins& margins,
                              const PaginateProgress& progress = {});
 
+// Sets the device's own margins to what it cannot print at all, so that the
+// program's margins are the only ones: paper, preview and PDF get the same
+// pages. PrintReport does it; a layout run on a stand-in device does it to
+// the printer before copying its page.
+void KeepOnlyUnprintableMargins(QPagedPaintDevice& device);
+
 // Paginates and paints the pages fromPage..toPage (from 1; toPage 0 = to the
 // last) onto a paged device such as a QPrinter or QPdfWriter, one sheet each.
 // Nothing is painted when pagination is cancelled or the report has no page.

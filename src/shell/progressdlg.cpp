@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "linkmessages.h"
 #include "usermessage.h"
 
 CProgressDlg::CProgressDlg(QWidget* owner)
@@ -13,7 +14,8 @@ CProgressDlg::CProgressDlg(QWidget* owner)
 {
     setObjectName(QStringLiteral("CProgressDlg"));
     setModal(true);
-    m_status = NewPlainLabel(QStringLiteral("Static"), this);
+    // The window opens before the port does: it starts with the transfer's first words.
+    m_status = NewPlainLabel(LinkText(STATUS_STARTING), this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_bar = new QProgressBar(this);
     m_bar->setTextVisible(false);

@@ -99,10 +99,10 @@ void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
 
 bool CTolvarinView::UpdatePages(bool save) { return Exchange(save, ShownPageCaption()); }
 
-bool CTolvarinView::Exchange(bool save, const QString& stepPage)
+bool CTolvarinView::Exchange(bool save, const QString& stepPage, bool quiet)
 {
     m_exchanging = true;
-    const bool ok = m_sheet->UpdatePages(save);
+    const bool ok = quiet ? m_sheet->StoreQuietly() : m_sheet->UpdatePages(save);
     m_exchanging = false;
     // Pages may create controls on their first exchange.
     WatchControls();
@@ -256,13 +256,11 @@ void CTolvarinView::OnPageShown(CSubPropertySheet* sheet)
 {
     const QPointer<CSubPropertyPage> left = m_shownPages.value(sheet);
     m_shownPages[sheet] = sheet->ActivePage();
-    // Leaving a page stores its edits; a refusal shows the page again, which
-    // must not store a second time.
-    if (m_exchanging || m_leaving || !m_doc.HasEdits() || !left)
+    // Leaving a page records its edits as a step but refuses nothing: the
+    // checks come with saving, writing and printing.
+    if (m_exchanging || !m_doc.HasEdits() || !left)
         return;
-    m_leaving = true;
-    Exchange(true, left->Caption());
-    m_leaving = false;
+    Exchange(true, left->Caption(), true);
 }
 
 bool CTolvarinView::ShowParam(std::int32_t id) { return m_index->Show(id); }
@@ -308,15 +306,17 @@ void CTolvarinView::WatchControls()
         for (QWidget* control : page->EditControls())
             if (qobject_cast<QLineEdit*>(control))
                 control->installEventFilter(this);
-        // Edits before a "Default" are their own step; the defaults are the next one.
+        // Edits before a "Default" are their own step; the defaults are the
+        // next one. A value the page would refuse is simply reset.
         connect(page, &CSubPropertyPage::DefaultsAboutToLoad, this, [this] {
-            m_defaultsStored = StoreEdits();
+            m_defaultsStored = !m_doc.HasEdits() || Exchange(true, ShownPageCaption(), true);
             m_exchanging = true;
         });
         connect(page, &CSubPropertyPage::DefaultsLoaded, this, [this, page] {
-            m_exchanging = false;
-            if (m_defaultsStored)
+            // The reset may have taken the only refused value away.
+            if (m_defaultsStored || m_sheet->StoreQuietly())
                 m_doc.NotePagesExchanged();
+            m_exchanging = false;
             m_doc.RecordStep(tr("Default auf Seite %1").arg(page->Caption()));
             m_doc.RefreshModified();
             RefreshChangeMarks();
@@ -354,6 +354,7 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     sink.open(QIODevice::WriteOnly);
     QPdfWriter probe(&sink);
     probe.setResolution(printer.resolution());
+    KeepOnlyUnprintableMargins(printer);
     probe.setPageLayout(printer.pageLayout());
     CPrintStatusDlg status(this);
     status.Begin();

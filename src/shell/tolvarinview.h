@@ -91,7 +91,8 @@ private slots:
 
 private:
     void WatchControls();
-    bool Exchange(bool save, const QString& stepPage);
+    // quiet: a store without refusals (CSubPropertySheet::StoreQuietly).
+    bool Exchange(bool save, const QString& stepPage, bool quiet = false);
     void OnPageShown(CSubPropertySheet* sheet);
     void RefreshChangeMarks();
     void InstallValueMenus();
@@ -107,7 +108,6 @@ private:
     bool m_highlight = false;
     ChangeReference m_reference = ChangeReference::Defaults;
     bool m_exchanging = false;
-    bool m_leaving = false;
     bool m_defaultsStored = false;
     QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
     QSet<CSubPropertyPage*> m_watchedPages;

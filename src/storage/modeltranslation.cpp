@@ -59,6 +59,12 @@ std::optional<std::uint32_t> TranslatedChoice(std::int32_t id, const QString& te
     return std::nullopt;
 }
 
+// A value against the rule the parameter's field on its page follows, in that rule's words.
+QString InputRuleRefusal(std::int32_t id)
+{
+    return QCoreApplication::translate("Cli", "erwartet: %1").arg(TranslatedText(ParamInputRuleText(id)));
+}
+
 }  // namespace
 
 std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row, const QString& value)
@@ -66,17 +72,14 @@ std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row
     if (row.kind == PT_HEX) {
         const std::optional<std::uint32_t> number = ParseHexFieldText(row.id, value.toStdString());
         if (!number)
-            return QCoreApplication::translate("Cli", "erwartet höchstens %1 Hexziffern").arg(2 * row.size);
+            return InputRuleRefusal(row.id);
         image.SetValue(row.id, static_cast<std::int32_t>(*number));
         return std::nullopt;
     }
     if (row.kind == PT_TEXT || row.kind == PT_DIGITS) {
         const std::string text = value.toStdString();
-        if (!IsValidParamInput(row.id, text)) {
-            if (row.kind == PT_TEXT)
-                return QCoreApplication::translate("Cli", "erwartet bis zu %1 Zeichen aus a-z, A-Z, 0-9, Leerzeichen, \":\", \"/\", \".\"").arg(row.size);
-            return QCoreApplication::translate("Cli", "erwartet bis zu %1 Ziffern").arg(row.size);
-        }
+        if (!IsValidParamInput(row.id, text))
+            return InputRuleRefusal(row.id);
         image.SetValueText(row.id, text);
         return std::nullopt;
     }
@@ -88,6 +91,8 @@ std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row
             number.value = *named;
         }
     }
+    if (number.refusal)
+        return TranslatedText(*number.refusal);
     if (number.outcome != NumberFieldValue::Ok) {
         QString reason = QCoreApplication::translate("Cli", "erwartet eine ganze Zahl von 0 bis %1").arg(number.max);
         QStringList names;

@@ -86,13 +86,13 @@ TEST_F(CliTextTest, AFaultyLineWritesNothingAndIsNamed)
 {
     WriteWholeFile(Path("base.tvc"), RandomImage(3));
     const QByteArray before = ReadWholeFile(Path("base.tvc"));
-    WriteWholeFile(Path("t.txt"), "15 Relaistimer (in 100 ms) = 50\n\n13 A/D-Wandler:Eingang 1 Teilerfaktor = 300\n");
+    WriteWholeFile(Path("t.txt"), "13 A/D-Wandler:Eingang 1 Teilerfaktor = 50\n\n15 Relaistimer (in 100 ms) = 300\n");
     for (const QString& out : {Path("base.tvc"), Path("new.tvc")}) {
         const CliResult r = RunCli({QStringLiteral("import"), Path("t.txt"), QStringLiteral("--base"), Path("base.tvc"),
                                     QStringLiteral("-o"), out, QStringLiteral("--force")});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains(QStringLiteral(
-            "Zeile 3 (13 A/D-Wandler:Eingang 1 Teilerfaktor = 300): Wert außerhalb des Bereichs 0 bis 255")))
+            "Zeile 3 (15 Relaistimer (in 100 ms) = 300): Wert außerhalb des Bereichs 0 bis 255")))
             << r.err.toStdString();
     }
     EXPECT_EQ(ReadWholeFile(Path("base.tvc")), before);

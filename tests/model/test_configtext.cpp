@@ -37,6 +37,7 @@ TEST(ConfigText, FullExportImportsBackByteForByteOntoAnyBase)
         for (const PARAMDEF& row : ParamTable)
             if (row.kind == PT_TEXT)
                 image.data[static_cast<std::size_t>(row.offset)] = static_cast<std::uint8_t>(round);
+        KeepWithinRanges(image);
         base.data = RandomBytes(rng);
         const ConfigTextImport result = Import(ExportConfigText(image, true), base);
         ASSERT_TRUE(result.ok()) << FormatConfigTextError(*result.error);
@@ -119,9 +120,11 @@ TEST(ConfigText, EveryFaultNamesItsLineAndLeavesTheBaseAlone)
         {"1 Magic = 0", "unbekannte ID 1"},
         {"0 Leer = 0", "unbekannte ID 0"},
         {"13 Stationsname = 1", "unbekannte Beschreibung für ID 13"},
-        {"13 A/D-Wandler:Eingang 1 Teilerfaktor = 256", "außerhalb des Bereichs 0 bis 255"},
+        {"15 Relaistimer (in 100 ms) = 256", "außerhalb des Bereichs 0 bis 255"},
+        {"13 A/D-Wandler:Eingang 1 Teilerfaktor = 256", "Geben Sie bitte eine ganze Zahl zwischen 1 und 255 ein."},
         {"12 Einschaltzustand Videokanal = 4", "außerhalb des Bereichs 0 bis 3"},
-        {"13 A/D-Wandler:Eingang 1 Teilerfaktor = -1", "unbekannter Wert"},
+        {"15 Relaistimer (in 100 ms) = -1", "unbekannter Wert"},
+        {"13 A/D-Wandler:Eingang 1 Teilerfaktor = -1", "Geben Sie bitte eine ganze Zahl zwischen 1 und 255 ein."},
         {"16 Videokanal bei ankommendem Ruf = ext. Kamera 9", "unbekannter Wert"},
         {"4 nur Videoanrufe beantworten = vielleicht", "unbekannter Wert"},
         {"5 Verbindung auf 10 Minuten begrenzen = ja", "ID 5 doppelt (schon in Zeile 3)"},
@@ -193,7 +196,9 @@ TEST(NumberText, EveryNumberFieldTakesTheSameSpellingsInSetAndImport)
     const std::vector<std::uint8_t> base = CConfigImage().data;
     int fields = 0;
     for (const PARAMDEF& row : ParamTable) {
-        if (!IsReportedParam(row) || row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX)
+        // A ranged parameter takes its page's spellings (tests/pages/test_ranges.cpp).
+        if (!IsReportedParam(row) || row.kind == PT_TEXT || row.kind == PT_DIGITS || row.kind == PT_HEX ||
+            row.range.set)
             continue;
         ++fields;
         const int bits = IsBitKind(row.kind) ? row.size : 8 * std::min(row.size, 4);

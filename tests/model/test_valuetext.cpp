@@ -55,7 +55,10 @@ TEST(ReportValueText, NamesEveryValueAsTheTextFormReadsItBack)
             const std::optional<std::uint32_t> read = row.kind == PT_HEX ? ParseHexFieldText(row.id, text)
                                                       : number.outcome == NumberFieldValue::Ok ? std::optional(number.value)
                                                                                                : std::nullopt;
-            EXPECT_EQ(read, static_cast<std::uint32_t>(v)) << "id " << row.id << " \"" << text << "\"";
+            // Outside a parameter's range the text form refuses what the report names.
+            const bool inRange = !row.range.set || (v >= row.range.low && v <= row.range.high);
+            EXPECT_EQ(read, inRange ? std::optional(static_cast<std::uint32_t>(v)) : std::nullopt)
+                << "id " << row.id << " \"" << text << "\"";
         }
     }
     image.SetValue(140, 0x9a);

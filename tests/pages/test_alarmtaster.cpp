@@ -383,7 +383,7 @@ TEST(AlarmTasterPages, RefusalInsideAnInnerContainerShowsBothTabs)
         QLineEdit* number;
         explicit CRefusingPage(CConfigImage* image) : CBindingPage(image, "Prüfung")
         {
-            number = DeclarePlainNumberField(13, "number", 1, 255);
+            number = DeclarePlainNumberField(ParamId::Input1Divisor, "number");
             (new QVBoxLayout(this))->addWidget(number);
         }
     };

@@ -15,13 +15,13 @@
 
 namespace {
 
-// A page with one number field for a divisor (1 to 255) and one check box.
+// A page with one number field, checked as its row says (13 and 14: 1 to 255), and one check box.
 class CTestPage : public CBindingPage {
 public:
     CTestPage(CConfigImage* image, const QString& caption, std::int32_t numberId, std::int32_t checkId)
         : CBindingPage(image, caption)
     {
-        number = DeclarePlainNumberField(numberId, "number", 1, 255);
+        number = DeclarePlainNumberField(numberId, "number");
         check = DeclareCheckBox(checkId, "check", QString());
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(number);
@@ -122,7 +122,7 @@ TEST_F(ContainerTest, NestedRefusalIsShownOnceAndReachesTheOuterTab)
         explicit CHostPage(CConfigImage* image) : CSubPropertyPage(image, "Host")
         {
             (new QVBoxLayout(this))->addWidget(&inner);
-            sub = new CTestPage(image, "Innen 2", 20, 3);
+            sub = new CTestPage(image, "Innen 2", 14, 3);
             inner.AddPage(new CTestPage(image, "Innen 1", 19, 4));
             inner.AddPage(sub);
         }

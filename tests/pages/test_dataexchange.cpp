@@ -30,7 +30,7 @@ TEST(DataExchange, NumberFieldRefusalsCarryControlAndMessage)
     {
         CDataExchange dx(true);
         edit.setText("x");
-        EXPECT_FALSE(StoreNumberFieldInRange(dx, &edit, 1, 255, value));
+        EXPECT_FALSE(StoreParamNumberField(dx, &edit, ParamId::Input1Divisor, value));
         EXPECT_TRUE(dx.Failed());
         EXPECT_EQ(dx.FailedControl(), &edit);
         EXPECT_EQ(dx.FailureMessage(), "Geben Sie bitte eine ganze Zahl ein.");
@@ -38,13 +38,13 @@ TEST(DataExchange, NumberFieldRefusalsCarryControlAndMessage)
     for (const char* text : {"0", "256"}) {
         CDataExchange dx(true);
         edit.setText(text);
-        EXPECT_FALSE(StoreNumberFieldInRange(dx, &edit, 1, 255, value));
+        EXPECT_FALSE(StoreParamNumberField(dx, &edit, ParamId::Input1Divisor, value));
         EXPECT_EQ(dx.FailureMessage(), "Geben Sie bitte eine ganze Zahl zwischen 1 und 255 ein.");
     }
     EXPECT_EQ(value, 99);
     CDataExchange dx(true);
     edit.setText("1");
-    EXPECT_TRUE(StoreNumberFieldInRange(dx, &edit, 1, 255, value));
+    EXPECT_TRUE(StoreParamNumberField(dx, &edit, ParamId::Input1Divisor, value));
     EXPECT_EQ(value, 1);
     LoadNumberField(&edit, -5);
     EXPECT_EQ(edit.text(), "-5");

@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "link/simfixture.h"
+#include "configreport.h"
 #include "linkmessages.h"
 #include "mainframe.h"
 #include "printstatusdlg.h"
+#include "settings.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "imagevalues.h"
@@ -112,6 +114,29 @@ TEST_F(OutputTest, PrintsTheReportToPdfWithThePageCountOfThePrepass)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1 / %1").arg(pages))))
         << text.right(300).toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+}
+
+// The window's print and the report's PDF lay out the same pages: the
+// printer's own default margins do not come on top of the program's.
+TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
+{
+    const auto linesPerPage = [](const QString& text) {
+        QList<int> counts;
+        for (const QString& page : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts))
+            counts.append(static_cast<int>(page.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()));
+        return counts;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString printed = FilePath(QStringLiteral("gedruckt.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(frame->PrintDirect(printer));
+    const QString rendered = FilePath(QStringLiteral("bericht.pdf"));
+    ASSERT_TRUE(RenderReportToPdf(doc, rendered, QPageSize(QPageSize::A4), ReadPrintMargins()).ok);
+    const QList<int> expected = linesPerPage(PdfText(rendered));
+    ASSERT_GT(expected.size(), 1);
+    EXPECT_EQ(linesPerPage(PdfText(printed)), expected);
 }
 
 TEST_F(OutputTest, RefusingPageStopsPrintingAndPreview)

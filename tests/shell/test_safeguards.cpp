@@ -205,6 +205,29 @@ TEST_F(SafeguardTest, CancelButtonGoesGreyOnceTheUnitHasTheData)
     EXPECT_TRUE(enabledWhileWriting);
 }
 
+// While the port opens and the unit does not greet, the window already says
+// what happens; it never shows a placeholder.
+TEST_F(SafeguardTest, TheTransferWindowSaysItStartsFromItsFirstMoment)
+{
+    SIMFAULTS faults;
+    faults.noGreeting = true;
+    CSimulatedUnit sim(Configuration("Alt"), faults);
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
+    QStringList statuses;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = frame->findChild<CProgressDlg*>();
+        if (dialog && dialog->isVisible() && !statuses.contains(dialog->StatusLine()->text()))
+            statuses.append(dialog->StatusLine()->text());
+    });
+    timer.start();
+    frame->OnReadConfig();
+    timer.stop();
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.first(), Msg(STATUS_STARTING)) << statuses.join(QLatin1Char('|')).toStdString();
+}
+
 // Before "close" the button cancels, as Esc does.
 TEST_F(SafeguardTest, CancelButtonStopsTheWriteBeforeTheUnitHasTheData)
 {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,6 +118,45 @@ TEST_F(TextCommandsTest, LeavingAPageWithEditsStoresThemAsOneStep)
     EXPECT_EQ(name->text().trimmed(), QStringLiteral("Pforte"));
     frame->OnEditRedo();
     EXPECT_EQ(name->text().trimmed(), QStringLiteral("Tor"));
+}
+
+// Changing pages records what the pages hold as a step but refuses nothing:
+// a half-typed PIN confirmation or a bad divisor waits for the store before
+// save, write or print, which still refuses it.
+TEST_F(TextCommandsTest, LeavingAPageRecordsItsStepWithoutRefusing)
+{
+    Control<QLineEdit>("System", "pinConfirmEdit")->setText(QStringLiteral("9"));
+    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("A/D Wandler")));
+    EXPECT_EQ(Sheet()->currentWidget(), PageNamed(QStringLiteral("A/D Wandler")));
+    Control<QLineEdit>("A/D Wandler", "input1DivisorEdit")->setText(QStringLiteral("7"));
+    Control<QLineEdit>("A/D Wandler", "input2DivisorEdit")->setText(QStringLiteral("0"));
+    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("Audio")));
+    EXPECT_EQ(Sheet()->currentWidget(), PageNamed(QStringLiteral("Audio")));
+    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("Relais")));
+    EXPECT_EQ(Sheet()->currentWidget(), PageNamed(QStringLiteral("Relais")));
+    EXPECT_TRUE(log.shown.empty()) << log.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(doc.HasEdits());
+
+    // The checks stay before saving: the first refusing page says so, and no file is written.
+    saveAnswers << FilePath(QStringLiteral("c.tvc"));
+    EXPECT_FALSE(frame->OnFileSaveAs());
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_TRUE(log.shown[0].text.startsWith(QStringLiteral("Das Paßwort und die Paßwortbestätigung")));
+    EXPECT_FALSE(QFileInfo::exists(FilePath(QStringLiteral("c.tvc"))));
+}
+
+// "Default" resets its page whatever a field of it holds, without a message.
+TEST_F(TextCommandsTest, DefaultResetsABadValueWithoutRefusingIt)
+{
+    OpenWith([](CConfigImage& i) { i.SetValue(13, 5); });
+    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("A/D Wandler")));
+    auto* divisor = Control<QLineEdit>("A/D Wandler", "input1DivisorEdit");
+    divisor->setText(QStringLiteral("0"));
+    Control<QPushButton>("A/D Wandler", "defaultButton")->click();
+    EXPECT_TRUE(log.shown.empty()) << log.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(divisor->text(), QStringLiteral("1"));
+    EXPECT_EQ(ValueOf(doc, 13), 1);
+    EXPECT_EQ(UndoPrompt(), QStringLiteral("Rückgängig: Default auf Seite A/D Wandler"));
 }
 
 TEST_F(TextCommandsTest, StrgZInAFieldUndoesItsTypingNotTheDocument)

@@ -11,6 +11,7 @@
 
 #include "configtext.h"
 #include "imagecheck.h"
+#include "imagevalues.h"
 #include "modeltranslation.h"
 #include "paraminput.h"
 #include "translationtesting.h"
@@ -179,6 +180,7 @@ std::vector<std::uint8_t> SettableImageOfChance(std::mt19937& random)
         }
         image.SetValueText(row.id, text);
     }
+    KeepWithinRanges(image);
     return image.data;
 }
 
