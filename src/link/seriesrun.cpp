@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "backupstore.h"
+#include "journal.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
 #include "portprobe.h"
@@ -360,6 +361,8 @@ private:
         };
         SAFEWRITEOPTIONS safe;
         safe.verify = m_options.verify;
+        safe.command = QStringLiteral("series");
+        safe.heldDigest = ImageDigest(unit);
         const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
         if (result.written) {
             entry.sha256 = Sha256(image);

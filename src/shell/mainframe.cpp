@@ -633,6 +633,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
 {
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.restoring = restoring;
+    safe.command = restoring.isEmpty() ? QStringLiteral("window") : QStringLiteral("restore");
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
@@ -663,10 +664,18 @@ bool CMainFrame::ReadyToSend()
         return false;
     // Whatever reaches the unit becomes its configuration: a strange image
     // (a foreign file opened by mistake) needs the user's word first.
-    return ConfigurationDoubts(m_doc).empty()
-           || ShowUserMessage(this, MessageKind::Question,
-                              QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    if (ConfigurationDoubts(m_doc).empty()
+        || ShowUserMessage(this, MessageKind::Question,
+                           QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+        return true;
+    SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    safe.command = QStringLiteral("window");
+    const QString lost = JournalRefusedWrite(m_doc, TransferOptions(), safe,
+                                             QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION));
+    if (!lost.isEmpty())
+        ShowUserMessage(this, MessageKind::Warning, lost);
+    return false;
 }
 
 void CMainFrame::OnWriteConfig()
