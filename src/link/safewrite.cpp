@@ -140,8 +140,11 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
             record.verify = QStringLiteral("off");
         record.message = message;
         result.journalError = KeepRecord(safe, record);
-        if (!result.journalError.isEmpty())
+        // A write that is not on record is no success, whatever the unit holds.
+        if (!result.journalError.isEmpty()) {
             message = WithoutTrailingLines(message) + QStringLiteral("\n\n") + result.journalError;
+            success = false;
+        }
         result.success = success;
         result.message = message;
         observer.Finished(success, message);

@@ -28,7 +28,7 @@ SAFEWRITEOPTIONS SafeWriteFromSettings();
 QString BackupFolderFromSettings();
 
 struct SAFEWRITERESULT {
-    bool success = false;      // every requested step succeeded
+    bool success = false;      // every requested step succeeded, the journal's record too
     QString message;           // the one final message, as observer.Finished got it
     QString backupPath;        // the backup this write took; empty when none
     bool verifyFailed = false; // read back, and the unit holds other data than was sent
