@@ -25,6 +25,8 @@
 #include "aboutdlg.h"
 #include "backupstore.h"
 #include "comparedlg.h"
+#include "journal.h"
+#include "journaldlg.h"
 #include "configtext.h"
 #include "filedialogs.h"
 #include "helptopics.h"
@@ -229,6 +231,9 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(file, ID_SERIES_PROGRAMMING, tr("Ser&ienprogrammierung…"),
                        tr("Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.\nSerienprogrammierung")),
             &QAction::triggered, this, &CMainFrame::OnSeriesProgramming);
+    connect(AddCommand(file, ID_FILE_JOURNAL, tr("Ve&rlauf…"),
+                       tr("Listet jeden Schreibvorgang in ein Gerät.\nVerlauf")),
+            &QAction::triggered, this, &CMainFrame::OnJournal);
     file->addSeparator();
     connect(withShortcut(AddCommand(file, ID_FILE_PRINT, tr("&Drucken...\tStrg+P"),
                                     tr("Druckt das aktive Dokument.\nDrucken")),
@@ -856,6 +861,28 @@ void CMainFrame::OnRestoreBackup()
     const QString path = AskBackupFileName(this, BackupFolderFromSettings());
     if (!path.isEmpty())
         RestoreBackup(path, true);
+}
+
+void CMainFrame::OnJournal()
+{
+    CJournalDlg dialog(ReadJournal(JournalFolderSetting()), this);
+    connect(&dialog, &CJournalDlg::OpenBackup, this, [this, &dialog](const QString& path) {
+        if (OpenDocumentFile(path))
+            dialog.accept();
+    });
+    connect(&dialog, &CJournalDlg::CompareBackup, this, [this, &dialog](const QString& path) {
+        if (!m_view->UpdatePages(true))
+            return;
+        CConfigImage backup;
+        const FileResult loaded = LoadConfigFile(path, backup);
+        if (!loaded.ok) {
+            ShowUserMessage(&dialog, MessageKind::Warning, loaded.message);
+            return;
+        }
+        NewCompareDlg(backup, QFileInfo(path).fileName())->show();
+        dialog.accept();
+    });
+    dialog.exec();
 }
 
 void CMainFrame::OnSeriesProgramming()

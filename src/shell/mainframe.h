@@ -45,6 +45,8 @@ public:
     void OnRestoreBackup();
     // Programs unit after unit from a table, the document as the base.
     void OnSeriesProgramming();
+    // The journal of writes; a record's backup opens or is compared.
+    void OnJournal();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -159,4 +161,5 @@ enum : int {
     ID_VIEW_COMPARE_DEFAULTS = 32795,
     ID_VIEW_COMPARE_LAST = 32796,
     ID_SERIES_PROGRAMMING = 32797,
+    ID_FILE_JOURNAL = 32798,
 };

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <algorithm>
+
 #include "paramtable.h"
 #include "settings.h"
 
@@ -155,4 +157,14 @@ JOURNALREAD ReadJournal(const QString& folder)
             ++read.damaged;
     }
     return read;
+}
+
+bool JournalRecordContains(const JOURNALRECORD& r, const QString& text)
+{
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return true;
+    const QStringList fields{r.time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), r.station, r.port, r.command,
+                             JournalOutcomeText(r.outcome), r.user, r.host, r.version, r.backup, r.message, r.before, r.written};
+    return std::any_of(fields.begin(), fields.end(), [&](const QString& f) { return f.contains(wanted, Qt::CaseInsensitive); });
 }

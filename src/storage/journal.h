@@ -63,6 +63,10 @@ struct JOURNALREAD {
 };
 JOURNALREAD ReadJournal(const QString& folder);
 
+// Whether any of the record's fields (time as shown, outcome in words
+// included) holds text, whatever its case; an empty text is in every record.
+bool JournalRecordContains(const JOURNALRECORD& record, const QString& text);
+
 // "written", "failed", "refused".
 QString JournalOutcomeKey(JournalOutcome outcome);
 // "geschrieben", "fehlgeschlagen", "nicht begonnen", in the user's language.
