@@ -66,7 +66,7 @@ int RunHistory(const CliArgs& args)
         return EXIT_FAILED;
     }
     if (read.damaged > 0)
-        Err(QCoreApplication::translate("Cli", "Der Verlauf hat %n unvollständige Zeile(n); sie wurden übergangen.", nullptr, read.damaged));
+        Err(JournalDamagedText(read.damaged));
 
     const bool json = format == QLatin1String("json");
     const bool tsv = format == QLatin1String("tsv");

@@ -26,8 +26,8 @@ const CliCommand Commands[] = {
     {"write", QT_TRANSLATE_NOOP("Cli", "eine Konfiguration in das Gerät schreiben"), UsageWrite, OptionsWrite, RunWrite},
     {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, OptionsVerify, RunVerify},
     {"series", QT_TRANSLATE_NOOP("Cli", "viele Geräte nacheinander nach einer Tabelle programmieren"), UsageSeries, OptionsSeries, RunSeriesCommand},
-    {"history", QT_TRANSLATE_NOOP("Cli", "den Verlauf der Schreibvorgänge auflisten"), UsageHistory, OptionsHistory, RunHistory},
     {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, OptionsPorts, RunPorts},
+    {"history", QT_TRANSLATE_NOOP("Cli", "den Verlauf der Schreibvorgänge auflisten"), UsageHistory, OptionsHistory, RunHistory},
 };
 
 // To stdout when asked for, to stderr after a usage error.

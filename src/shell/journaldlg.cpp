@@ -49,7 +49,7 @@ CJournalDlg::CJournalDlg(const JOURNALREAD& journal, QWidget* parent) : QDialog(
     if (!journal.result.ok)
         m_note->setText(journal.result.message);
     else if (journal.damaged > 0)
-        m_note->setText(tr("Der Verlauf hat %n unvollständige Zeile(n); sie wurden übergangen.", nullptr, journal.damaged));
+        m_note->setText(JournalDamagedText(journal.damaged));
     m_note->setVisible(!m_note->text().isEmpty());
 
     auto* buttons = new QDialogButtonBox;

@@ -168,3 +168,8 @@ bool JournalRecordContains(const JOURNALRECORD& r, const QString& text)
                              JournalOutcomeText(r.outcome), r.user, r.host, r.version, r.backup, r.message, r.before, r.written};
     return std::any_of(fields.begin(), fields.end(), [&](const QString& f) { return f.contains(wanted, Qt::CaseInsensitive); });
 }
+
+QString JournalDamagedText(int damaged)
+{
+    return QCoreApplication::translate("FileMessages", "Unvollständige Zeilen im Verlauf, übergangen: %1").arg(damaged);
+}

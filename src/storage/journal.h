@@ -67,6 +67,9 @@ JOURNALREAD ReadJournal(const QString& folder);
 // included) holds text, whatever its case; an empty text is in every record.
 bool JournalRecordContains(const JOURNALRECORD& record, const QString& text);
 
+// "Unvollständige Zeilen im Verlauf, übergangen: 2", in the user's language.
+QString JournalDamagedText(int damaged);
+
 // "written", "failed", "refused".
 QString JournalOutcomeKey(JournalOutcome outcome);
 // "geschrieben", "fehlgeschlagen", "nicht begonnen", in the user's language.

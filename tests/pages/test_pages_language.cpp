@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <algorithm>
+
 #include "configimage.h"
 #include "configurationpages.h"
 #include "pagetesting.h"
@@ -112,18 +114,21 @@ TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
     const CEnglish english;
     ASSERT_TRUE(english.loaded);
     // A translation with placeholders stands for each text it can become.
-    QStringList patterns;
+    // One expression each: all of them in one grew past what the expression engine compiles.
+    std::vector<QRegularExpression> translations;
     for (const auto& entry : EnglishCatalogue()) {
         QStringList pieces = entry.second.split(QRegularExpression(QStringLiteral("%\\d")));
         for (QString& piece : pieces)
             piece = QRegularExpression::escape(piece);
-        patterns << pieces.join(QStringLiteral(".+"));
+        translations.emplace_back(QStringLiteral("^(%1)$").arg(pieces.join(QStringLiteral(".+"))));
     }
-    const QRegularExpression translation(QStringLiteral("^(%1)$").arg(patterns.join(QLatin1Char('|'))));
+    const auto translated = [&](const QString& text) {
+        return std::any_of(translations.begin(), translations.end(), [&](const QRegularExpression& t) { return t.match(text).hasMatch(); });
+    };
     PagesFixture f;
     const QStringList texts = ShownTexts(f.sheet);
     for (const QString& text : texts)
-        EXPECT_TRUE(IsLevel(text) || translation.match(text).hasMatch()) << text.toStdString();
+        EXPECT_TRUE(IsLevel(text) || translated(text)) << text.toStdString();
     EXPECT_EQ(texts.mid(0, 8).join(QLatin1Char('|')),
               QStringLiteral("System|A/D Converter|Audio|Relays|Video|Alarm|Buttons|PTZ"));
 }
