@@ -3836,6 +3836,14 @@ Options:
         <source>PFAD</source>
         <translation>PATH</translation>
     </message>
+    <message>
+        <source>die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen</source>
+        <translation>play the unit&apos;s side of a trace (--trace), with its replies and pauses</translation>
+    </message>
+    <message>
+        <source>PROTOKOLL</source>
+        <translation>TRACE</translation>
+    </message>
 </context>
 <context>
     <name>ValueText</name>
