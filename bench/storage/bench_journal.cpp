@@ -3,7 +3,6 @@
 // journal of many records back, as history and the window's list do.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "journal.h"
@@ -53,12 +52,3 @@ void BM_ReadJournal(benchmark::State& state)
 BENCHMARK(BM_ReadJournal)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
