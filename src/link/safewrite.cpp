@@ -132,7 +132,7 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
                       + LinkText(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
         record.time = QDateTime::currentDateTime();
         record.written = ImageDigest(image);
-        record.backup = result.backupPath;
+        record.backup = result.backupPath.isEmpty() ? safe.heldBackup : result.backupPath;
         record.outcome = result.written ? (success || result.verifyFailed ? JournalOutcome::Written : JournalOutcome::Failed)
                          : writeStarted    ? JournalOutcome::Failed
                                            : JournalOutcome::Refused;

@@ -16,10 +16,11 @@ struct SAFEWRITEOPTIONS {
     QString restoring;     // the backup being written back: never pruned meanwhile
     // The journal: the folder (empty: off; unset: JournalFolderFromSettings()),
     // what wrote ("window", "write", "restore", "series"; empty: "write") and, where the
-    // caller read the unit itself, ImageDigest of what it held.
+    // caller read the unit and backed it up itself, ImageDigest of what it held and the backup.
     std::optional<QString> journalFolder;
     QString command;
     QString heldDigest;
+    QString heldBackup;
 };
 
 // BACKUPBEFOREWRITE, VERIFYAFTERWRITE and BACKUPFOLDER.

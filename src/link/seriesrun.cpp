@@ -363,6 +363,7 @@ private:
         safe.verify = m_options.verify;
         safe.command = QStringLiteral("series");
         safe.heldDigest = ImageDigest(unit);
+        safe.heldBackup = entry.backup;
         const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
         if (result.written) {
             entry.sha256 = Sha256(image);

@@ -170,3 +170,30 @@ TEST_F(CliJournalTest, AFullDiskLosesNoEarlierRecordAndIsTold)
 }
 
 }  // namespace
+
+namespace {
+
+// A series records each unit it writes, with what the series read and backed up first.
+TEST_F(CliJournalTest, ASeriesWriteIsOnRecordWithTheUnitsBackup)
+{
+    const QString link = dir.filePath(QStringLiteral("geraet"));
+    const QString table = dir.filePath(QStringLiteral("t.csv"));
+    WriteWholeFile(table, "Gerät;29\nHaus 1;Tor 1\n");
+    Simulator sim({QStringLiteral("--link"), link});
+    ASSERT_FALSE(sim.port.isEmpty());
+    const CliResult run = RunCli({QStringLiteral("series"), file, table, QStringLiteral("--port"), link});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray records = History();
+    ASSERT_EQ(records.size(), 1);
+    const QJsonObject r = records.first().toObject();
+    EXPECT_EQ(r.value(QStringLiteral("command")).toString(), QStringLiteral("series"));
+    EXPECT_EQ(r.value(QStringLiteral("station")).toString(), QStringLiteral("Tor 1"));
+    EXPECT_EQ(r.value(QStringLiteral("outcome")).toString(), QStringLiteral("written"));
+    EXPECT_EQ(r.value(QStringLiteral("verify")).toString(), QStringLiteral("same"));
+    CConfigImage held;
+    ASSERT_TRUE(LoadConfigFile(r.value(QStringLiteral("backup")).toString(), held).ok);
+    EXPECT_EQ(r.value(QStringLiteral("before_sha256")).toString(), ImageDigest(held));
+    EXPECT_NE(r.value(QStringLiteral("before_sha256")), r.value(QStringLiteral("written_sha256")));
+}
+
+}  // namespace

@@ -6,9 +6,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <iostream>
 #include <set>
@@ -96,6 +98,7 @@ TEST(JournalTest, AnImagesDigestHidesThePin)
     EXPECT_EQ(ImageDigest(a).size(), 64);
 }
 
+#ifdef Q_OS_UNIX
 // Processes that append at once: every record arrives whole, none mixed.
 TEST(JournalTest, WritersAtOnceNeverMixTheirRecords)
 {
@@ -172,6 +175,8 @@ TEST(JournalTest, KillNineAtAnyMomentKeepsEveryEarlierRecord)
     EXPECT_EQ(damagedTotal, 0);
     std::cout << "kill -9 rounds: " << Rounds << ", records kept: " << total << ", damaged lines: " << damagedTotal << '\n';
 }
+
+#endif
 
 TEST(JournalTest, ARecordNeverAppendsThroughALinkNorToAFolderItCannotMake)
 {
