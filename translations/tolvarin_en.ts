@@ -536,7 +536,7 @@ Manual</translation>
     </message>
     <message>
         <source>Ve&amp;rlauf…</source>
-        <translation>Hi&amp;story…</translation>
+        <translation>&amp;History…</translation>
     </message>
     <message>
         <source>Listet jeden Schreibvorgang in ein Gerät.
