@@ -661,7 +661,7 @@ void CMainFrame::OnReadConfig()
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }
 
-bool CMainFrame::ReadyToSend()
+bool CMainFrame::ReadyToSend(const QString& command)
 {
     // What the pages show is what goes to the unit; a refusal stops here,
     // before the date and time are stamped or the port is opened.
@@ -675,7 +675,7 @@ bool CMainFrame::ReadyToSend()
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         return true;
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
-    safe.command = QStringLiteral("window");
+    safe.command = command;
     const QString lost = JournalRefusedWrite(m_doc, TransferOptions(), safe,
                                              QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION));
     if (!lost.isEmpty())
@@ -685,7 +685,7 @@ bool CMainFrame::ReadyToSend()
 
 void CMainFrame::OnWriteConfig()
 {
-    if (!ReadyToSend())
+    if (!ReadyToSend(QStringLiteral("window")))
         return;
     WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image
@@ -888,7 +888,7 @@ void CMainFrame::OnJournal()
 void CMainFrame::OnSeriesProgramming()
 {
     // The base goes to every unit: the same checks as a write, once for the whole series.
-    if (!ReadyToSend())
+    if (!ReadyToSend(QStringLiteral("series")))
         return;
     // Modal: the base and the port stay the series' own while it runs.
     CSeriesDlg dialog(m_doc, TransferOptions(), this);

@@ -86,8 +86,9 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    // The pages stored and, for an image that looks like no configuration, the user's word.
-    bool ReadyToSend();
+    // The pages stored and, for an image that looks like no configuration, the
+    // user's word; a refusal of the user's goes into the journal as command's.
+    bool ReadyToSend(const QString& command);
     void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();

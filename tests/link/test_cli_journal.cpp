@@ -118,8 +118,13 @@ TEST_F(CliJournalTest, EveryWriteLeavesOneRecordAndHistoryListsIt)
     EXPECT_EQ(History({QStringLiteral("--unit"), QStringLiteral("Haus 8")}).size(), 0);
     EXPECT_EQ(History({QStringLiteral("--since"), QStringLiteral("2999-01-01")}).size(), 0);
     EXPECT_EQ(History({QStringLiteral("--since"), QStringLiteral("2000-01-01T00:00")}).size(), index);
+    // One line a record below the header, whatever the messages hold.
     const CliResult tsv = RunCli({QStringLiteral("history"), QStringLiteral("--format"), QStringLiteral("tsv")});
     EXPECT_EQ(tsv.out.count(QLatin1Char('\n')), index + 1) << tsv.out.toStdString();
+    const CliResult text = RunCli({QStringLiteral("history")});
+    EXPECT_EQ(text.out.count(QLatin1Char('\n')), index + 1) << text.out.toStdString();
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Zeit\tStation\t")));
+    EXPECT_EQ(text.out.count(QStringLiteral("\tnicht begonnen\t")), 3);
     EXPECT_EQ(RunCli({QStringLiteral("history"), QStringLiteral("--since"), QStringLiteral("gestern")}).exitCode, 2);
 }
 
