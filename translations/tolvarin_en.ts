@@ -80,6 +80,65 @@
     </message>
 </context>
 <context>
+    <name>CJournalDlg</name>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Sicherung ö&amp;ffnen</source>
+        <translation>&amp;Open Backup</translation>
+    </message>
+    <message>
+        <source>Mit Dokument &amp;vergleichen</source>
+        <translation>&amp;Compare with Document</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Datei</source>
@@ -474,6 +533,16 @@ Find</translation>
 Handbuch</source>
         <translation>Opens the manual at the place you are working in.
 Manual</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rlauf…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <source>Listet jeden Schreibvorgang in ein Gerät.
+Verlauf</source>
+        <translation>Lists every write to a unit.
+History</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1264,14 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Suche abbrechen</source>
         <translation>Cancel search</translation>
+    </message>
+    <message>
+        <source>Jeden Schreibvorgang im Verlauf festhalten</source>
+        <translation>Keep every write in the journal</translation>
+    </message>
+    <message>
+        <source>Ordner für den Verlauf:</source>
+        <translation>Journal folder:</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2090,70 @@ Exit status 0 only when every step succeeded.</translation>
         <source>%1: Der Dateiname ist zu lang.</source>
         <translation>%1: The file name is too long.</translation>
     </message>
+    <message>
+        <source>Aufruf: tolvarin-cli history [--unit NAME] [--since DATUM] [--format text|tsv|json]
+Listet den Verlauf: jeden Schreibvorgang in ein Gerät, ältesten zuerst, mit Zeit, Station,
+Schnittstelle, Vorgang, Ergebnis, Prüfung, Benutzer, Rechner, Sicherung und Meldung.
+--unit nennt nur die Vorgänge der Station NAME (ohne Rücksicht auf Groß- und Kleinschreibung),
+--since nur die ab DATUM (JJJJ-MM-TT oder JJJJ-MM-TTThh:mm). Eine unvollständige Zeile
+(ein abgebrochener Schreibvorgang) wird übergangen und gemeldet.
+Exit-Status 0, 1 wenn der Verlauf nicht gelesen werden kann.</source>
+        <translation>Usage: tolvarin-cli history [--unit NAME] [--since DATE] [--format text|tsv|json]
+Lists the journal: every write to a unit, oldest first, with time, station, port, command,
+outcome, verification, user, computer, backup and message.
+--unit lists only the writes of the station NAME (whatever its case),
+--since only those from DATE on (YYYY-MM-DD or YYYY-MM-DDThh:mm). An unfinished line
+(a write that was cut off) is skipped and reported.
+Exit status 0, 1 when the journal cannot be read.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>nur die Vorgänge dieser Station</source>
+        <translation>only the writes of this station</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>nur die Vorgänge ab diesem Tag oder Zeitpunkt</source>
+        <translation>only the writes from this day or moment on</translation>
+    </message>
+    <message>
+        <source>übereinstimmend</source>
+        <translation>matching</translation>
+    </message>
+    <message>
+        <source>abweichend</source>
+        <translation>different</translation>
+    </message>
+    <message>
+        <source>nicht möglich</source>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>history erwartet keine Argumente</source>
+        <translation>history takes no arguments</translation>
+    </message>
+    <message>
+        <source>--since erwartet ein Datum wie 2026-12-15</source>
+        <translation>--since expects a date such as 2026-12-15</translation>
+    </message>
+    <message>
+        <source>Zeit	Station	Schnittstelle	Vorgang	Ergebnis	Prüfung	Benutzer	Rechner	Sicherung	Meldung</source>
+        <translation>Time	Station	Port	Command	Outcome	Verification	User	Computer	Backup	Message</translation>
+    </message>
+    <message>
+        <source>den Verlauf der Schreibvorgänge auflisten</source>
+        <translation>list the journal of writes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2358,6 +2499,22 @@ Options:
         <source>eine symbolische Verknüpfung</source>
         <translation>a symbolic link</translation>
     </message>
+    <message>
+        <source>geschrieben</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>fehlgeschlagen</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>Unvollständige Zeilen im Verlauf, übergangen: %1</source>
+        <translation>Unfinished lines in the journal, skipped: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>
@@ -2697,6 +2854,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Die Schnittstelle %1 ist belegt: Eine andere Übertragung oder Serie dieses Programms benutzt sie.</source>
         <translation>The port %1 is busy: another transfer or series of this program is using it.</translation>
+    </message>
+    <message>
+        <source>Der Verlauf in %1 hat diesen Schreibvorgang nicht aufgenommen. %2</source>
+        <translation>The journal in %1 did not take this write. %2</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +3870,14 @@ Options:
     <message>
         <source>jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden</source>
         <translation>send every data pair (the echo when writing, the pair when reading) MS milliseconds late</translation>
+    </message>
+    <message>
+        <source>die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen</source>
+        <translation>play the unit&apos;s side of a trace (--trace), with its replies and pauses</translation>
+    </message>
+    <message>
+        <source>PROTOKOLL</source>
+        <translation>TRACE</translation>
     </message>
 </context>
 <context>

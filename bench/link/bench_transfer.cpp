@@ -103,7 +103,7 @@ void BM_WriteCommand(benchmark::State& state)
         TRANSFEROPTIONS options;
         options.port = sim.Path();  // the unit's timing
         const auto start = std::chrono::steady_clock::now();
-        const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, options, {Safeguards, folder.path(), Safeguards, {}});
+        const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, options, {Safeguards, folder.path(), Safeguards, {}, {}, {}, {}, {}});
         totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!result.success)
             state.SkipWithError(result.message.toStdString().c_str());

@@ -341,6 +341,9 @@ int RunWrite(const CliArgs& args)
         for (const ModelText& doubt : doubts)
             Err(QStringLiteral("  ") + TranslatedText(doubt));
         Err(QCoreApplication::translate("Cli", "Es wurde nichts gesendet; mit --force trotzdem schreiben."));
+        if (const QString lost = JournalRefusedWrite(*image, options, safe, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION));
+            !lost.isEmpty())
+            Err(lost);
         return EXIT_FAILED;
     }
     if (!OpenTraceOrReport(options, "write"))

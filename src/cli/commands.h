@@ -33,6 +33,7 @@ int RunPorts(const CliArgs& args);
 int RunExport(const CliArgs& args);
 int RunImport(const CliArgs& args);
 int RunSeriesCommand(const CliArgs& args);
+int RunHistory(const CliArgs& args);
 
 extern const char* const UsageNew;
 extern const char* const UsageShow;
@@ -47,6 +48,7 @@ extern const char* const UsagePorts;
 extern const char* const UsageExport;
 extern const char* const UsageImport;
 extern const char* const UsageSeries;
+extern const char* const UsageHistory;
 
 extern const CliOptions OptionsNew;
 extern const CliOptions OptionsShow;
@@ -61,6 +63,7 @@ extern const CliOptions OptionsPorts;
 extern const CliOptions OptionsExport;
 extern const CliOptions OptionsImport;
 extern const CliOptions OptionsSeries;
+extern const CliOptions OptionsHistory;
 
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
 void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);

@@ -27,6 +27,7 @@ const CliCommand Commands[] = {
     {"verify", QT_TRANSLATE_NOOP("Cli", "die Konfiguration im Gerät mit einer Datei vergleichen"), UsageVerify, OptionsVerify, RunVerify},
     {"series", QT_TRANSLATE_NOOP("Cli", "viele Geräte nacheinander nach einer Tabelle programmieren"), UsageSeries, OptionsSeries, RunSeriesCommand},
     {"ports", QT_TRANSLATE_NOOP("Cli", "die seriellen Schnittstellen auflisten"), UsagePorts, OptionsPorts, RunPorts},
+    {"history", QT_TRANSLATE_NOOP("Cli", "den Verlauf der Schreibvorgänge auflisten"), UsageHistory, OptionsHistory, RunHistory},
 };
 
 // To stdout when asked for, to stderr after a usage error.

@@ -61,14 +61,14 @@ _tolvarin_cli()
     prog=$(_tolvarin_cli_dequote "${COMP_WORDS[0]}")
 
     if ((cword == 1)); then
-        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify series ports --help --version
+        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify series ports history --help --version
         return 0
     fi
     local command=${words[1]}
 
     # The forms each command's --format takes.
     local -a formats=(text json)
-    [[ $command == show || $command == ports ]] && formats=(text tsv json)
+    [[ $command == show || $command == ports || $command == history ]] && formats=(text tsv json)
     # After "--" every word is an argument.
     local dashes=0
     for ((i = 2; i < cword; i++)); do
@@ -85,7 +85,7 @@ _tolvarin_cli()
             --log) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
             --dry-run) compopt -o filenames 2>/dev/null; local dir; while IFS= read -r dir; do COMPREPLY+=("$dir"); done < <(compgen -d -- "$cur"); return 0 ;;
             --next) _tolvarin_cli_add "$cur" disconnect enter; return 0 ;;
-            --keep) return 0 ;;
+            --keep | --unit | --since) return 0 ;;
             --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
             -o)
                 if [[ $command == export ]]; then
@@ -124,6 +124,7 @@ _tolvarin_cli()
         case $command in
             new | set) options=(--force) ;;
             show | diff | ports) options=(--format) ;;
+            history) options=(--unit --since --format) ;;
             get) options=(--raw --format) ;;
             export) options=(-o --with-pin --force) ;;
             import) options=(--base -o --force) ;;
@@ -151,13 +152,13 @@ _tolvarin_cli()
         fi
         case ${words[i]} in
             --) dashes=1 ;;
-            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run) ((i++)) ;;
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run | --unit | --since) ((i++)) ;;
             -*) ;;
             *) given+=("${words[i]}") ;;
         esac
     done
     case $command in
-        ports) ;;
+        ports | history) ;;
         import) ((${#given[@]} == 0)) && _tolvarin_cli_files "$cur" ;;
         get | set)
             if ((${#given[@]} == 0)); then

@@ -50,6 +50,7 @@ inline constexpr const char* STATUS_WAITING = QT_TRANSLATE_NOOP("LinkMessages", 
 inline constexpr const char* MSG_BACKUP_FAILED =
     QT_TRANSLATE_NOOP("LinkMessages", "Die Sicherung ist fehlgeschlagen, deshalb wurde nichts in das Gerät geschrieben.\n\n%1");
 // Argument: the backup's path.
+inline constexpr const char* MSG_JOURNAL_FAILED = QT_TRANSLATE_NOOP("LinkMessages", "Der Verlauf in %1 hat diesen Schreibvorgang nicht aufgenommen. %2");
 inline constexpr const char* MSG_BACKUP_NOTE = QT_TRANSLATE_NOOP("LinkMessages", "Die vorherige Konfiguration des Geräts ist gesichert in:\n%1");
 inline constexpr const char* MSG_WRITE_VERIFIED =
     QT_TRANSLATE_NOOP("LinkMessages", "Die Daten wurden erfolgreich geschrieben und geprüft!\n\nDas Gerät hat genau die gesendeten Daten gespeichert.");

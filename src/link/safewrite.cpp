@@ -3,11 +3,14 @@
 #include <QDir>
 
 #include "backupstore.h"
+#include "journal.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
 #include "portclaim.h"
 #include "printable.h"
+#include "portname.h"
 #include "settings.h"
+#include "tolvarinversion.h"
 #include "valuetext.h"
 
 namespace {
@@ -22,6 +25,7 @@ public:
     void SetStatus(const QString& text) override
     {
         const bool transfers = text == LinkText(STATUS_STARTING) || text == LinkText(STATUS_READING);
+        sending = sending || text == LinkText(STATUS_WRITING);
         m_outer.SetStatus(m_phase && transfers ? LinkText(m_phase) : text);
     }
     void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
@@ -32,6 +36,7 @@ public:
     void CancelDeclined(const QString& text) override { m_outer.CancelDeclined(text); }
 
     QString message;
+    bool sending = false;  // the unit took the write's opening: data went to it
 
 private:
     CTransferObserver& m_outer;
@@ -45,7 +50,43 @@ QString WithoutTrailingLines(QString text)
     return text;
 }
 
+QString JournalFolder(const SAFEWRITEOPTIONS& safe)
+{
+    return safe.journalFolder ? *safe.journalFolder : JournalFolderFromSettings();
+}
+
+JOURNALRECORD WriteRecord(const CConfigImage& image, const TRANSFEROPTIONS& options, const SAFEWRITEOPTIONS& safe)
+{
+    JOURNALRECORD record = NewJournalRecord(safe.command.isEmpty() ? QStringLiteral("write") : safe.command, QLatin1String(TOLVARIN_VERSION));
+    record.port = (options.port.isEmpty() ? PortFromSettings() : PortFromText(options.port)).device;
+    record.station = StationName(image);
+    record.before = safe.heldDigest;
+    record.verify = safe.verify ? QStringLiteral("impossible") : QStringLiteral("off");
+    return record;
+}
+
+// The record is on the disk before the caller may say the write succeeded.
+QString KeepRecord(const SAFEWRITEOPTIONS& safe, const JOURNALRECORD& record)
+{
+    const QString folder = JournalFolder(safe);
+    if (folder.isEmpty())
+        return {};
+    const FileResult kept = AppendJournal(folder, record);
+    return kept.ok ? QString() : LinkText(MSG_JOURNAL_FAILED).arg(QDir::toNativeSeparators(folder), kept.message);
+}
+
 }  // namespace
+
+QString JournalRefusedWrite(const CConfigImage& image, const TRANSFEROPTIONS& options, const SAFEWRITEOPTIONS& safe,
+                            const QString& message)
+{
+    JOURNALRECORD record = WriteRecord(image, options, safe);
+    record.written = ImageDigest(image);
+    record.verify = QStringLiteral("off");
+    record.outcome = JournalOutcome::Refused;
+    record.message = message;
+    return KeepRecord(safe, record);
+}
 
 QString BackupFolderFromSettings()
 {
@@ -59,7 +100,11 @@ SAFEWRITEOPTIONS SafeWriteFromSettings()
     std::int32_t verify = 0;
     ReadSetting(BACKUPBEFOREWRITE, backup);
     ReadSetting(VERIFYAFTERWRITE, verify);
-    return {backup != 0, BackupFolderFromSettings(), verify != 0, {}};
+    SAFEWRITEOPTIONS safe;
+    safe.backup = backup != 0;
+    safe.backupFolder = BackupFolderFromSettings();
+    safe.verify = verify != 0;
+    return safe;
 }
 
 QString DifferencesText(const ImageDifferences& differences)
@@ -83,10 +128,27 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     // One claim from the backup to the verify, so that no other transfer comes
     // in between; refused, each transfer below is refused and says so.
     const CPortClaim claim(TransferPort(options));
+    bool writeStarted = false;
+    JOURNALRECORD record = WriteRecord(image, options, safe);
     auto finish = [&](bool success, QString message) {
         if (!result.backupPath.isEmpty())
             message = WithoutTrailingLines(message) + QStringLiteral("\n\n")
                       + LinkText(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
+        record.time = QDateTime::currentDateTime();
+        record.written = ImageDigest(image);
+        record.backup = result.backupPath.isEmpty() ? safe.heldBackup : result.backupPath;
+        record.outcome = result.written ? (success || result.verifyFailed ? JournalOutcome::Written : JournalOutcome::Failed)
+                         : writeStarted    ? JournalOutcome::Failed
+                                           : JournalOutcome::Refused;
+        if (!result.written)
+            record.verify = QStringLiteral("off");
+        record.message = message;
+        result.journalError = KeepRecord(safe, record);
+        // A write that is not on record is no success, whatever the unit holds.
+        if (!result.journalError.isEmpty()) {
+            message = WithoutTrailingLines(message) + QStringLiteral("\n\n") + result.journalError;
+            success = false;
+        }
         result.success = success;
         result.message = message;
         observer.Finished(success, message);
@@ -105,13 +167,16 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
         const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
         if (!saved.ok)
             return finish(false, LinkText(MSG_BACKUP_FAILED).arg(saved.message));
+        record.before = ImageDigest(current);
         // Between the phases the line is quiet and the transfers poll no more.
         if (observer.CancelRequested())
             return finish(false, LinkText(MSG_NOTHING_WRITTEN));
     }
 
     CPhaseObserver writing(observer, nullptr);
-    if (!WriteToUnit(image, writing, options))
+    const bool wrote = WriteToUnit(image, writing, options);
+    writeStarted = writing.sending;
+    if (!wrote)
         return finish(false, writing.message);
     result.written = true;
     if (!safe.verify)
@@ -122,6 +187,7 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     if (!ReadFromUnitWhenBack(stored, verifying, options))
         return finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
     const ImageDifferences differences = DiffImages(image, stored);
+    record.verify = differences.empty() ? QStringLiteral("same") : QStringLiteral("different");
     if (differences.empty())
         return finish(true, LinkText(MSG_WRITE_VERIFIED));
     result.verifyFailed = true;

@@ -14,6 +14,13 @@ struct SAFEWRITEOPTIONS {
     QString backupFolder;  // empty: DefaultBackupFolder()
     bool verify = false;
     QString restoring;     // the backup being written back: never pruned meanwhile
+    // The journal: the folder (empty: off; unset: JournalFolderFromSettings()),
+    // what wrote ("window", "write", "restore", "series"; empty: "write") and, where the
+    // caller read the unit and backed it up itself, ImageDigest of what it held and the backup.
+    std::optional<QString> journalFolder;
+    QString command;
+    QString heldDigest;
+    QString heldBackup;
 };
 
 // BACKUPBEFOREWRITE, VERIFYAFTERWRITE and BACKUPFOLDER.
@@ -22,11 +29,12 @@ SAFEWRITEOPTIONS SafeWriteFromSettings();
 QString BackupFolderFromSettings();
 
 struct SAFEWRITERESULT {
-    bool success = false;      // every requested step succeeded
+    bool success = false;      // every requested step succeeded, the journal's record too
     QString message;           // the one final message, as observer.Finished got it
     QString backupPath;        // the backup this write took; empty when none
     bool verifyFailed = false; // read back, and the unit holds other data than was sent
     bool written = false;      // the unit activated the data (image holds what was sent)
+    QString journalError;      // why the write's record is missing from the journal; empty when it is there
 };
 
 // Backup (when asked): checks the folder, reads the unit and saves its image;
@@ -37,6 +45,12 @@ struct SAFEWRITERESULT {
 // is WriteToUnit, texts included. Blocking and threading as WriteToUnit.
 SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
                                   const SAFEWRITEOPTIONS& safe);
+
+// Records a write that was refused before anything went to the unit (an
+// image the user did not confirm), as WriteToUnitSafely records the others.
+// The reason the record could not be kept, or empty.
+QString JournalRefusedWrite(const CConfigImage& image, const TRANSFEROPTIONS& options, const SAFEWRITEOPTIONS& safe,
+                            const QString& message);
 
 // Reads the unit (no write) and compares it with expected; Finished names the
 // differences, then the unit's date and time stamps. The stamps are compared

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "backupstore.h"
+#include "journal.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
 #include "portclaim.h"
@@ -367,6 +368,9 @@ private:
         };
         SAFEWRITEOPTIONS safe;
         safe.verify = m_options.verify;
+        safe.command = QStringLiteral("series");
+        safe.heldDigest = ImageDigest(unit);
+        safe.heldBackup = entry.backup;
         const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
         if (result.written) {
             entry.sha256 = Sha256(image);

@@ -10,6 +10,7 @@
 
 #include "aboutdlg.h"
 #include "comparedlg.h"
+#include "journaldlg.h"
 #include "printstatusdlg.h"
 #include "progressdlg.h"
 #include "propertypageadwandler.h"
@@ -41,6 +42,7 @@ const std::vector<HELPTOPIC>& HelpTopics()
         {&CProgressDlg::staticMetaObject, "dialog-progress", "03-editing"},
         {&CCompareDlg::staticMetaObject, "dialog-compare", "06-compare"},
         {&CSeriesDlg::staticMetaObject, "dialog-series", "07-series"},
+        {&CJournalDlg::staticMetaObject, "journal", "04-backup"},
         {&CPrintStatusDlg::staticMetaObject, "dialog-print", "09-printing"},
         {&QPrintPreviewDialog::staticMetaObject, "dialog-print", "09-printing"},
         {&QPrintDialog::staticMetaObject, "dialog-print", "09-printing"},

@@ -25,6 +25,8 @@
 #include "aboutdlg.h"
 #include "backupstore.h"
 #include "comparedlg.h"
+#include "journal.h"
+#include "journaldlg.h"
 #include "configtext.h"
 #include "filedialogs.h"
 #include "helptopics.h"
@@ -229,6 +231,9 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(file, ID_SERIES_PROGRAMMING, tr("Ser&ienprogrammierung…"),
                        tr("Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.\nSerienprogrammierung")),
             &QAction::triggered, this, &CMainFrame::OnSeriesProgramming);
+    connect(AddCommand(file, ID_FILE_JOURNAL, tr("Ve&rlauf…"),
+                       tr("Listet jeden Schreibvorgang in ein Gerät.\nVerlauf")),
+            &QAction::triggered, this, &CMainFrame::OnJournal);
     file->addSeparator();
     connect(withShortcut(AddCommand(file, ID_FILE_PRINT, tr("&Drucken...\tStrg+P"),
                                     tr("Druckt das aktive Dokument.\nDrucken")),
@@ -633,6 +638,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
 {
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.restoring = restoring;
+    safe.command = restoring.isEmpty() ? QStringLiteral("window") : QStringLiteral("restore");
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
@@ -655,7 +661,7 @@ void CMainFrame::OnReadConfig()
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }
 
-bool CMainFrame::ReadyToSend()
+bool CMainFrame::ReadyToSend(const QString& command)
 {
     // What the pages show is what goes to the unit; a refusal stops here,
     // before the date and time are stamped or the port is opened.
@@ -663,15 +669,23 @@ bool CMainFrame::ReadyToSend()
         return false;
     // Whatever reaches the unit becomes its configuration: a strange image
     // (a foreign file opened by mistake) needs the user's word first.
-    return ConfigurationDoubts(m_doc).empty()
-           || ShowUserMessage(this, MessageKind::Question,
-                              QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    if (ConfigurationDoubts(m_doc).empty()
+        || ShowUserMessage(this, MessageKind::Question,
+                           QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+        return true;
+    SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
+    safe.command = command;
+    const QString lost = JournalRefusedWrite(m_doc, TransferOptions(), safe,
+                                             QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION));
+    if (!lost.isEmpty())
+        ShowUserMessage(this, MessageKind::Warning, lost);
+    return false;
 }
 
 void CMainFrame::OnWriteConfig()
 {
-    if (!ReadyToSend())
+    if (!ReadyToSend(QStringLiteral("window")))
         return;
     WriteWithSafeguards(m_doc);
     m_doc.RefreshModified();  // the stamps changed the image
@@ -849,10 +863,32 @@ void CMainFrame::OnRestoreBackup()
         RestoreBackup(path, true);
 }
 
+void CMainFrame::OnJournal()
+{
+    CJournalDlg dialog(ReadJournal(JournalFolderSetting()), this);
+    connect(&dialog, &CJournalDlg::OpenBackup, this, [this, &dialog](const QString& path) {
+        if (OpenDocumentFile(path))
+            dialog.accept();
+    });
+    connect(&dialog, &CJournalDlg::CompareBackup, this, [this, &dialog](const QString& path) {
+        if (!m_view->UpdatePages(true))
+            return;
+        CConfigImage backup;
+        const FileResult loaded = LoadConfigFile(path, backup);
+        if (!loaded.ok) {
+            ShowUserMessage(&dialog, MessageKind::Warning, loaded.message);
+            return;
+        }
+        NewCompareDlg(backup, QFileInfo(path).fileName())->show();
+        dialog.accept();
+    });
+    dialog.exec();
+}
+
 void CMainFrame::OnSeriesProgramming()
 {
     // The base goes to every unit: the same checks as a write, once for the whole series.
-    if (!ReadyToSend())
+    if (!ReadyToSend(QStringLiteral("series")))
         return;
     // Modal: the base and the port stay the series' own while it runs.
     CSeriesDlg dialog(m_doc, TransferOptions(), this);

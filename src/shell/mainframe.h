@@ -45,6 +45,8 @@ public:
     void OnRestoreBackup();
     // Programs unit after unit from a table, the document as the base.
     void OnSeriesProgramming();
+    // The journal of writes; a record's backup opens or is compared.
+    void OnJournal();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -84,8 +86,9 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    // The pages stored and, for an image that looks like no configuration, the user's word.
-    bool ReadyToSend();
+    // The pages stored and, for an image that looks like no configuration, the
+    // user's word; a refusal of the user's goes into the journal as command's.
+    bool ReadyToSend(const QString& command);
     void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();
@@ -159,4 +162,5 @@ enum : int {
     ID_VIEW_COMPARE_DEFAULTS = 32795,
     ID_VIEW_COMPARE_LAST = 32796,
     ID_SERIES_PROGRAMMING = 32797,
+    ID_FILE_JOURNAL = 32798,
 };

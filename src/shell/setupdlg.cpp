@@ -19,6 +19,7 @@
 
 #include "backupstore.h"
 #include "dataexchange.h"
+#include "journal.h"
 #include "linkmessages.h"
 #include "portname.h"
 #include "safewrite.h"
@@ -168,6 +169,17 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_fast->setToolTip(tr("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
                                       "Übertragung mit normaler Geschwindigkeit weiter."));
     transferGrid->addWidget(m_fast, 3, 0, 1, 3);
+    m_shownJournalFolder = JournalFolderSetting();
+    m_shownJournal = !JournalFolderFromSettings().isEmpty();
+    m_journal = new QCheckBox(tr("Jeden Schreibvorgang im Verlauf festhalten"));
+    m_journal->setChecked(m_shownJournal);
+    auto* journalLabel = new QLabel(tr("Ordner für den Verlauf:"));
+    m_journalFolder = new QLineEdit(QDir::toNativeSeparators(m_shownJournalFolder));
+    m_journalFolder->setObjectName(QStringLiteral("JournalFolder"));
+    journalLabel->setBuddy(m_journalFolder);
+    transferGrid->addWidget(m_journal, 4, 0, 1, 3);
+    transferGrid->addWidget(journalLabel, 5, 0);
+    transferGrid->addWidget(m_journalFolder, 5, 1, 1, 2);
     transferGrid->setColumnStretch(1, 1);
 
     // The windows are built in one language: a new choice applies from the next start.
@@ -231,6 +243,11 @@ void CSetupDlg::StoreSafeguards()
         WriteTextSetting(BACKUPFOLDER, folder);
     if (m_fast->isChecked() != (m_fastTransfer != 0))
         WriteSetting(FASTTRANSFER, m_fast->isChecked() ? 1 : 0);
+    if (m_journal->isChecked() != m_shownJournal)
+        WriteSetting(JOURNAL, m_journal->isChecked() ? 1 : 0);
+    const QString journalFolder = QDir::fromNativeSeparators(m_journalFolder->text().trimmed());
+    if (QDir::cleanPath(journalFolder) != QDir::cleanPath(m_shownJournalFolder))
+        WriteTextSetting(JOURNALFOLDER, journalFolder);
 }
 
 void CSetupDlg::StoreLanguage()

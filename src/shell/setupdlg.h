@@ -47,6 +47,8 @@ public:
     // What the port field holds now.
     PORTCHOICE PortChoice() const;
     QCheckBox* FastTransferBox() const { return m_fast; }
+    QCheckBox* JournalCheck() const { return m_journal; }
+    QLineEdit* JournalFolderEdit() const { return m_journalFolder; }
     QComboBox* LanguageList() const { return m_language; }
 
 private:
@@ -87,5 +89,9 @@ private:
     QCheckBox* m_verify = nullptr;
     QLineEdit* m_backupFolder = nullptr;
     QCheckBox* m_fast = nullptr;
+    QCheckBox* m_journal = nullptr;
+    QLineEdit* m_journalFolder = nullptr;
+    bool m_shownJournal = true;
+    QString m_shownJournalFolder;
     QComboBox* m_language = nullptr;
 };

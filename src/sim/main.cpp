@@ -9,12 +9,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "configfile.h"
 #include "language.h"
 #include "linktiming.h"
+#include "safefile.h"
 #include "settings.h"
 #include "simchannel.h"
+#include "simreplay.h"
 #include "tolvarinversion.h"
 
 namespace {
@@ -155,10 +158,11 @@ int main(int argc, char** argv)
     const QCommandLineOption pairDelay(QStringLiteral("pair-delay"), QCoreApplication::translate("Sim", "jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden"), QStringLiteral("MS"));
     const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
+    const QCommandLineOption replay(QStringLiteral("replay"), QCoreApplication::translate("Sim", "die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen"), QCoreApplication::translate("Sim", "PROTOKOLL"));
     const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
-                                            lateEchoMs, pairDelay, holdSession, holdOk};
+                                            lateEchoMs, pairDelay, holdSession, holdOk, replay};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
@@ -215,6 +219,20 @@ int main(int argc, char** argv)
         }
     }
 
+    std::vector<REPLAYEVENT> replayed;
+    if (parser.isSet(replay)) {
+        std::ifstream trace(NativeFromPath(parser.value(replay)).toStdString(), std::ios::binary);
+        std::string problem;
+        if (!trace)
+            problem = std::strerror(errno);
+        else if (!ParseTrace(trace, replayed, problem))
+            problem = problem.empty() ? std::string("unlesbar") : problem;
+        if (!problem.empty()) {
+            std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(parser.value(replay)), problem.c_str());
+            return 1;
+        }
+    }
+
     std::string error;
     auto channel = parser.isSet(port) ? CFdChannel::OpenDevice(parser.value(port).toStdString(), error)
                                       : CFdChannel::OpenPseudoTerminal(error);
@@ -233,6 +251,14 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
     std::printf("%s\n", channel->Path().c_str());
     std::fflush(stdout);
+
+    if (parser.isSet(replay)) {
+        CTraceReplay player(std::move(replayed));
+        player.onLog = Log;
+        player.Run(*channel);
+        g_channel = nullptr;
+        return 0;
+    }
 
     CSimUnit unit(config.data, faults, SimulatedTimingRequested() ? ShortSimTiming() : SIMTIMING{});
     unit.onLog = Log;

@@ -10,6 +10,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -566,5 +569,77 @@ void CAppendFile::Append(const QByteArray& bytes)
 #else
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         m_writeError = m_file.errorString();
+#endif
+}
+FileResult AppendRecordDurably(const QString& path, const QByteArray& record, FileAccess access)
+{
+    const FileStatus status = StatFile(path, LinkPolicy::Refuse);
+    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
+        return {false, NotRegularReason(path, status.kind)};
+#ifdef Q_OS_UNIX
+    const QByteArray native = NativeFromPath(path);
+    const int fd = open(native.constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                        access == FileAccess::Private ? 0600 : 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(PathFromNative(FolderOf(native)))};
+        if (error == ELOOP)
+            return {false, NotRegularReason(path, FileKind::Link)};
+        return {false, WriteDeniedReason(error, DisplayName(path))};
+    }
+    const auto fail = [fd](int error) {
+        close(fd);
+        return FileResult{false, SystemReason(error)};
+    };
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(fd);
+        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return fail(errno);
+    // The size under the lock is where this record starts.
+    if (fstat(fd, &opened) != 0)
+        return fail(errno);
+    const off_t start = opened.st_size;
+    QByteArray bytes = record;
+    char last = '\n';
+    if (start > 0 && pread(fd, &last, 1, start - 1) == 1 && last != '\n')
+        bytes.prepend('\n');
+    ssize_t written = -1;
+    do
+        written = write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    while (written < 0 && errno == EINTR);
+    if (written != bytes.size()) {
+        const int error = written < 0 ? errno : ENOSPC;
+        // Half a record would be read as a damaged one: none is better.
+        if (ftruncate(fd, start) == 0)
+            fdatasync(fd);
+        return fail(error);
+    }
+    if (fdatasync(fd) != 0)
+        return fail(errno);
+    close(fd);  // and with it the lock
+    return {};
+#else
+    // Without the system's locks and syncs: one write of the whole record,
+    // flushed; Windows appends each write of a file opened so at its end.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return {false, SystemReason(file.errorString())};
+    const qint64 start = file.size();
+    QByteArray bytes = record;
+    if (start > 0 && file.seek(start - 1) && file.read(1) != "\n")
+        bytes.prepend('\n');
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const FileResult failed{false, SystemReason(file.errorString())};
+        file.resize(start);
+        return failed;
+    }
+    (void)access;
+    return {};
 #endif
 }

@@ -94,6 +94,16 @@ FileResult MakeFolder(const QString& folder, FileAccess access);
 // stays after the rewrite. Where files have no such modes, only rewrite runs.
 void RewritePrivately(const QString& path, const std::function<void()>& rewrite);
 
+// Adds record (one whole line, ending in '\n') to the end of the file at
+// path, made when missing, so that it is either wholly on the disk when this
+// returns ok or not there at all: under an exclusive lock on the file, in one
+// write at its end, then synced. A write cut short (a full disk) is taken
+// back. A last line that an earlier writer left unfinished (a crash) is ended
+// first, so that the new record stands on a line of its own. Writers in other
+// processes that use this never mix their records. The message is the reason
+// alone.
+FileResult AppendRecordDurably(const QString& path, const QByteArray& record, FileAccess access = FileAccess::Shared);
+
 // What to tell when ReplaceFile's result has replaced set: the file holds the
 // new content, but it is not known to be on the disk; then the reason.
 QString UnconfirmedSaveText(const QString& path, const QString& reason);

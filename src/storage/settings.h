@@ -41,6 +41,11 @@ inline constexpr const char* BACKUPBEFOREWRITE = "BACKUPBEFOREWRITE";
 inline constexpr const char* VERIFYAFTERWRITE = "VERIFYAFTERWRITE";
 // Text setting: the folder of the backups; missing or empty: the user's data folder.
 inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
+// The journal of every write (0 off, 1 on) and its folder (text; missing or
+// empty: the user's data folder).
+inline constexpr const char* JOURNAL = "JOURNAL";
+inline constexpr std::int32_t DEFAULT_JOURNAL = 1;
+inline constexpr const char* JOURNALFOLDER = "JOURNALFOLDER";
 // Text setting: the device of the serial port the user picked. While it is
 // set it takes precedence over COMPORT; choosing "COM n" removes it.
 inline constexpr const char* PORT = "PORT";

@@ -65,7 +65,10 @@ check()
     fi
 }
 
-check "tolvarin-cli " new show get set diff export import report read write verify series ports --help --version
+check "tolvarin-cli " new show get set diff export import report read write verify series ports history --help --version
+check "tolvarin-cli history --" --unit --since --format --help --quiet
+check "tolvarin-cli history --format " text tsv json
+check "tolvarin-cli history " ""
 check "tolvarin-cli re" report read
 check "tolvarin-cli show --format " text tsv json
 check "tolvarin-cli show --" --format --help --quiet

@@ -87,7 +87,7 @@ TEST(SafeWrite, BackupThenWriteThenVerifyAcrossARestart)
     image.data = Configuration("Neu");
     CRecordingObserver observer;
 
-    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}});
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}, {}, {}, {}, {}});
     EXPECT_TRUE(result.success) << result.message.toStdString();
     EXPECT_FALSE(result.verifyFailed);
     EXPECT_EQ(observer.finished, 1);
@@ -122,7 +122,7 @@ TEST(SafeWrite, FailedBackupReadWritesNothing)
     CConfigImage image;
     CRecordingObserver observer;
 
-    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}});
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}, {}, {}, {}, {}});
     EXPECT_FALSE(result.success);
     EXPECT_TRUE(result.backupPath.isEmpty());
     EXPECT_TRUE(result.message.startsWith(Msg(MSG_BACKUP_FAILED).arg(QString())));
@@ -143,7 +143,7 @@ TEST(SafeWrite, UnusableBackupFolderFailsBeforeThePortIsOpened)
     for (const QString& folder : {dir.filePath(QStringLiteral("fehlt")), file.fileName()}) {
         CConfigImage image;
         CRecordingObserver observer;
-        const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder, false, {}});
+        const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder, false, {}, {}, {}, {}, {}});
         EXPECT_FALSE(result.success);
         EXPECT_TRUE(result.message.startsWith(Msg(MSG_BACKUP_FAILED).arg(QString()))) << result.message.toStdString();
         EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(folder))) << result.message.toStdString();
@@ -161,7 +161,7 @@ TEST(SafeWrite, VerifyNamesAByteTheUnitStoredWrong)
     image.data = Configuration("Neu");
     CRecordingObserver observer;
 
-    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {false, QString(), true, {}});
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {false, QString(), true, {}, {}, {}, {}, {}});
     EXPECT_FALSE(result.success);
     EXPECT_TRUE(result.verifyFailed);
     EXPECT_TRUE(result.backupPath.isEmpty());
@@ -221,7 +221,7 @@ TEST(SafeWrite, VerifyAndTheVerifyAfterAWriteEscapeTheUnitsControlBytes)
                                                + QStringLiteral("\n\nIm Gerät gespeichert am XX.XX.XXXX um 1\\x07:\\x1b3"))
                                                   .toStdString());
 
-    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {false, QString(), true, {}});
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {false, QString(), true, {}, {}, {}, {}, {}});
     EXPECT_TRUE(result.verifyFailed);
     EXPECT_EQ(result.message.toStdString(), (Msg(MSG_VERIFY_DIFFERENT) + stations).toStdString());
 }
@@ -250,7 +250,7 @@ TEST_P(SafeWriteCancel, LeavesTheBackupAndSaysWhereItIs)
     image.data = Configuration("Neu");
     CPhaseCanceller observer(c.phase, c.position, c.after);
 
-    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}});
+    const SAFEWRITERESULT result = WriteToUnitSafely(image, observer, Options(sim), {true, folder.path(), true, {}, {}, {}, {}, {}});
     EXPECT_FALSE(result.success);
     EXPECT_EQ(observer.finished, 1);
     EXPECT_EQ(result.backupPath.isEmpty(), !c.backup);

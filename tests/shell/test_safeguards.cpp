@@ -2,14 +2,19 @@
 // backup, and the offer to restore after a failed verify.
 #include "shellfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "backupstore.h"
+#include "comparedlg.h"
+#include "journaldlg.h"
 #include "link/simfixture.h"
 #include "linkmessages.h"
 #include "mainframe.h"
@@ -248,4 +253,49 @@ TEST_F(SafeguardTest, CancelButtonStopsTheWriteBeforeTheUnitHasTheData)
     EXPECT_EQ(log.shown[0].text, Msg(MSG_CANCELLED));
     EXPECT_EQ(sim.unit.counters.writesClosed.load(), 0);
     EXPECT_EQ(sim.unit.Image(), before);
+}
+
+// "Datei › Verlauf…" lists the window's write with its station as plain
+// text, narrows the list by a search, and compares the write's backup with
+// the document in the compare window.
+TEST_F(SafeguardTest, HistoryListsTheWritesAndComparesABackup)
+{
+    CSimulatedUnit sim(Configuration("Vorher"));
+    frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
+    WriteSetting(BACKUPBEFOREWRITE, 1);
+    WriteTextSetting(BACKUPFOLDER, dir.path());
+    WriteTextSetting(JOURNALFOLDER, dir.filePath(QStringLiteral("verlauf")));
+    doc.SetValueText(29, "<b>Haus</b>");
+    frame->View()->OnInitialUpdate();
+    log.answers = {QMessageBox::Ok};
+    frame->OnWriteConfig();
+    ASSERT_EQ(ListBackups(dir.path()).size(), 1);
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CJournalDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTableWidget* table = dialog->Table();
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("<b>Haus</b>"));
+        EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("window"));
+        EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("geschrieben"));
+        dialog->SearchEdit()->setText(QStringLiteral("kein solcher Text"));
+        EXPECT_TRUE(table->isRowHidden(0));
+        EXPECT_FALSE(dialog->CompareButton()->isEnabled());
+        dialog->SearchEdit()->setText(QStringLiteral("HAUS"));
+        EXPECT_FALSE(table->isRowHidden(0));
+        table->selectRow(0);
+        EXPECT_EQ(dialog->SelectedBackup(), ListBackups(dir.path()).first());
+        dialog->CompareButton()->click();
+        checked = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    frame->ActionById(ID_FILE_JOURNAL)->trigger();
+    EXPECT_TRUE(checked);
+    const QList<CCompareDlg*> compares = frame->findChildren<CCompareDlg*>();
+    ASSERT_EQ(compares.size(), 1);
+    EXPECT_GT(compares.first()->Table()->rowCount(), 0) << "the backup held another station";
+    RemoveSetting(JOURNALFOLDER);
 }

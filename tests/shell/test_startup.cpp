@@ -75,7 +75,7 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
               QStringList({"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...\tStrg+Umschalt+S",
                            "E&xportieren...", "I&mportieren...", "&Vergleichen mit...", "-",
                            "Konfiguration &lesen\tStrg+Umschalt+R", "Konfiguration &schreiben\tStrg+Umschalt+W",
-                           "Sicherung &zurückschreiben…", "Ser&ienprogrammierung…", "-", "&Drucken...\tStrg+P",
+                           "Sicherung &zurückschreiben…", "Ser&ienprogrammierung…", "Ve&rlauf…", "-", "&Drucken...\tStrg+P",
                            "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-", "&Beenden\tStrg+Q"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y", "-", "&Suchen…\tStrg+F"}));
