@@ -29,6 +29,16 @@ QString CliArgs::Value(const char* name, const QString& fallback) const
     return fallback;
 }
 
+QStringList CliArgs::Values(const char* name) const
+{
+    const QLatin1String wanted(name);
+    QStringList values;
+    for (const auto& [option, value] : m_options)
+        if (option == wanted && value)
+            values.append(*value);
+    return values;
+}
+
 const char* CliArgs::Last(std::initializer_list<const char*> names) const
 {
     for (auto it = m_options.rbegin(); it != m_options.rend(); ++it) {

@@ -38,6 +38,8 @@ public:
     bool IsSet(const char* name) const;
     // The value last given; fallback when the option is missing or came without one.
     QString Value(const char* name, const QString& fallback = {}) const;
+    // Every value given, in order (an option that may be repeated: series --port).
+    QStringList Values(const char* name) const;
     // Of several options, the one given last (for pairs such as --verify and
     // --no-verify); null when none was given.
     const char* Last(std::initializer_list<const char*> names) const;

@@ -20,7 +20,7 @@
 #include "transfercli.h"
 
 const char* const UsageSeries =
-    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]\n"
+    QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto]… [--log PROTOKOLL.csv] [--resume]\n"
     "                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]\n"
     "                          [--dry-run ORDNER [--force]]\n"
     "Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.\n"
@@ -30,9 +30,11 @@ const char* const UsageSeries =
     "Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.\n"
     "Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner\n"
     "BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;\n"
-    "warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt\n"
+    "warten, bis das Gerät abgezogen ist (meldet sich weiter eines, wird es ab und zu gelesen: ist es ein\n"
+    "anderes, ist es das nächste; Enter nimmt das angeschlossene Gerät als nächstes). Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt\n"
     "und nicht noch einmal beschrieben.\n"
-    "--port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).\n"
+    "--port: wie bei write; mehrmals: an jeder Schnittstelle zugleich, jede nimmt die nächste freie Zeile;\n"
+    "auto: jede Schnittstelle, an der sich ein Gerät meldet. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).\n"
     "--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes\n"
     "Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.\n"
     "--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.\n"
@@ -55,10 +57,16 @@ const CliOptions OptionsSeries = TransferCommandOptions({
 
 namespace {
 
-// One line per step on stderr; Enter on stdin confirms the next unit.
+// One line per step on stderr, with several ports each after its lane's port;
+// Enter on stdin confirms the next unit, or takes the unit at the port as the next.
 class CConsoleSeriesObserver : public CSeriesObserver {
 public:
-    void Step(const QString& text) override { Err(Printable(text)); }
+    explicit CConsoleSeriesObserver(bool lanes) : m_lanes(lanes) {}
+    void Lane(std::size_t, const QString& port) override { m_port = port; }
+    void Step(const QString& text) override
+    {
+        Err(m_lanes ? QStringLiteral("%1: %2").arg(Printable(m_port), Printable(text)) : Printable(text));
+    }
     void CancelDeclined(const QString& text) override
     {
         // As a single write: the unit takes the data, the series ends after the row;
@@ -67,7 +75,12 @@ public:
         Err(text);
     }
     bool CancelRequested() override { return Interrupted() || m_inputEnded; }
-    bool NextConfirmed() override
+    bool NextConfirmed() override { return EnterPressed(); }
+    bool TakeUnitNow() override { return EnterPressed(); }
+    void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Success : Err)(summary.message); }
+
+private:
+    bool EnterPressed()
     {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         while (poll(&input, 1, 0) > 0) {
@@ -83,9 +96,9 @@ public:
         }
         return false;
     }
-    void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Success : Err)(summary.message); }
 
-private:
+    bool m_lanes;
+    QString m_port;
     bool m_inputEnded = false;
 };
 
@@ -221,9 +234,25 @@ int RunSeriesCommand(const CliArgs& args)
     if (!OpenTraceOrReport(options.transfer, "series"))
         return EXIT_FAILED;
     const CInterruptScope interrupt;
-    if (!ResolveAutoPort(options.transfer))
-        return EXIT_FAILED;
-    CConsoleSeriesObserver observer;
+    // Several --port: one lane each; auto among them stands for every port where a unit greets.
+    for (const QString& port : args.Values("--port")) {
+        if (port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0) {
+            options.ports.append(port);
+            continue;
+        }
+        TRANSFEROPTIONS search = options.transfer;
+        search.port = port;
+        QStringList greeting;
+        if (!ResolveAutoPort(search, &greeting))
+            return EXIT_FAILED;
+        options.ports += greeting;
+    }
+    options.ports.removeDuplicates();
+    if (options.ports.size() == 1) {
+        options.transfer.port = options.ports.front();
+        options.ports.clear();
+    }
+    CConsoleSeriesObserver observer(options.ports.size() > 1);
     const SERIESSUMMARY summary = RunSeries(*base, load.table, options, observer);
     ReportTraceTrouble(options.transfer);
     return summary.Success() ? EXIT_OK : EXIT_FAILED;

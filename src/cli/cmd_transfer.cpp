@@ -221,12 +221,13 @@ public:
 
 }  // namespace
 
-bool ResolveAutoPort(TRANSFEROPTIONS& options)
+bool ResolveAutoPort(TRANSFEROPTIONS& options, QStringList* every)
 {
     if (options.port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0)
         return true;
     CConsoleSearchObserver observer;
-    const SEARCHRESULT result = SearchUnit(SearchCandidates(ReadPortChoice()), observer, options.timing);
+    const SEARCHRESULT result = SearchUnit(SearchCandidates(ReadPortChoice()), observer, options.timing,
+                                           every ? SearchEvery::Port : SearchEvery::First);
     if (!Quiet() && isatty(STDERR_FILENO))
         std::fputs("\r\033[K", stderr);
     if (!result.found) {
@@ -236,7 +237,11 @@ bool ResolveAutoPort(TRANSFEROPTIONS& options)
     if (!Quiet())
         Err(SearchResultText(result));
     options.port = result.found->device;
-    return true;
+    if (every) {
+        for (const SERIALPORT& port : result.greeting)
+            every->append(port.device);
+    }
+    return !result.cancelled;
 }
 
 bool OpenTraceOrReport(TRANSFEROPTIONS& options, const char* command)

@@ -12,8 +12,9 @@ CliOptions TransferCommandOptions(std::initializer_list<CliOption> own);
 // What those three options ask for.
 void ReadTransferOptions(const CliArgs& args, TRANSFEROPTIONS& options);
 
-// --port auto: the port that greets takes its place; false after the reason went out.
-bool ResolveAutoPort(TRANSFEROPTIONS& options);
+// --port auto: the port that greets takes its place (and with every, each
+// port that greets is appended to it, in order); false after the reason went out.
+bool ResolveAutoPort(TRANSFEROPTIONS& options, QStringList* every = nullptr);
 
 // Opens the trace (--trace, else $TOLVARIN_TRACE) before any port is opened and
 // writes the command's name as its first line, so that a trace that could not

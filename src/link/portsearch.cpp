@@ -66,7 +66,7 @@ std::vector<SERIALPORT> SearchCandidates(const PORTCHOICE& chosenNow)
 }
 
 SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchObserver& observer,
-                        const LINKTIMING& timing)
+                        const LINKTIMING& timing, SearchEvery every)
 {
     SEARCHRESULT result;
     const auto stop = [&observer] { return observer.CancelRequested(); };
@@ -78,8 +78,12 @@ SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchOb
         observer.Trying(port);
         const PROBERESULT probe = ProbeGreeting(port, timing, stop);
         if (probe.greeted) {
-            result.found = port;
-            return result;
+            if (!result.found)
+                result.found = port;
+            result.greeting.push_back(port);
+            if (every == SearchEvery::First)
+                return result;
+            continue;
         }
         if (probe.stopped) {
             result.cancelled = true;

@@ -42,14 +42,18 @@ struct PORTATTEMPT {
 };
 
 struct SEARCHRESULT {
-    std::optional<SERIALPORT> found;
+    std::optional<SERIALPORT> found;  // the first that greeted
+    std::vector<SERIALPORT> greeting;  // SearchEvery::Port: every port that greeted, in order
     std::vector<PORTATTEMPT> failed;  // in the order tried, before the one found
     bool cancelled = false;
 };
 
+// How far a search goes: to the first port that greets, or through every port.
+enum class SearchEvery { First, Port };
 // Probes the candidates one at a time (ProbeGreeting) and stops at the first
-// that greets. A cancel ends the probe under way within PAUSE_SLICE_MS.
+// that greets (or, SearchEvery::Port, tries them all). A cancel ends the probe
+// under way within PAUSE_SLICE_MS.
 SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchObserver& observer,
-                        const LINKTIMING& timing = {});
+                        const LINKTIMING& timing = {}, SearchEvery every = SearchEvery::First);
 // "Gerät gefunden an …", or why nothing was found with every port tried and its reason.
 QString SearchResultText(const SEARCHRESULT& result);

@@ -7,9 +7,17 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <latch>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "backupstore.h"
 #include "journal.h"
@@ -39,6 +47,10 @@ const char* const STEP_SKIPPED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2
 const char* const MSG_ALREADY_WRITTEN =
     QT_TRANSLATE_NOOP("SeriesRun", "Dieses Gerät wurde bereits mit Zeile %1 beschrieben. Bitte das nächste Gerät anschließen.");
 const char* const STEP_UNPLUG = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das Gerät abziehen und das nächste anschließen.");
+const char* const STEP_WAITING_GONE = QT_TRANSLATE_NOOP(
+    "SeriesRun", "Warten, bis das Gerät abgezogen ist oder sich ein anderes Gerät meldet. Mit Enter (im Fenster: „Nächstes Gerät“) "
+                 "wird das angeschlossene Gerät als nächstes beschrieben.");
+const char* const STEP_LOOKING = QT_TRANSLATE_NOOP("SeriesRun", "Ein Gerät meldet sich weiter: wird gelesen, ob es ein anderes ist …");
 const char* const STEP_CONFIRM = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das nächste Gerät anschließen und bestätigen.");
 const char* const MSG_LOG_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2");
 const char* const MSG_LOG_UNREADABLE = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht gelesen werden: %2");
@@ -55,13 +67,24 @@ const char* const RESULT_FAILED = "Fehler";
 const char* const RESULT_CANCELLED = "abgebrochen";
 const char* const LOG_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 constexpr char LOG_SEPARATOR = ';';
-constexpr int LOG_FIELDS = 8;
+constexpr int LOG_FIELDS = 9;
+// Logs from before the port column.
+constexpr int LOG_FIELDS_WITHOUT_PORT = 8;
+// A unit that keeps greeting after it was served is read again after this
+// many probe intervals, then after twice as many each time, up to the last.
+constexpr int LOOK_FIRST_PROBES = 3;
+constexpr int LOOK_MAX_PROBES = 48;
 const char* const UTF8_BOM = "\xef\xbb\xbf";
 
 QString Sha256(const CConfigImage& image)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+bool IsSha256(const std::string& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 // A message on one line of the log and of stderr.
@@ -80,67 +103,79 @@ QByteArray LogLine(const SERIESLOGENTRY& entry)
     std::string line = std::to_string(entry.row);
     for (const std::string& f : {field(entry.label), field(entry.begin.toString(QLatin1String(LOG_TIME_FORMAT))),
                                  field(entry.end.toString(QLatin1String(LOG_TIME_FORMAT))), std::string(result),
-                                 field(OneLine(entry.message)), field(QDir::toNativeSeparators(entry.backup)), field(entry.sha256)})
+                                 field(OneLine(entry.message)), field(QDir::toNativeSeparators(entry.backup)), field(entry.sha256), field(entry.port)})
         line += LOG_SEPARATOR + f;
     line += "\r\n";
     return QByteArray::fromStdString(line);
 }
 
-// Forwards one transfer's reports to the run's observer and keeps its verdict.
-class CRowTransferObserver final : public CTransferObserver {
-public:
-    explicit CRowTransferObserver(CSeriesObserver& outer) : m_outer(outer) {}
-
-    void SetStatus(const QString& text) override
-    {
-        m_outer.TransferStatus(text);
-        if (onVerify && (text == LinkText(STATUS_WAITING) || text == LinkText(STATUS_VERIFYING))) {
-            onVerify();
-            onVerify = nullptr;
-        }
-    }
-    void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
-    void SetPosition(int position) override { m_outer.SetPosition(position); }
-    void Finished(bool, const QString& text) override { message = text; }
-    bool CancelRequested() override { return m_outer.CancelRequested(); }
-    void SetCancellable(bool cancellable) override { m_outer.SetCancellable(cancellable); }
-    void CancelDeclined(const QString& text) override
-    {
-        // The write goes on to its end; the series ends after this row.
-        declined = true;
-        m_outer.CancelDeclined(text);
-    }
-
-    QString message;
-    bool declined = false;
-    std::function<void()> onVerify;
-
-private:
-    CSeriesObserver& m_outer;
-};
-
+// What the lanes share: the rows still to take, the images written, the log,
+// the summary. Every report to the observer and every log line goes out under
+// one lock, so that lines of two lanes never mix and the observer needs no
+// locking of its own.
 class CSeriesRunner {
 public:
     CSeriesRunner(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options, CSeriesObserver& observer)
-        : m_base(base), m_table(table), m_options(options), m_observer(observer),
-          m_port(TransferPort(options.transfer)),
-          m_interval(options.probeIntervalMs > 0 ? options.probeIntervalMs : options.transfer.timing.restartRetry)
+        : m_base(base), m_table(table), m_options(options), m_observer(observer)
     {
         m_summary.rows = static_cast<int>(table.rows.size());
     }
 
-    SERIESSUMMARY Run()
+    SERIESSUMMARY Run();
+
+    // Called by the lanes.
+    const CConfigImage& Base() const { return m_base; }
+    const SeriesTable& Table() const { return m_table; }
+    const SERIESOPTIONS& Options() const { return m_options; }
+    const QString& BackupFolder() const { return m_backupFolder; }
+    bool Ended() const { return m_end.load(); }
+    // Reports of one lane: locked, and announced as that lane's.
+    template <typename F> auto Report(std::size_t lane, const QString& port, F&& report) -> decltype(report(std::declval<CSeriesObserver&>()))
     {
-        if (!Prepare())
-            return Finish();
-        for (std::size_t i = 0; i < m_table.rows.size() && !m_end; ++i)
-            RunRow(i);
-        return Finish();
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        m_observer.Lane(lane, port);
+        return report(m_observer);
     }
-
-private:
-    enum class Wait { Done, Cancelled };
-
+    // The next row no lane holds, in table order (NextRow, taken).
+    std::optional<std::size_t> TakeRow(std::size_t lane, const QString& port);
+    // A row taken for a unit this series wrote already goes back for the next taker.
+    void ReturnRow(std::size_t row)
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        m_returned.insert(row);
+    }
+    // The row the next taker gets, skipping (and reporting) the rows an
+    // earlier run logged ok; nothing when no row is left to take.
+    std::optional<std::size_t> NextRow(std::size_t lane, const QString& port);
+    // The row an image was written with by this series (this run or one it resumes), 0 if none.
+    int WrittenRow(const QString& sha256) const
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        const auto written = m_written.find(sha256);
+        return written == m_written.end() ? 0 : written->second;
+    }
+    void Written(const QString& sha256, int row)
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        m_written.emplace(sha256, row);
+    }
+    // Appends and syncs the row's line, counts it and reports it; false when the run must stop.
+    bool LogRow(std::size_t lane, const QString& port, std::size_t index, const SERIESLOGENTRY& entry);
+    void Cancel()
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        m_summary.cancelled = true;
+        m_end = true;
+    }
+    bool Stop(const QString& message)
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        if (!m_summary.stopped)
+            m_summary.message = message;
+        m_summary.stopped = true;
+        m_end = true;
+        return false;
+    }
     QString RowText(const char* format, std::size_t row, const QString& detail = {}) const
     {
         const QString label = QString::fromStdString(m_table.rows[row].label);
@@ -149,76 +184,119 @@ private:
         return detail.isNull() ? RunText(format).arg(number, rows, label) : RunText(format).arg(number, rows, label, detail);
     }
 
-    bool Prepare()
+private:
+    bool Prepare();
+    SERIESSUMMARY Finish();
+
+    const CConfigImage& m_base;
+    const SeriesTable& m_table;
+    const SERIESOPTIONS& m_options;
+    CSeriesObserver& m_observer;
+    QString m_backupFolder;
+    mutable std::recursive_mutex m_reportMutex;  // guards everything below
+    CAppendFile m_log;
+    SERIESSUMMARY m_summary;
+    std::atomic<bool> m_end{false};
+    std::size_t m_nextRow = 0;
+    std::set<std::size_t> m_returned;
+    std::map<int, QString> m_done;         // rows logged ok earlier, with their labels
+    std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
+};
+
+// One port: waits for a unit, takes the next row, serves the unit, waits for
+// the next unit, until no row is left or the run ends.
+class CSeriesLane {
+public:
+    CSeriesLane(CSeriesRunner& run, std::size_t lane, const QString& port)
+        : m_run(run), m_lane(lane), m_name(port), m_transfer(run.Options().transfer),
+          m_interval(run.Options().probeIntervalMs > 0 ? run.Options().probeIntervalMs : run.Options().transfer.timing.restartRetry)
+    {
+        if (!port.isEmpty())
+            m_transfer.port = port;
+        m_port = TransferPort(m_transfer);
+        m_name = m_port.name;
+    }
+
+    // Before the first unit, on the lane's own thread (a claim is its thread's); false after the run was stopped.
+    bool Claim()
     {
         // A port that can never serve, or that another run holds, would have the series wait for ever.
         if (const QString reason = UnusablePortReason(m_port); !reason.isEmpty())
-            return Stop(reason);
+            return m_run.Stop(reason);
         if (!m_claim.emplace(m_port).Held())
-            return Stop(m_claim->Refusal());
-        const FileResult opened = m_log.Open(m_options.logPath);
-        if (!opened.ok)
-            return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
-        // Read whether resuming or not: a new entry must not run into a line cut short.
-        SERIESLOG log;
-        const FileResult read = ReadSeriesLog(m_options.logPath, log);
-        if (!read.ok)
-            return Stop(RunText(MSG_LOG_UNREADABLE).arg(QDir::toNativeSeparators(m_options.logPath), read.message));
-        if (log.cutShort)
-            m_observer.Warning(RunText(MSG_LOG_CUT).arg(QDir::toNativeSeparators(m_options.logPath)));
-        QByteArray start = log.mend;
-        if (log.empty)
-            start += (m_log.Size() == 0 ? QByteArray(UTF8_BOM) : QByteArray()) + SERIES_LOG_HEADER + "\r\n";
-        if (!start.isEmpty()) {
-            m_log.Append(start);
-            m_log.Sync();
-        }
-        if (!m_log.WriteError().isEmpty())
-            return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
-        m_backupFolder = m_options.backupFolder.isEmpty() ? BackupFolderFromSettings() : m_options.backupFolder;
-        const FileResult ready = CheckBackupFolder(m_backupFolder);
-        if (!ready.ok)
-            return Stop(OneLine(LinkText(MSG_BACKUP_FAILED).arg(ready.message)));
-        if (m_options.resume) {
-            for (const auto& [row, done] : log.done) {
-                m_done[row] = done.label;
-                if (!done.sha256.isEmpty())
-                    m_written.emplace(done.sha256, row);
-            }
-        }
+            return m_run.Stop(m_claim->Refusal());
         return true;
     }
 
-    bool Stop(const QString& message)
+    // On the thread that claimed.
+    void Release() { m_claim.reset(); }
+
+    void Run()
     {
-        m_summary.stopped = true;
-        m_summary.message = message;
-        m_end = true;
-        return false;
+        bool last = false;
+        while (!m_run.Ended() && !last) {
+            // No row left for this lane: the others finish theirs.
+            const std::optional<std::size_t> next = m_run.NextRow(m_lane, m_name);
+            if (!next)
+                return;
+            const std::size_t hint = *next;
+            if (!m_pending) {
+                Report([&](CSeriesObserver& o) {
+                    o.RowState(hint, SeriesRowState::Waiting);
+                    o.Step(m_run.RowText(STEP_WAITING, hint));
+                });
+                if (WaitForUnit() == Wait::Cancelled)
+                    return Cancel(hint);
+            }
+            const std::optional<std::size_t> row = m_run.TakeRow(m_lane, m_name);
+            if (!row)
+                return;
+            if (hint != *row && !m_run.Ended())
+                Report([&](CSeriesObserver& o) { o.RowState(hint, SeriesRowState::Pending); });
+            const Served served = ServeUnit(*row);
+            if (served == Served::Again) {
+                m_run.ReturnRow(*row);
+                Report([&](CSeriesObserver& o) { o.RowState(*row, SeriesRowState::Pending); });
+                continue;
+            }
+            last = served == Served::Last;
+        }
     }
 
-    SERIESSUMMARY Finish()
+private:
+    enum class Wait { Done, Cancelled };
+    enum class Served { Done, Again, Last };
+
+    template <typename F> auto Report(F&& report) -> decltype(report(std::declval<CSeriesObserver&>()))
     {
-        if (!m_summary.stopped)
-            m_summary.message = RunText(m_summary.cancelled ? MSG_STOPPED : MSG_DONE)
-                                    .arg(m_summary.ok + m_summary.skipped)
-                                    .arg(m_summary.rows)
-                                    .arg(m_summary.failed);
-        m_observer.Finished(m_summary);
-        return m_summary;
+        return m_run.Report(m_lane, m_name, std::forward<F>(report));
+    }
+    bool Cancelled()
+    {
+        return m_run.Ended() || Report([](CSeriesObserver& o) { return o.CancelRequested(); });
+    }
+    void Cancel(std::size_t row)
+    {
+        Report([&](CSeriesObserver& o) { o.RowState(row, SeriesRowState::Pending); });
+        if (!m_run.Ended())
+            m_run.Cancel();
     }
 
-    bool Cancelled() { return m_observer.CancelRequested(); }
-
-    // Sleeps until, looking at a cancel every PAUSE_SLICE_MS; false when cancelled.
-    bool SleepUntil(Clock::time_point until)
+    // Sleeps until, looking at a cancel (and, when given, at the person taking
+    // the unit at the port) every PAUSE_SLICE_MS; false when cancelled or taken.
+    bool SleepUntil(Clock::time_point until, bool* taken = nullptr)
     {
-        while (Clock::now() < until) {
+        for (;;) {
             if (Cancelled())
                 return false;
+            if (taken && Report([](CSeriesObserver& o) { return o.TakeUnitNow(); })) {
+                *taken = true;
+                return false;
+            }
+            if (Clock::now() >= until)
+                return true;
             QThread::msleep(PAUSE_SLICE_MS);
         }
-        return !Cancelled();
     }
 
     // One probe; nothing when cancelled meanwhile.
@@ -226,7 +304,7 @@ private:
     {
         if (CheckPortPresence(m_port.device) == PortPresence::Missing)
             return false;
-        const PROBERESULT probe = ProbeGreeting(m_port, m_options.transfer.timing, [this] { return Cancelled(); });
+        const PROBERESULT probe = ProbeGreeting(m_port, m_transfer.timing, [this] { return Cancelled(); });
         if (probe.stopped)
             return std::nullopt;
         return probe.greeted;
@@ -246,24 +324,46 @@ private:
         }
     }
 
-    // The unit just served is gone: its port vanished, or it missed two
-    // probes in a row once it was seen greeting. A unit that restarts is not
-    // seen before its restart ends; one that never comes back counts as gone
-    // after the restart's longest wait.
+    // A unit that greets while the one just served should be gone is read, to
+    // see whether it is another one (a swap quicker than the probes notice):
+    // nothing while it is one this series wrote, or when the read failed.
+    std::unique_ptr<CConfigImage> LookAgain()
+    {
+        Report([](CSeriesObserver& o) { o.Step(RunText(STEP_LOOKING)); });
+        CRowTransferObserver looking(*this);
+        auto unit = std::make_unique<CConfigImage>();
+        if (!ReadFromUnit(*unit, looking, m_transfer) || m_run.WrittenRow(Sha256(*unit)) != 0)
+            return nullptr;
+        return unit;
+    }
+
+    // The unit just served is gone: its port vanished, it missed two probes in
+    // a row once it was seen greeting, a read found another unit at the port,
+    // or the person said the unit there is the next. A unit that restarts is
+    // not seen before its restart ends; one that never comes back counts as
+    // gone after the restart's longest wait.
     Wait WaitUntilGone(bool restarting)
     {
-        if (m_options.next == SeriesNext::Confirm) {
-            m_observer.Step(RunText(STEP_CONFIRM));
-            while (!m_observer.NextConfirmed()) {
+        if (m_run.Options().next == SeriesNext::Confirm) {
+            Report([](CSeriesObserver& o) { o.Step(RunText(STEP_CONFIRM)); });
+            while (!Report([](CSeriesObserver& o) { return o.NextConfirmed(); })) {
                 if (Cancelled())
                     return Wait::Cancelled;
                 QThread::msleep(PAUSE_SLICE_MS);
             }
             return Wait::Done;
         }
-        m_observer.Step(RunText(STEP_UNPLUG));
+        Report([](CSeriesObserver& o) {
+            o.Step(RunText(STEP_UNPLUG));
+            o.Step(RunText(STEP_WAITING_GONE));
+        });
         bool seen = !restarting;
-        const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_options.transfer.timing.restartWait);
+        const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_transfer.timing.restartWait);
+        // Each look that finds the same unit doubles the time to the next, up to a bound.
+        const auto firstLook = std::chrono::milliseconds(LOOK_FIRST_PROBES * m_interval);
+        const auto lastLook = std::chrono::milliseconds(LOOK_MAX_PROBES * m_interval);
+        auto lookDelay = firstLook;
+        auto lookAt = Clock::now() + lookDelay;
         int misses = 0;
         for (;;) {
             const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
@@ -273,174 +373,315 @@ private:
             if (!greeted)
                 return Wait::Cancelled;
             if (*greeted) {
+                if (!seen)
+                    lookAt = Clock::now() + lookDelay;
                 seen = true;
                 misses = 0;
+                if (Clock::now() >= lookAt) {
+                    m_pending = LookAgain();
+                    if (Cancelled())
+                        return Wait::Cancelled;
+                    if (m_pending)
+                        return Wait::Done;
+                    lookDelay = std::min(2 * lookDelay, lastLook);
+                    lookAt = Clock::now() + lookDelay;
+                    Report([](CSeriesObserver& o) { o.Step(RunText(STEP_WAITING_GONE)); });
+                }
             } else if ((seen || Clock::now() >= restartEnd) && ++misses >= 2) {
                 return Wait::Done;
             }
-            if (!SleepUntil(next))
-                return Wait::Cancelled;
+            bool taken = false;
+            if (!SleepUntil(next, &taken))
+                return taken ? Wait::Done : Wait::Cancelled;
         }
     }
 
-    void RunRow(std::size_t index)
+    // Reads (unless a look has read it already), backs up, writes and
+    // verifies the unit that greeted. Again: it was one this series has
+    // written already (nothing done then), and it is gone now.
+    Served ServeUnit(std::size_t index)
     {
-        const SeriesRow& row = m_table.rows[index];
-        const int number = static_cast<int>(index) + 1;
-        const auto done = m_done.find(number);
-        if (done != m_done.end() && done->second.toStdString() == row.label) {
-            ++m_summary.skipped;
-            m_observer.RowState(index, SeriesRowState::Skipped);
-            m_observer.Step(RowText(STEP_SKIPPED, index));
-            return;
-        }
-        for (;;) {
-            m_observer.RowState(index, SeriesRowState::Waiting);
-            m_observer.Step(RowText(STEP_WAITING, index));
-            if (WaitForUnit() == Wait::Cancelled) {
-                m_observer.RowState(index, SeriesRowState::Pending);
-                return Cancel();
-            }
-            // Anything but a unit this series wrote already is this row's.
-            if (ServeUnit(index))
-                return;
-            if (m_end)
-                return;
-        }
-    }
-
-    void Cancel()
-    {
-        m_summary.cancelled = true;
-        m_end = true;
-    }
-
-    // Reads, backs up, writes and verifies the unit that greeted; false when
-    // it was one this series has written already (nothing done then).
-    bool ServeUnit(std::size_t index)
-    {
-        const SeriesRow& row = m_table.rows[index];
+        const SeriesRow& row = m_run.Table().rows[index];
+        const SERIESOPTIONS& options = m_run.Options();
         SERIESLOGENTRY entry;
         entry.row = static_cast<int>(index) + 1;
         entry.label = QString::fromStdString(row.label);
+        entry.port = m_name;
         entry.begin = QDateTime::currentDateTime();
 
-        m_observer.RowState(index, SeriesRowState::Reading);
-        m_observer.Step(RowText(STEP_READING, index));
-        CRowTransferObserver reading(m_observer);
-        CConfigImage unit;
-        if (!ReadFromUnit(unit, reading, m_options.transfer)) {
-            EndRow(index, entry, Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, reading.message, false);
-            return true;
+        Report([&](CSeriesObserver& o) {
+            o.RowState(index, SeriesRowState::Reading);
+            o.Step(m_run.RowText(STEP_READING, index));
+        });
+        std::unique_ptr<CConfigImage> read = std::move(m_pending);
+        if (!read) {
+            read = std::make_unique<CConfigImage>();
+            CRowTransferObserver reading(*this);
+            if (!ReadFromUnit(*read, reading, m_transfer))
+                return EndRow(index, entry, Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, reading.message, false);
         }
-        if (const auto written = m_written.find(Sha256(unit)); written != m_written.end()) {
-            m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written->second));
-            if (WaitUntilGone(false) == Wait::Cancelled) {
-                m_observer.RowState(index, SeriesRowState::Pending);
-                Cancel();
-            }
-            return false;
+        const CConfigImage& unit = *read;
+        if (const int written = m_run.WrittenRow(Sha256(unit)); written != 0) {
+            Report([&](CSeriesObserver& o) { o.Step(RunText(MSG_ALREADY_WRITTEN).arg(written)); });
+            if (WaitUntilGone(false) == Wait::Cancelled)
+                Cancel(index);
+            return Served::Again;
         }
-        const FileResult saved = SaveBackup(m_backupFolder, unit, entry.backup, {}, BackupPruning::None);
-        if (!saved.ok) {
-            entry.backup.clear();
-            EndRow(index, entry, SeriesResult::Failed, LinkText(MSG_BACKUP_FAILED).arg(saved.message), false);
-            return true;
-        }
-        m_observer.Step(RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup)));
-        if (Cancelled()) {
-            EndRow(index, entry, SeriesResult::Cancelled, LinkText(MSG_NOTHING_WRITTEN), false);
-            return true;
-        }
+        QString backup;
+        const FileResult saved = SaveBackup(m_run.BackupFolder(), unit, backup, {}, BackupPruning::None);
+        if (!saved.ok)
+            return EndRow(index, entry, SeriesResult::Failed, LinkText(MSG_BACKUP_FAILED).arg(saved.message), false);
+        entry.backup = backup;
+        Report([&](CSeriesObserver& o) { o.Step(m_run.RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup))); });
+        if (Cancelled())
+            return EndRow(index, entry, SeriesResult::Cancelled, LinkText(MSG_NOTHING_WRITTEN), false);
 
         CConfigImage image;
-        if (auto problem = SeriesRowImage(m_table, index, m_base, image)) {
-            EndRow(index, entry, SeriesResult::Failed, SeriesProblemText(*problem), false);
-            return true;
-        }
-        CopyParameters(image, unit, m_options.keep);
-        m_observer.RowState(index, SeriesRowState::Writing);
-        m_observer.Step(RowText(STEP_WRITING, index));
-        CRowTransferObserver writing(m_observer);
+        if (auto problem = SeriesRowImage(m_run.Table(), index, m_run.Base(), image))
+            return EndRow(index, entry, SeriesResult::Failed, SeriesProblemText(*problem), false);
+        CopyParameters(image, unit, options.keep);
+        Report([&](CSeriesObserver& o) {
+            o.RowState(index, SeriesRowState::Writing);
+            o.Step(m_run.RowText(STEP_WRITING, index));
+        });
+        CRowTransferObserver writing(*this);
         writing.onVerify = [&] {
-            m_observer.RowState(index, SeriesRowState::Verifying);
-            m_observer.Step(RowText(STEP_VERIFYING, index));
+            Report([&](CSeriesObserver& o) {
+                o.RowState(index, SeriesRowState::Verifying);
+                o.Step(m_run.RowText(STEP_VERIFYING, index));
+            });
         };
         SAFEWRITEOPTIONS safe;
-        safe.verify = m_options.verify;
+        safe.verify = options.verify;
         safe.command = QStringLiteral("series");
         safe.heldDigest = ImageDigest(unit);
         safe.heldBackup = entry.backup;
-        const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
+        const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_transfer, safe);
         if (result.written) {
             entry.sha256 = Sha256(image);
-            m_written.emplace(entry.sha256, entry.row);
+            m_run.Written(entry.sha256, entry.row);
         }
         const SeriesResult outcome = result.success ? SeriesResult::Ok : Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
         // Verified means the unit was seen back from its restart.
-        const bool restarting = result.written && !m_options.verify;
+        const bool restarting = result.written && !options.verify;
         // A cancel that came too late for the write ends the series after this row.
         m_stopAfterRow = writing.declined;
-        EndRow(index, entry, outcome, result.message, restarting);
-        return true;
+        return EndRow(index, entry, outcome, result.message, restarting);
     }
 
-    void EndRow(std::size_t index, SERIESLOGENTRY& entry, SeriesResult result, const QString& message, bool restarting)
+    Served EndRow(std::size_t index, SERIESLOGENTRY& entry, SeriesResult result, const QString& message, bool restarting)
     {
         entry.end = QDateTime::currentDateTime();
         entry.result = result;
         entry.message = OneLine(message);
-        m_log.Append(LogLine(entry));
-        m_log.Sync();
-        switch (result) {
-        case SeriesResult::Ok:
-            ++m_summary.ok;
-            m_observer.RowState(index, SeriesRowState::Ok);
-            m_observer.Step(RowText(STEP_OK, index));
-            break;
-        case SeriesResult::Failed:
-            ++m_summary.failed;
-            m_observer.RowState(index, SeriesRowState::Failed);
-            m_observer.Step(RowText(STEP_FAILED, index, entry.message));
-            break;
-        case SeriesResult::Cancelled:
-            m_observer.RowState(index, SeriesRowState::Cancelled);
-            m_observer.Step(RowText(STEP_CANCELLED, index, entry.message));
-            Cancel();
-            break;
-        }
-        m_observer.RowLogged(index, entry);
-        if (!m_log.WriteError().isEmpty()) {
-            Stop(RunText(MSG_LOG_STOPPED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
-            return;
-        }
+        if (!m_run.LogRow(m_lane, m_name, index, entry))
+            return Served::Last;
         if (m_stopAfterRow)
-            Cancel();
-        if (m_end || index + 1 == m_table.rows.size())
-            return;
-        if (WaitUntilGone(restarting) == Wait::Cancelled)
-            Cancel();
+            m_run.Cancel();
+        if (m_run.Ended() || !m_run.NextRow(m_lane, m_name))
+            return Served::Last;
+        if (WaitUntilGone(restarting) == Wait::Cancelled) {
+            m_run.Cancel();
+            return Served::Last;
+        }
+        return Served::Done;
     }
 
-    const CConfigImage& m_base;
-    const SeriesTable& m_table;
-    const SERIESOPTIONS& m_options;
-    CSeriesObserver& m_observer;
+    // Forwards one transfer's reports, as this lane's, and keeps its verdict.
+    class CRowTransferObserver final : public CTransferObserver {
+    public:
+        explicit CRowTransferObserver(CSeriesLane& lane) : m_lane(lane) {}
+
+        void SetStatus(const QString& text) override
+        {
+            m_lane.Report([&](CSeriesObserver& o) { o.TransferStatus(text); });
+            if (onVerify && (text == LinkText(STATUS_WAITING) || text == LinkText(STATUS_VERIFYING))) {
+                onVerify();
+                onVerify = nullptr;
+            }
+        }
+        void SetRange(int low, int high) override { m_lane.Report([&](CSeriesObserver& o) { o.SetRange(low, high); }); }
+        void SetPosition(int position) override { m_lane.Report([&](CSeriesObserver& o) { o.SetPosition(position); }); }
+        void Finished(bool, const QString& text) override { message = text; }
+        bool CancelRequested() override { return m_lane.Cancelled(); }
+        void SetCancellable(bool cancellable) override
+        {
+            m_lane.Report([&](CSeriesObserver& o) { o.SetCancellable(cancellable); });
+        }
+        void CancelDeclined(const QString& text) override
+        {
+            // The write goes on to its end; the series ends after this row.
+            declined = true;
+            m_lane.Report([&](CSeriesObserver& o) { o.CancelDeclined(text); });
+        }
+
+        QString message;
+        bool declined = false;
+        std::function<void()> onVerify;
+
+    private:
+        CSeriesLane& m_lane;
+    };
+
+    CSeriesRunner& m_run;
+    std::size_t m_lane;
+    QString m_name;
+    TRANSFEROPTIONS m_transfer;
     SERIALPORT m_port;
     std::optional<CPortClaim> m_claim;  // for the whole run
     int m_interval;
-    QString m_backupFolder;
-    CAppendFile m_log;
-    SERIESSUMMARY m_summary;
-    bool m_end = false;
     bool m_stopAfterRow = false;
-    std::map<int, QString> m_done;         // rows logged ok earlier, with their labels
-    std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
+    std::unique_ptr<CConfigImage> m_pending;  // another unit a look has read already
 };
+
+SERIESSUMMARY CSeriesRunner::Run()
+{
+    std::vector<QString> ports = m_options.ports.isEmpty() ? std::vector<QString>{QString()}
+                                                           : std::vector<QString>(m_options.ports.begin(), m_options.ports.end());
+    std::vector<std::unique_ptr<CSeriesLane>> lanes;
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        lanes.push_back(std::make_unique<CSeriesLane>(*this, i, ports[i]));
+    // Every port is held before the log is touched, and the log is ready before any lane starts on a unit.
+    if (lanes.size() == 1) {
+        if (lanes.front()->Claim() && Prepare())
+            lanes.front()->Run();
+        lanes.clear();
+        return Finish();
+    }
+    std::latch claimed(static_cast<std::ptrdiff_t>(lanes.size()) + 1);
+    std::latch prepared(1);
+    std::vector<std::thread> threads;
+    for (auto& lane : lanes)
+        threads.emplace_back([&claimed, &prepared, &lane, this] {
+            lane->Claim();
+            claimed.count_down();
+            prepared.wait();
+            if (!Ended())
+                lane->Run();
+            lane->Release();
+        });
+    claimed.arrive_and_wait();
+    if (!Ended())
+        Prepare();
+    prepared.count_down();
+    for (std::thread& thread : threads)
+        thread.join();
+    lanes.clear();
+    return Finish();
+}
+
+bool CSeriesRunner::Prepare()
+{
+    const FileResult opened = m_log.Open(m_options.logPath);
+    if (!opened.ok)
+        return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
+    // Read whether resuming or not: a new entry must not run into a line cut short.
+    SERIESLOG log;
+    const FileResult read = ReadSeriesLog(m_options.logPath, log);
+    if (!read.ok)
+        return Stop(RunText(MSG_LOG_UNREADABLE).arg(QDir::toNativeSeparators(m_options.logPath), read.message));
+    if (log.cutShort)
+        m_observer.Warning(RunText(MSG_LOG_CUT).arg(QDir::toNativeSeparators(m_options.logPath)));
+    QByteArray start = log.mend;
+    if (log.empty)
+        start += (m_log.Size() == 0 ? QByteArray(UTF8_BOM) : QByteArray()) + SERIES_LOG_HEADER + "\r\n";
+    if (!start.isEmpty()) {
+        m_log.Append(start);
+        m_log.Sync();
+    }
+    if (!m_log.WriteError().isEmpty())
+        return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
+    m_backupFolder = m_options.backupFolder.isEmpty() ? BackupFolderFromSettings() : m_options.backupFolder;
+    const FileResult ready = CheckBackupFolder(m_backupFolder);
+    if (!ready.ok)
+        return Stop(OneLine(LinkText(MSG_BACKUP_FAILED).arg(ready.message)));
+    if (m_options.resume) {
+        for (const auto& [row, done] : log.done) {
+            m_done[row] = done.label;
+            if (!done.sha256.isEmpty())
+                m_written.emplace(done.sha256, row);
+        }
+    }
+    return true;
+}
+
+SERIESSUMMARY CSeriesRunner::Finish()
+{
+    if (!m_summary.stopped)
+        m_summary.message = RunText(m_summary.cancelled ? MSG_STOPPED : MSG_DONE)
+                                .arg(m_summary.ok + m_summary.skipped)
+                                .arg(m_summary.rows)
+                                .arg(m_summary.failed);
+    m_observer.Finished(m_summary);
+    return m_summary;
+}
+
+std::optional<std::size_t> CSeriesRunner::TakeRow(std::size_t lane, const QString& port)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+    const std::optional<std::size_t> row = NextRow(lane, port);
+    if (row && !m_returned.empty())
+        m_returned.erase(m_returned.begin());
+    else if (row)
+        ++m_nextRow;
+    return row;
+}
+
+std::optional<std::size_t> CSeriesRunner::NextRow(std::size_t lane, const QString& port)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+    if (!m_returned.empty())
+        return *m_returned.begin();
+    while (m_nextRow < m_table.rows.size()) {
+        const std::size_t index = m_nextRow;
+        const auto done = m_done.find(static_cast<int>(index) + 1);
+        if (done == m_done.end() || done->second.toStdString() != m_table.rows[index].label)
+            return index;
+        ++m_nextRow;
+        ++m_summary.skipped;
+        Report(lane, port, [&](CSeriesObserver& o) {
+            o.RowState(index, SeriesRowState::Skipped);
+            o.Step(RowText(STEP_SKIPPED, index));
+        });
+    }
+    return std::nullopt;
+}
+
+bool CSeriesRunner::LogRow(std::size_t lane, const QString& port, std::size_t index, const SERIESLOGENTRY& entry)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+    m_log.Append(LogLine(entry));
+    m_log.Sync();
+    Report(lane, port, [&](CSeriesObserver& o) {
+        switch (entry.result) {
+        case SeriesResult::Ok:
+            ++m_summary.ok;
+            o.RowState(index, SeriesRowState::Ok);
+            o.Step(RowText(STEP_OK, index));
+            break;
+        case SeriesResult::Failed:
+            ++m_summary.failed;
+            o.RowState(index, SeriesRowState::Failed);
+            o.Step(RowText(STEP_FAILED, index, entry.message));
+            break;
+        case SeriesResult::Cancelled:
+            o.RowState(index, SeriesRowState::Cancelled);
+            o.Step(RowText(STEP_CANCELLED, index, entry.message));
+            break;
+        }
+        o.RowLogged(index, entry);
+    });
+    if (entry.result == SeriesResult::Cancelled)
+        Cancel();
+    if (!m_log.WriteError().isEmpty())
+        return Stop(RunText(MSG_LOG_STOPPED).arg(QDir::toNativeSeparators(m_options.logPath), m_log.WriteError()));
+    return true;
+}
 
 }  // namespace
 
 CSeriesObserver::~CSeriesObserver() = default;
+void CSeriesObserver::Lane(std::size_t, const QString&) {}
 void CSeriesObserver::Step(const QString&) {}
 void CSeriesObserver::RowState(std::size_t, SeriesRowState) {}
 void CSeriesObserver::TransferStatus(const QString&) {}
@@ -452,6 +693,7 @@ void CSeriesObserver::RowLogged(std::size_t, const SERIESLOGENTRY&) {}
 void CSeriesObserver::Warning(const QString& text) { Step(text); }
 bool CSeriesObserver::CancelRequested() { return false; }
 bool CSeriesObserver::NextConfirmed() { return true; }
+bool CSeriesObserver::TakeUnitNow() { return false; }
 void CSeriesObserver::Finished(const SERIESSUMMARY&) {}
 
 SERIESSUMMARY RunSeries(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options,
@@ -499,7 +741,11 @@ FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log)
     const std::vector<CsvRecord> records = ReadCsvRecords(text.substr(0, whole), LOG_SEPARATOR, bad);
     log.empty = records.empty();
     for (const CsvRecord& record : records) {
-        if (record.fields.size() != LOG_FIELDS || CsvFieldText(record.fields[4]) != RESULT_OK)
+        // A line cut short and mended gets one cell more than it had: with the
+        // port cell empty, or without a whole SHA-256, it is no entry.
+        const std::size_t fields = record.fields.size();
+        if ((fields != LOG_FIELDS && fields != LOG_FIELDS_WITHOUT_PORT) || CsvFieldText(record.fields[4]) != RESULT_OK
+            || (fields == LOG_FIELDS && CsvFieldText(record.fields[8]).empty()) || !IsSha256(CsvFieldText(record.fields[7])))
             continue;
         bool number = false;
         const int row = QString::fromStdString(CsvFieldText(record.fields[0])).toInt(&number);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,8 @@
 #include "unittransfer.h"
 
 // Series programming: one base configuration, one table row per unit, unit
-// after unit on one port. For each row: wait for a unit to greet, read it,
+// after unit on one port, or on several ports at once (one lane each, on a
+// thread of its own; each lane takes the next row no lane holds). For each row: wait for a unit to greet, read it,
 // take a backup (the write's backup store), skip a unit this series has
 // written already, build the row's image (base, the row's cells, the kept
 // parameters from the unit), write it with the date and time stamps, verify
@@ -44,6 +46,9 @@ struct SERIESOPTIONS {
     // port: one device or "COM n" (the caller resolves a search first); timing,
     // fast and trace as for every transfer.
     TRANSFEROPTIONS transfer;
+    // Several ports: one lane each, all with transfer's other options;
+    // empty: transfer.port alone.
+    QStringList ports;
     bool verify = true;
     QString backupFolder;           // empty: BackupFolderFromSettings()
     QString logPath;                // required; SeriesLogPath(table) by default
@@ -66,6 +71,7 @@ struct SERIESLOGENTRY {
     QString message;        // one line
     QString backup;         // the backup's path; empty when none was taken
     QString sha256;         // of the image written (hex); empty when nothing was written
+    QString port;           // the lane's port ("Schnittstelle"); empty in logs from before it
 };
 
 struct SERIESSUMMARY {
@@ -79,13 +85,19 @@ struct SERIESSUMMARY {
     bool Success() const { return !cancelled && !stopped && failed == 0 && ok + skipped == rows; }
 };
 
-// What a run reports, on the run's own thread and in order; Finished comes
-// exactly once, last. CancelRequested and NextConfirmed are polled often
+// What a run reports, in order; Finished comes exactly once, last. With
+// several ports the lanes report from their own threads, but never two at
+// once: each report (or group of reports) of a lane comes after Lane() named
+// that lane, all under one lock, so the methods need no locking of their own
+// but must not block. CancelRequested and NextConfirmed are polled often
 // (at least every PAUSE_SLICE_MS while waiting) and must be cheap and
 // thread-safe. Every method has a harmless default.
 class CSeriesObserver {
 public:
     virtual ~CSeriesObserver();
+    // The reports that follow, up to the next Lane, are this lane's (lane:
+    // the index into the ports, 0 with one port; port: its name).
+    virtual void Lane(std::size_t lane, const QString& port);
     // One line per step ("Warten auf das nächste Gerät: Zeile 3 von 12 (Haus 7) …").
     virtual void Step(const QString& text);
     // row is the index into the table's rows.
@@ -105,6 +117,10 @@ public:
     // SeriesNext::Confirm: true once the person has confirmed that the next
     // unit is connected; the confirmation is used up by returning true.
     virtual bool NextConfirmed();
+    // SeriesNext::Disconnect, while waiting for the unit just served to go:
+    // true once the person has said that the unit at the port is the next
+    // one (Enter, the window's button); used up by returning true.
+    virtual bool TakeUnitNow();
     virtual void Finished(const SERIESSUMMARY& summary);
 };
 
@@ -142,7 +158,7 @@ struct SERIESLOG {
 FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log);
 
 // The log's header line, without the line end.
-inline constexpr const char* SERIES_LOG_HEADER = "Zeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256";
+inline constexpr const char* SERIES_LOG_HEADER = "Zeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256;Schnittstelle";
 
 // A table problem in the user's language: "Zeile N, Spalte „X“: GRUND".
 QString SeriesProblemText(const SeriesProblem& problem);

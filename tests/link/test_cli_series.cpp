@@ -172,18 +172,19 @@ TEST_F(SeriesTest, ThreeUnitsOneAfterAnotherAtOnePath)
     EXPECT_EQ(result.out, S("Serie beendet: 3 von 3 Zeilen ok, 0 mit Fehler.\n"));
     EXPECT_EQ(result.err.count(S("Warten auf das nächste Gerät: Zeile 2 von 3 (Haus 2) …")), 1);
     EXPECT_EQ(result.err.count(S("wird geprüft")), 3);
-    EXPECT_TRUE(ReadWholeFile(log).startsWith("\xef\xbb\xbfZeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256\r\n"));
+    EXPECT_TRUE(ReadWholeFile(log).startsWith("\xef\xbb\xbfZeile;Gerät;Beginn;Ende;Ergebnis;Meldung;Sicherung;SHA-256;Schnittstelle\r\n"));
     const QList<QStringList> lines = LogLines();
     ASSERT_EQ(lines.size(), 3);
     for (int n = 1; n <= 3; ++n) {
         const QStringList& line = lines.at(n - 1);
         const QString unit = Path(qPrintable(QStringLiteral("u%1.tvc").arg(n)));
-        ASSERT_EQ(line.size(), 8);
+        ASSERT_EQ(line.size(), 9);
         EXPECT_EQ(line.at(0), QString::number(n));
         EXPECT_EQ(line.at(1), QStringLiteral("Haus %1").arg(n));
         EXPECT_EQ(line.at(4), QStringLiteral("ok"));
         EXPECT_TRUE(QFile::exists(line.at(6))) << line.at(6).toStdString();
         EXPECT_EQ(line.at(7), Sha256Of(unit));
+        EXPECT_EQ(line.at(8), link);
         EXPECT_EQ(Get(unit, "29"), QStringLiteral("Tor %1").arg(n));
         EXPECT_EQ(Get(unit, "2"), n == 1 ? QStringLiteral("ja") : Get(base, "2")) << n;
         EXPECT_FALSE(Get(unit, "42").isEmpty());
