@@ -27,6 +27,13 @@ CSimUnit::CSimUnit(std::vector<std::uint8_t> image, SIMFAULTS faults, SIMTIMING 
 {
 }
 
+void CSimUnit::Swap(std::vector<std::uint8_t> image, int awayMs)
+{
+    const std::lock_guard lock(m_mutex);
+    m_image = std::move(image);
+    m_awayUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(awayMs);
+}
+
 std::vector<std::uint8_t> CSimUnit::Image() const
 {
     const std::lock_guard lock(m_mutex);
@@ -167,6 +174,15 @@ void CSimUnit::RunSession(CSimChannel& channel)
     Log("Schnittstelle geöffnet");
     if (!channel.Pause(m_timing.greetingDelay))
         return;
+    const auto away = [this] {
+        const std::lock_guard lock(m_mutex);
+        return m_awayUntil;
+    }();
+    if (std::chrono::steady_clock::now() < away) {
+        Log("abgezogen");
+        StaySilent(channel);
+        return;
+    }
     if (std::chrono::steady_clock::now() < m_restartedUntil) {
         Log("startet noch neu");
         StaySilent(channel);

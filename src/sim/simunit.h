@@ -105,6 +105,10 @@ public:
 
     // The image the unit holds; a write that reached "close\r" replaces it.
     std::vector<std::uint8_t> Image() const;
+    // Another unit is plugged in where this one was, as a person swapping
+    // units at one port: for awayMs no unit greets, then one with image does.
+    // Thread-safe (a test swaps while the unit serves).
+    void Swap(std::vector<std::uint8_t> image, int awayMs);
     // Every byte of the last write in the order received (after drops).
     std::vector<std::uint8_t> LastWrite() const;
     // Called with the received bytes when a write reached "close\r".
@@ -143,6 +147,7 @@ private:
     std::optional<std::uint8_t> m_heldByte;  // read while deaf but too late to have been missed
     mutable std::mutex m_mutex;  // guards the two images against the test's thread
     std::chrono::steady_clock::time_point m_restartedUntil{};
+    std::chrono::steady_clock::time_point m_awayUntil{};  // guarded by m_mutex
     bool m_inSession = false;     // in a read or write
     bool m_sessionTimedOut = false;
     std::chrono::steady_clock::time_point m_lastReceived{};
