@@ -55,25 +55,48 @@ class CSeriesDlg::CObserver final : public CSeriesObserver {
 public:
     explicit CObserver(CSeriesDlg& dialog) : m_dialog(dialog) {}
 
+    // The run calls one method at a time (its lanes take turns), so the lane needs no lock.
+    void Lane(std::size_t lane, const QString&) override { m_lane = static_cast<int>(lane); }
     void Step(const QString& text) override
     {
-        Post([d = &m_dialog, text] { d->m_step->setText(text); });
+        Post([d = &m_dialog, lane = m_lane, text] {
+            d->m_step->setText(text);
+            d->ShowLane(lane, LanePhaseColumn, text);
+        });
     }
     void RowState(std::size_t row, SeriesRowState state) override
     {
-        Post([d = &m_dialog, row, state] { d->ShowRowState(row, state); });
+        // The wait the person could end is over.
+        if (m_asking.exchange(false)) {
+            m_next = false;
+            Post([d = &m_dialog] { d->m_nextButton->setEnabled(false); });
+        }
+        Post([d = &m_dialog, lane = m_lane, row, state] {
+            d->ShowRowState(row, state);
+            if (state != SeriesRowState::Skipped)
+                d->ShowLaneRow(lane, row, state);
+        });
     }
     void TransferStatus(const QString& text) override
     {
-        Post([d = &m_dialog, text] { d->m_status->setText(text); });
+        Post([d = &m_dialog, lane = m_lane, text] {
+            d->m_status->setText(text);
+            d->ShowLane(lane, LaneProgressColumn, text);
+        });
     }
     void SetRange(int low, int high) override
     {
-        Post([d = &m_dialog, low, high] { d->m_bar->setRange(low, high); });
+        Post([d = &m_dialog, lane = m_lane, low, high] {
+            d->m_bar->setRange(low, high);
+            d->m_laneRange[lane] = {low, high};
+        });
     }
     void SetPosition(int position) override
     {
-        Post([d = &m_dialog, position] { d->m_bar->setValue(position); });
+        Post([d = &m_dialog, lane = m_lane, position] {
+            d->m_bar->setValue(position);
+            d->ShowLaneProgress(lane, position);
+        });
     }
     void CancelDeclined(const QString& text) override
     {
@@ -87,9 +110,14 @@ public:
     }
     void RowLogged(std::size_t row, const SERIESLOGENTRY& entry) override
     {
-        Post([d = &m_dialog, row, message = entry.message] {
+        Post([d = &m_dialog, row, message = entry.message, result = entry.result] {
             if (QTableWidgetItem* item = d->m_grid->item(static_cast<int>(row), StateColumn))
                 item->setToolTip(PlainToolTip(message));
+            if (result == SeriesResult::Ok)
+                ++d->m_doneOk;
+            else if (result == SeriesResult::Failed)
+                ++d->m_doneFailed;
+            d->ShowOverall();
         });
     }
     void Warning(const QString& text) override
@@ -104,15 +132,8 @@ public:
         });
     }
     bool CancelRequested() override { return m_cancel; }
-    bool NextConfirmed() override
-    {
-        if (!m_asking.exchange(true))
-            Post([d = &m_dialog] { d->m_nextButton->setEnabled(true); });
-        if (!m_next.exchange(false))
-            return false;
-        m_asking = false;
-        return true;
-    }
+    bool NextConfirmed() override { return NextAsked(); }
+    bool TakeUnitNow() override { return NextAsked(); }
     void Finished(const SERIESSUMMARY& summary) override
     {
         Post([d = &m_dialog, summary] { d->m_summary = summary; });
@@ -123,6 +144,17 @@ public:
     void ConfirmNext() { m_next = true; }
 
 private:
+    // "Nächstes Gerät": enabled while the run asks, used up by the lane that asks next.
+    bool NextAsked()
+    {
+        if (!m_asking.exchange(true))
+            Post([d = &m_dialog] { d->m_nextButton->setEnabled(true); });
+        if (!m_next.exchange(false))
+            return false;
+        m_asking = false;
+        return true;
+    }
+
     template <typename F>
     void Post(F&& f)
     {
@@ -134,6 +166,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_next{false};
     std::atomic<bool> m_asking{false};
+    int m_lane = 0;
 };
 
 CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer, QWidget* parent)
@@ -178,6 +211,13 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     m_disconnectRadio = new QRadioButton(tr("Nächstes Gerät erkennen, wenn das vorige &abgezogen ist"), options);
     m_confirmRadio = new QRadioButton(tr("Nächstes Gerät mit der Schaltfläche „Nächstes Gerät“ bestäti&gen"), options);
     m_disconnectRadio->setChecked(true);
+    m_portsEdit = new QLineEdit(options);
+    m_portsEdit->setObjectName(QStringLiteral("PortsEdit"));
+    m_portsEdit->setPlaceholderText(tr("z. B. /dev/ttyUSB1; /dev/ttyUSB2"));
+    m_portsEdit->setToolTip(tr("Je Schnittstelle ein Gerät zugleich, neben der Schnittstelle aus den Einstellungen; "
+                               "jede nimmt die nächste freie Zeile."));
+    auto* portsLabel = new QLabel(tr("&Weitere Schnittstellen:"), options);
+    portsLabel->setBuddy(m_portsEdit);
     m_logEdit = new QLineEdit(options);
     m_logEdit->setObjectName(QStringLiteral("LogEdit"));
     auto* logLabel = new QLabel(tr("P&rotokoll:"), options);
@@ -188,8 +228,21 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     grid->addWidget(m_keepEdit, 1, 1);
     grid->addWidget(m_disconnectRadio, 2, 0, 1, 2);
     grid->addWidget(m_confirmRadio, 3, 0, 1, 2);
-    grid->addWidget(logLabel, 4, 0);
-    grid->addWidget(m_logEdit, 4, 1);
+    grid->addWidget(portsLabel, 4, 0);
+    grid->addWidget(m_portsEdit, 4, 1);
+    grid->addWidget(logLabel, 5, 0);
+    grid->addWidget(m_logEdit, 5, 1);
+
+    // One line per port: its row, what it does, how far.
+    m_lanes = new QTableWidget(0, 4, this);
+    m_lanes->setObjectName(QStringLiteral("LaneGrid"));
+    m_lanes->setHorizontalHeaderLabels({tr("Schnittstelle"), tr("Zeile"), tr("Schritt"), tr("Fortschritt")});
+    m_lanes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lanes->verticalHeader()->hide();
+    m_lanes->horizontalHeader()->setStretchLastSection(true);
+    m_lanes->setMaximumHeight(m_lanes->horizontalHeader()->sizeHint().height() * 6);
+    m_overall = NewPlainLabel(QString(), this);
+    m_overall->setObjectName(QStringLiteral("OverallLine"));
 
     m_step = NewPlainLabel(QString(), this);
     m_step->setObjectName(QStringLiteral("StepLine"));
@@ -227,6 +280,8 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     layout->addWidget(m_tableMessage);
     layout->addWidget(m_grid, 1);
     layout->addWidget(options);
+    layout->addWidget(m_lanes);
+    layout->addWidget(m_overall);
     layout->addWidget(m_step);
     layout->addWidget(m_status);
     layout->addWidget(m_bar);
@@ -375,7 +430,28 @@ bool CSeriesDlg::StartRun(bool resume)
     options.logPath = log;
     options.resume = resume;
     options.next = m_confirmRadio->isChecked() ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    const QStringList more = m_portsEdit->text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (!more.isEmpty()) {
+        options.ports << TransferPort(options.transfer).name;
+        for (const QString& port : more)
+            if (!port.trimmed().isEmpty())
+                options.ports << QDir::fromNativeSeparators(port.trimmed());
+        options.ports.removeDuplicates();
+        if (options.ports.size() == 1)
+            options.ports.clear();
+    }
     m_runOptions = std::move(options);
+
+    const QStringList ports = m_runOptions.ports.isEmpty() ? QStringList{TransferPort(m_runOptions.transfer).name} : m_runOptions.ports;
+    m_lanes->setRowCount(static_cast<int>(ports.size()));
+    for (int lane = 0; lane < m_lanes->rowCount(); ++lane) {
+        m_lanes->setItem(lane, LanePortColumn, new QTableWidgetItem(ports.at(lane)));
+        for (int column = LaneRowColumn; column <= LaneProgressColumn; ++column)
+            m_lanes->setItem(lane, column, new QTableWidgetItem);
+    }
+    m_laneRange.assign(static_cast<std::size_t>(ports.size()), {0, 0});
+    m_doneOk = m_doneFailed = 0;
+    ShowOverall();
 
     for (int r = 0; r < m_grid->rowCount(); ++r)
         ShowRowState(static_cast<std::size_t>(r), SeriesRowState::Pending);
@@ -435,6 +511,37 @@ void CSeriesDlg::ShowRowState(std::size_t row, SeriesRowState state, const QStri
     }
 }
 
+void CSeriesDlg::ShowLane(int lane, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = m_lanes->item(lane, column))
+        item->setText(text);
+}
+
+void CSeriesDlg::ShowLaneRow(int lane, std::size_t row, SeriesRowState state)
+{
+    if (row >= m_table.rows.size())
+        return;
+    ShowLane(lane, LaneRowColumn,
+             tr("%1 (%2): %3").arg(QString::number(row + 1), QString::fromStdString(m_table.rows[row].label), StateText(state)));
+    if (state == SeriesRowState::Waiting)
+        ShowLane(lane, LaneProgressColumn, QString());
+}
+
+void CSeriesDlg::ShowLaneProgress(int lane, int position)
+{
+    const auto [low, high] = m_laneRange.at(static_cast<std::size_t>(lane));
+    if (high > low)
+        ShowLane(lane, LaneProgressColumn, tr("%1 %").arg((position - low) * 100 / (high - low)));
+}
+
+void CSeriesDlg::ShowOverall()
+{
+    m_overall->setText(tr("Tabelle: %1 von %2 Zeilen ok, %3 mit Fehler")
+                           .arg(m_doneOk)
+                           .arg(m_table.rows.size())
+                           .arg(m_doneFailed));
+}
+
 void CSeriesDlg::UpdateControls()
 {
     const bool running = IsRunning();
@@ -445,7 +552,8 @@ void CSeriesDlg::UpdateControls()
     m_nextButton->setEnabled(false);
     for (QWidget* option : {static_cast<QWidget*>(m_verifyCheck), static_cast<QWidget*>(m_fastCheck),
                             static_cast<QWidget*>(m_keepEdit), static_cast<QWidget*>(m_disconnectRadio),
-                            static_cast<QWidget*>(m_confirmRadio), static_cast<QWidget*>(m_logEdit)})
+                            static_cast<QWidget*>(m_confirmRadio), static_cast<QWidget*>(m_logEdit),
+                            static_cast<QWidget*>(m_portsEdit)})
         option->setEnabled(!running);
 }
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "configimage.h"
 #include "seriesrun.h"
@@ -41,11 +43,19 @@ public:
     static QString StateText(SeriesRowState state);
     static constexpr int StateColumn = 0;
     static constexpr int LabelColumn = 1;
+    // The lanes' grid: one line per port.
+    static constexpr int LanePortColumn = 0;
+    static constexpr int LaneRowColumn = 1;
+    static constexpr int LanePhaseColumn = 2;
+    static constexpr int LaneProgressColumn = 3;
 
     QTableWidget* Grid() const { return m_grid; }
     QLabel* TablePath() const { return m_tablePath; }
     QLabel* TableMessage() const { return m_tableMessage; }
     QLineEdit* LogEdit() const { return m_logEdit; }
+    QLineEdit* PortsEdit() const { return m_portsEdit; }
+    QTableWidget* LaneGrid() const { return m_lanes; }
+    QLabel* OverallLine() const { return m_overall; }
     QLineEdit* KeepEdit() const { return m_keepEdit; }
     QCheckBox* VerifyCheck() const { return m_verifyCheck; }
     QCheckBox* FastCheck() const { return m_fastCheck; }
@@ -73,6 +83,10 @@ private:
     void OnRunEnded();
     void ShowRowState(std::size_t row, SeriesRowState state, const QString& message = {});
     void UpdateControls();
+    void ShowLane(int lane, int column, const QString& text);
+    void ShowLaneRow(int lane, std::size_t row, SeriesRowState state);
+    void ShowLaneProgress(int lane, int position);
+    void ShowOverall();
     // The ids of the keep field; false after the reason was shown.
     bool KeepIds(std::vector<std::int32_t>& ids);
     // Asks while a run is under way; true when the window may close now.
@@ -88,6 +102,9 @@ private:
     QThread* m_thread = nullptr;
     SERIESSUMMARY m_summary;
     bool m_closeWhenEnded = false;
+    std::vector<std::pair<int, int>> m_laneRange;  // each lane's progress range
+    int m_doneOk = 0;
+    int m_doneFailed = 0;
 
     QLabel* m_tablePath = nullptr;
     QLabel* m_tableMessage = nullptr;
@@ -98,6 +115,9 @@ private:
     QRadioButton* m_disconnectRadio = nullptr;
     QRadioButton* m_confirmRadio = nullptr;
     QLineEdit* m_logEdit = nullptr;
+    QLineEdit* m_portsEdit = nullptr;
+    QTableWidget* m_lanes = nullptr;
+    QLabel* m_overall = nullptr;
     QPushButton* m_chooseButton = nullptr;
     QPushButton* m_startButton = nullptr;
     QPushButton* m_resumeButton = nullptr;

@@ -269,3 +269,37 @@ TEST_F(SeriesDlgTest, ALogLineCutShortIsToldBesideTheTable)
     ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
     EXPECT_FALSE(dialog->TableMessage()->isHidden());
 }
+
+// Two ports: one line per lane with its port, row and step, the table's
+// state below; "Nächstes Gerät" takes the unit at a port that a swap too
+// quick for the probes left there.
+TEST_F(SeriesDlgTest, TwoLanesShowTheirRowsAndTheButtonTakesTheUnitAtThePort)
+{
+    CSimulatedUnit first(UnitImage("Alt 1", "Eins"));
+    CSimulatedUnit second(UnitImage("Alt 2", "Zwei"));
+    const QString table = WriteFile(QStringLiteral("zwei.csv"), "Gerät;29\nHaus 1;H1\nHaus 2;H2\nHaus 3;H3\n");
+    auto dialog = NewDialog(first.Path());
+    ASSERT_TRUE(dialog->LoadTable(table));
+    dialog->PortsEdit()->setText(second.Path());
+    dialog->show();
+    ASSERT_TRUE(dialog->StartRun(false));
+    ASSERT_EQ(dialog->LaneGrid()->rowCount(), 2);
+    EXPECT_EQ(dialog->LaneGrid()->item(0, CSeriesDlg::LanePortColumn)->text(), first.Path());
+    EXPECT_EQ(dialog->LaneGrid()->item(1, CSeriesDlg::LanePortColumn)->text(), second.Path());
+    ASSERT_TRUE(WaitFor([&] { return Column(*dialog, CSeriesDlg::StateColumn).count(QStringLiteral("ok")) == 2; }));
+    EXPECT_EQ(dialog->OverallLine()->text(), QStringLiteral("Tabelle: 2 von 3 Zeilen ok, 0 mit Fehler"));
+    for (int lane = 0; lane < 2; ++lane)
+        EXPECT_TRUE(dialog->LaneGrid()->item(lane, CSeriesDlg::LaneRowColumn)->text().endsWith(QStringLiteral(": ok")));
+
+    // Both units stay: the button takes the one swapped in at the first port.
+    ASSERT_TRUE(WaitFor([&] { return dialog->NextButton()->isEnabled(); }));
+    first.unit.Swap(UnitImage("Neu", "Drei"), 50);
+    QTest::qWait(200);
+    dialog->NextButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return Column(*dialog, CSeriesDlg::StateColumn).count(QStringLiteral("ok")) == 3; }));
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    EXPECT_EQ(ValueText(first.unit.Image(), 29), "H3");
+    EXPECT_EQ(first.unit.counters.writesClosed.load(), 2);
+    EXPECT_EQ(second.unit.counters.writesClosed.load(), 1);
+}
