@@ -1166,6 +1166,46 @@ Please enter the password and the confirmation again.</translation>
         <source>Die Serienprogrammierung läuft noch. Nach dem laufenden Schritt beenden und das Fenster schließen?</source>
         <translation>Series programming is still running. End it after the current step and close the window?</translation>
     </message>
+    <message>
+        <source>z. B. /dev/ttyUSB1; /dev/ttyUSB2</source>
+        <translation>e.g. /dev/ttyUSB1; /dev/ttyUSB2</translation>
+    </message>
+    <message>
+        <source>Je Schnittstelle ein Gerät zugleich, neben der Schnittstelle aus den Einstellungen; jede nimmt die nächste freie Zeile.</source>
+        <translation>One unit at a time on each port, besides the port of the settings; each takes the next free row.</translation>
+    </message>
+    <message>
+        <source>&amp;Weitere Schnittstellen:</source>
+        <translation>&amp;More ports:</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Tabelle: %1 von %2 Zeilen ok, %3 mit Fehler</source>
+        <translation>Table: %1 of %2 rows ok, %3 with errors</translation>
+    </message>
 </context>
 <context>
     <name>CSetupDlg</name>
@@ -1972,53 +2012,6 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>program many units one after another from a table</translation>
     </message>
     <message>
-        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run ORDNER [--force]]
-Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
-TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
-Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
-eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
-Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
-Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
-BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
-warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
-und nicht noch einmal beschrieben.
---port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
---resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
-Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
---next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
---dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
-Dateien nur mit --force ersetzen.
-&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
-nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
-Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
-2: die Tabelle oder der Aufruf ist falsch.</source>
-        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run FOLDER [--force]]
-Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
-TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
-parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
-a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
-cell keeps the value from BASE.tvc. The whole table is checked first.
-Per row: wait until a unit answers; read and back it up (as write --backup, folder
-BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
-wait until the unit is disconnected. A unit that this series has already written is recognised
-and not written again.
---port: as with write. --log: the log (default: TABLE.log.csv beside the table).
---resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
-(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
---next enter: wait for Enter before each further unit instead of its disconnection.
---dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
-files are replaced only with --force.
-&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
-the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
-after the current step.
-Exit status 0: every row ok, 1: a row failed or the series was ended,
-2: the table or the call is wrong.</translation>
-    </message>
-    <message>
         <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]
 Liest die Konfiguration aus dem Gerät und speichert sie nach DATEI, nur wenn das Lesen
 vollständig gelang (sonst bleibt DATEI unverändert). Eine vorhandene DATEI wird nur mit
@@ -2153,6 +2146,59 @@ Exit status 0, 1 when the journal cannot be read.</translation>
     <message>
         <source>den Verlauf der Schreibvorgänge auflisten</source>
         <translation>list the journal of writes</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto]… [--log PROTOKOLL.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run ORDNER [--force]]
+Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
+TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
+Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
+eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
+Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
+Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
+BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
+warten, bis das Gerät abgezogen ist (meldet sich weiter eines, wird es ab und zu gelesen: ist es ein
+anderes, ist es das nächste; Enter nimmt das angeschlossene Gerät als nächstes). Ein Gerät, das
+diese Serie schon beschrieben hat, wird erkannt und nicht noch einmal beschrieben.
+--port: wie bei write; mehrmals: an jeder Schnittstelle zugleich, jede nimmt die nächste freie Zeile;
+auto: jede Schnittstelle, an der sich ein Gerät meldet. --log: das Protokoll (Vorgabe: TABELLE.log.csv
+neben der Tabelle).
+--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
+Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
+--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
+--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
+Dateien nur mit --force ersetzen.
+&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
+nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
+Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
+2: die Tabelle oder der Aufruf ist falsch.</source>
+        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto]… [--log LOG.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run FOLDER [--force]]
+Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
+TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
+parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
+a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
+cell keeps the value from BASE.tvc. The whole table is checked first.
+Per row: wait until a unit answers; read and back it up (as write --backup, folder
+BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
+wait until the unit is disconnected (a unit that keeps answering is read now and then: another
+one is the next; Enter takes the unit plugged in as the next). A unit that this series has
+already written is recognised and not written again.
+--port: as with write; several times: on every port at once, each taking the next free row;
+auto: every port where a unit answers. --log: the log (default: TABLE.log.csv
+beside the table).
+--resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
+(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
+--next enter: wait for Enter before each further unit instead of its disconnection.
+--dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
+files are replaced only with --force.
+&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
+the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
+after the current step.
+Exit status 0: every row ok, 1: a row failed or the series was ended,
+2: the table or the call is wrong.</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3653,14 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Warnung: Die letzte Zeile des Protokolls %1 ist unvollständig (ohne Zeilenende) und wird nicht berücksichtigt.</source>
         <translation>Warning: the last line of the log %1 is incomplete (no line end) and is disregarded.</translation>
+    </message>
+    <message>
+        <source>Warten, bis das Gerät abgezogen ist oder sich ein anderes Gerät meldet. Mit Enter (im Fenster: „Nächstes Gerät“) wird das angeschlossene Gerät als nächstes beschrieben.</source>
+        <translation>Waiting until the unit is disconnected or another unit greets. Enter (in the window: “Next Unit”) writes the unit plugged in as the next one.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät meldet sich weiter: wird gelesen, ob es ein anderes ist …</source>
+        <translation>A unit keeps greeting: reading whether it is another one …</translation>
     </message>
 </context>
 <context>

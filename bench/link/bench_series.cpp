@@ -11,7 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <memory>
 
 #include "backupstore.h"
 #include "paramtable.h"
@@ -146,6 +151,87 @@ void BM_SeriesSteps(benchmark::State& state)
     state.counters["added_per_unit_ms"] = probeMs + localMs;
 }
 
+// A whole table on 1, 2 and 4 ports at once, each port with its own simulated
+// unit at the unit's own timing and pace. After each row the unit at that port
+// is swapped for a fresh one (3 s away, as a person needs). The table has as
+// many rows as the most ports, so that at 4 ports no one swaps; CPU time is
+// the whole process's, the four simulated units included, so the program's
+// own share is below it. Fast mode keeps a pass at about a minute per unit.
+template <bool Fast>
+void BM_SeriesLanes(benchmark::State& state)
+{
+    constexpr int MaxPorts = 4;
+    constexpr int Rows = MaxPorts;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("backups"));
+    CConfigImage base;
+    base.LoadDefaults();
+    std::string csv = "Gerät;29\n";
+    for (int n = 1; n <= Rows; ++n)
+        csv += "Haus " + std::to_string(n) + ";Tor " + std::to_string(n) + "\n";
+    const SeriesTableLoad table = LoadSeriesTable(csv, base);
+    std::map<int, double> seconds;
+    double cpuPercent = 0;
+    for (auto _ : state) {
+        for (const int ports : {1, 2, 4}) {
+            std::vector<std::unique_ptr<CSimulatedUnit>> units;
+            SERIESOPTIONS options;
+            for (int p = 0; p < ports; ++p) {
+                CConfigImage fresh;
+                fresh.LoadDefaults();
+                fresh.SetValueText(29, "Neu " + std::to_string(p));
+                units.push_back(std::make_unique<CSimulatedUnit>(fresh.data, SIMFAULTS{}, SIMTIMING{}, true));
+                options.ports << units.back()->Path();
+            }
+            if (ports == 1) {
+                options.transfer.port = options.ports.front();
+                options.ports.clear();
+            }
+            options.transfer.timing = LINKTIMING{};
+            options.transfer.fast = Fast;
+            options.backupFolder = dir.filePath(QStringLiteral("backups"));
+            options.logPath = dir.filePath(QStringLiteral("lanes%1.log.csv").arg(ports));
+            struct CSwapper : CSeriesObserver {
+                std::vector<std::unique_ptr<CSimulatedUnit>>* units = nullptr;
+                int swaps = 0;
+                void RowLogged(std::size_t, const SERIESLOGENTRY& entry) override
+                {
+                    for (auto& unit : *units)
+                        if (unit->Path() == entry.port) {
+                            CConfigImage next;
+                            next.LoadDefaults();
+                            next.SetValueText(29, "Frisch " + std::to_string(++swaps));
+                            unit->unit.Swap(next.data, 3000);
+                        }
+                }
+            } observer;
+            observer.units = &units;
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const auto start = Clock::now();
+            const SERIESSUMMARY summary = RunSeries(base, table.table, options, observer);
+            const double wallMs = MsSince(start);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            if (!summary.Success()) {
+                state.SkipWithError((summary.message + QLatin1Char('\n') + QString::fromUtf8(ReadLog(options.logPath))).toStdString().c_str());
+                return;
+            }
+            const auto us = [](const timeval& t) { return double(t.tv_sec) * 1e6 + double(t.tv_usec); };
+            const double cpuUs = us(after.ru_utime) - us(before.ru_utime) + us(after.ru_stime) - us(before.ru_stime);
+            seconds[ports] = wallMs / 1000;
+            cpuPercent = std::max(cpuPercent, cpuUs / 10 / wallMs);
+        }
+    }
+    for (const auto& [ports, s] : seconds)
+        state.counters["table_s_" + std::to_string(ports) + "_ports"] = s;
+    state.counters["speedup_2_ports"] = seconds[1] / seconds[2];
+    state.counters["speedup_4_ports"] = seconds[1] / seconds[4];
+    state.counters["cpu_percent_of_a_core_at_most"] = cpuPercent;
+}
+
+BENCHMARK_TEMPLATE(BM_SeriesLanes, true)->Name("series_lanes_4_rows/unit_timing_paced4800_fast")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SeriesLanes, false)->Name("series_lanes_4_rows/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SeriesSteps)->Name("series_steps_outside_transfers/unit_timing")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, true)->Name("series_added_per_unit/simulated_timing")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, false)->Name("series_added_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
