@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QSet>
+
+#include <cstdio>
 #include <memory>
 
 #include "backupstore.h"
@@ -595,4 +598,58 @@ TEST_F(SeriesTest, DryRunRefusesANameTooLongBeforeSavingAny)
             EXPECT_TRUE(saved.isEmpty()) << saved.join(QLatin1Char(' ')).toStdString();
         }
     }
+}
+
+// Two --port: one lane each, every step after its port, each row's port in
+// the log; a resume then goes on at a port the first run never had.
+TEST_F(SeriesTest, TwoPortsAtOnceAndAResumeOnAnother)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\nC;Tor C\n");
+    const QString link2 = Path("unit2");
+    const auto first = Plug(Path("a.tvc"));
+    auto second = std::make_unique<Simulator>(QStringList{QStringLiteral("--link"), link2, QStringLiteral("--save"), Path("b.tvc")});
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--port"), link2, QStringLiteral("--no-verify")});
+    ASSERT_TRUE(run.WaitFor(S("): ok"), 2)) << run.Err().toStdString();
+    run.Interrupt();
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(link + S(": Zeile "))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(link2 + S(": Zeile "))) << result.err.toStdString();
+    QList<QStringList> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ((QSet<QString>{lines.at(0).at(8), lines.at(1).at(8)}), (QSet<QString>{link, link2}));
+    EXPECT_EQ((QSet<QString>{lines.at(0).at(0), lines.at(1).at(0)}), (QSet<QString>{QStringLiteral("1"), QStringLiteral("2")}));
+
+    // The third unit at a third port; the two written ones are skipped.
+    second.reset();
+    const QString link3 = Path("unit3");
+    Simulator third({QStringLiteral("--link"), link3, QStringLiteral("--save"), Path("c.tvc")});
+    CSeriesProcess resumed({base, table, QStringLiteral("--port"), link3, QStringLiteral("--resume"), QStringLiteral("--no-verify")});
+    const CliResult done = resumed.Finish();
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    lines = LogLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(2).at(0), QStringLiteral("3"));
+    EXPECT_EQ(lines.at(2).at(8), link3);
+    EXPECT_EQ(Get(Path("c.tvc"), "29"), QStringLiteral("Tor C"));
+}
+
+// A unit swapped in without the port ever vanishing is served: a look at it
+// or Enter (whichever comes first) takes it as the next.
+TEST_F(SeriesTest, AUnitSwappedInWithoutThePortVanishingIsServed)
+{
+    const QString table = Table("Gerät;29\nA;Tor A\nB;Tor B\n");
+    auto unit = Plug(Path("a.tvc"));
+    CSeriesProcess run({base, table, QStringLiteral("--port"), link, QStringLiteral("--no-verify")});
+    ASSERT_TRUE(run.WaitFor(S("Mit Enter (im Fenster: „Nächstes Gerät“) wird das angeschlossene Gerät als nächstes beschrieben.")))
+        << run.Err().toStdString();
+    // The link is replaced at once by one to the next unit: the port never vanishes.
+    auto next = std::make_unique<Simulator>(QStringList{QStringLiteral("--save"), Path("b.tvc")});
+    const QString swapped = Path("swap");
+    ASSERT_TRUE(QFile::link(next->port, swapped));
+    ASSERT_EQ(::rename(QFile::encodeName(swapped).constData(), QFile::encodeName(link).constData()), 0);
+    run.Enter();
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Get(Path("b.tvc"), "29"), QStringLiteral("Tor B"));
 }
