@@ -360,8 +360,8 @@ private:
         bool seen = !restarting;
         const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_transfer.timing.restartWait);
         // Each look that finds the same unit doubles the time to the next, up to a bound.
-        const auto firstLook = std::chrono::milliseconds(LOOK_FIRST_PROBES * m_interval);
-        const auto lastLook = std::chrono::milliseconds(LOOK_MAX_PROBES * m_interval);
+        const auto firstLook = std::chrono::milliseconds(m_interval) * LOOK_FIRST_PROBES;
+        const auto lastLook = std::chrono::milliseconds(m_interval) * LOOK_MAX_PROBES;
         auto lookDelay = firstLook;
         auto lookAt = Clock::now() + lookDelay;
         int misses = 0;
