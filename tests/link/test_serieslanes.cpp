@@ -112,6 +112,16 @@ protected:
         ASSERT_TRUE(load.ok());
         m_table = std::move(load.table);
     }
+    // Two rows on one port with a unit "alt" at it, probed every probeMs; the run started.
+    CSimulatedUnit& StartOnOneUnit(int probeMs, SIMFAULTS faults = {})
+    {
+        Table(2);
+        m_unit = std::make_unique<CSimulatedUnit>(UnitImage("alt"), faults);
+        options.transfer.port = m_unit->Path();
+        options.probeIntervalMs = probeMs;
+        Start();
+        return *m_unit;
+    }
     // The run on a thread of its own, as the command line and the window have it.
     void Start() { m_run = std::async(std::launch::async, [this] { return RunSeries(m_base, m_table, options, observer); }); }
     SERIESSUMMARY Finish()
@@ -134,7 +144,8 @@ protected:
     QTemporaryDir m_dir;
     CConfigImage m_base;
     SeriesTable m_table;
-    std::future<SERIESSUMMARY> m_run;
+    std::unique_ptr<CSimulatedUnit> m_unit;
+    std::future<SERIESSUMMARY> m_run;  // ends before the unit goes
 };
 
 const QString Unplug = QString::fromUtf8("Bitte das Gerät abziehen und das nächste anschließen.");
@@ -147,11 +158,7 @@ class SwapTest : public SeriesLanesTest, public ::testing::WithParamInterface<in
 
 TEST_P(SwapTest, TheNextUnitIsServedHoweverQuicklyItWasSwapped)
 {
-    Table(2);
-    CSimulatedUnit unit(UnitImage("alt"));
-    options.transfer.port = unit.Path();
-    options.probeIntervalMs = 1000;
-    Start();
+    CSimulatedUnit& unit = StartOnOneUnit(1000);
     ASSERT_TRUE(observer.WaitUntil([&] { return observer.logged.size() == 1 && observer.StepsWith(Unplug) == 1; }));
     unit.unit.Swap(UnitImage("neu"), GetParam());
     const SERIESSUMMARY summary = Finish();
@@ -169,11 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, SwapTest, ::testing::Values(300, 1000, 3000, 1000
 // and never written twice.
 TEST_F(SeriesLanesTest, AUnitLeftPluggedInIsNeverWrittenTwice)
 {
-    Table(2);
-    CSimulatedUnit unit(UnitImage("alt"));
-    options.transfer.port = unit.Path();
-    options.probeIntervalMs = 200;
-    Start();
+    CSimulatedUnit& unit = StartOnOneUnit(200);
     ASSERT_TRUE(observer.WaitUntil([&] { return observer.StepsWith(Looking) >= 3; }));
     observer.cancel = true;
     const SERIESSUMMARY summary = Finish();
@@ -186,14 +189,10 @@ TEST_F(SeriesLanesTest, AUnitLeftPluggedInIsNeverWrittenTwice)
 // is no swap, and the next unit after it is served.
 TEST_F(SeriesLanesTest, AUnitThatRestartsSlowlyIsNoNextUnit)
 {
-    Table(2);
     SIMFAULTS faults;
     faults.restartSilenceMs = 3000;
-    CSimulatedUnit unit(UnitImage("alt"), faults);
-    options.transfer.port = unit.Path();
     options.verify = false;
-    options.probeIntervalMs = 200;
-    Start();
+    CSimulatedUnit& unit = StartOnOneUnit(200, faults);
     ASSERT_TRUE(observer.WaitUntil([&] { return observer.StepsWith(Looking) >= 2; }));
     EXPECT_EQ(unit.unit.counters.writesClosed.load(), 1);
     unit.unit.Swap(UnitImage("neu"), 300);
@@ -207,11 +206,7 @@ TEST_F(SeriesLanesTest, AUnitThatRestartsSlowlyIsNoNextUnit)
 // long before the next look would have found it.
 TEST_F(SeriesLanesTest, TakingTheUnitAtThePortServesItAtOnce)
 {
-    Table(2);
-    CSimulatedUnit unit(UnitImage("alt"));
-    options.transfer.port = unit.Path();
-    options.probeIntervalMs = 5000;
-    Start();
+    CSimulatedUnit& unit = StartOnOneUnit(5000);
     ASSERT_TRUE(observer.WaitUntil([&] { return observer.StepsWith(WaitingGone) == 1; }));
     unit.unit.Swap(UnitImage("neu"), 100);
     std::this_thread::sleep_for(300ms);
