@@ -17,7 +17,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "backupstore.h"
 #include "journal.h"
@@ -550,22 +549,25 @@ SERIESSUMMARY CSeriesRunner::Run()
     }
     std::latch claimed(static_cast<std::ptrdiff_t>(lanes.size()) + 1);
     std::latch prepared(1);
-    std::vector<std::thread> threads;
-    for (auto& lane : lanes)
-        threads.emplace_back([&claimed, &prepared, &lane, this] {
+    // Qt's threads: the serial port's notifiers need one.
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (auto& lane : lanes) {
+        threads.emplace_back(QThread::create([&claimed, &prepared, &lane, this] {
             lane->Claim();
             claimed.count_down();
             prepared.wait();
             if (!Ended())
                 lane->Run();
             lane->Release();
-        });
+        }));
+        threads.back()->start();
+    }
     claimed.arrive_and_wait();
     if (!Ended())
         Prepare();
     prepared.count_down();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (auto& thread : threads)
+        thread->wait();
     lanes.clear();
     return Finish();
 }
