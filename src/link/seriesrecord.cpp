@@ -169,7 +169,7 @@ class CCaptureRunner {
 public:
     CCaptureRunner(const SERIESCAPTUREOPTIONS& options, CSeriesObserver& observer)
         : m_options(options), m_observer(observer),
-          m_unitPort(options.transfer, options.next, options.probeIntervalMs, observer), m_images(options.earlier)
+          m_unitPort(options.transfer, options.next, options.probeIntervalMs, observer)
     {
     }
 
@@ -235,16 +235,7 @@ private:
         return true;
     }
 
-    // The earlier table's columns first, then the chosen ones (or those that
-    // differ from a new configuration in some unit) in table order.
-    std::vector<std::int32_t> Columns() const
-    {
-        std::vector<std::int32_t> columns = m_options.earlierColumns;
-        for (std::int32_t id : m_options.columns.empty() ? CaptureColumns(m_images) : m_options.columns)
-            if (std::find(columns.begin(), columns.end(), id) == columns.end())
-                columns.push_back(id);
-        return columns;
-    }
+    std::vector<std::int32_t> Columns() const { return m_options.columns.empty() ? CaptureColumns(m_images) : m_options.columns; }
 
     const SERIESCAPTUREOPTIONS& m_options;
     CSeriesObserver& m_observer;

@@ -73,12 +73,8 @@ const char* CheckVerdictKey(CheckVerdict verdict);
 
 struct SERIESCAPTUREOPTIONS {
     TRANSFEROPTIONS transfer;
-    QString tablePath;                  // rewritten whole (atomically) after each unit
+    QString tablePath;                  // a new file, rewritten whole (atomically) after each unit
     std::vector<std::int32_t> columns;  // empty: CaptureColumns of every unit so far
-    // The rows of the table as it was before this run, and its columns,
-    // which stay in front: a capture goes on where an earlier one ended.
-    CaptureImages earlier;
-    std::vector<std::int32_t> earlierColumns;
     SeriesNext next = SeriesNext::Disconnect;
     int probeIntervalMs = 0;
 };

@@ -154,10 +154,11 @@ int main(int argc, char** argv)
     const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QCoreApplication::translate("Sim", "Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
     const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
+    const QCommandLineOption refuseWrite(QStringLiteral("refuse-write"), QCoreApplication::translate("Sim", "jedes \"open_write\" mit \"syntax error\" beantworten und melden"));
     const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
-                                            lateEchoMs, holdSession, holdOk};
+                                            lateEchoMs, holdSession, holdOk, refuseWrite};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
@@ -189,6 +190,7 @@ int main(int argc, char** argv)
     faults.activationWithoutCr = parser.isSet(noCr);
     faults.extraPair = parser.isSet(extraPair);
     faults.holdSession = parser.isSet(holdSession);
+    faults.refuseWrite = parser.isSet(refuseWrite);
     faults.lateEchoMs = 100;
     if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
         || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
