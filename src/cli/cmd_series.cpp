@@ -40,7 +40,7 @@ const char* const UsageSeries =
     "--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.\n"
     "--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene\n"
     "Dateien nur mit --force ersetzen.\n"
-    "--check: nur lesen, nie schreiben: je Gerät die Zeile mit seinem Stationsname suchen (--match: mit\n"
+    "--check: nur lesen, nie schreiben: je Gerät die Zeile mit seinem Stationsnamen suchen (--match: mit\n"
     "diesen Parametern) und vergleichen, was die Zeile schreiben würde (ohne Datum, Uhrzeit und --keep):\n"
     "\"stimmt überein\", \"weicht ab\" (mit den Unterschieden wie diff) oder \"keine Zeile passt\". Endet, wenn\n"
     "jede Zeile gefunden ist, oder mit Strg+C; dann der Bericht (--format). Exit-Status 0: jedes Gerät stimmt\n"

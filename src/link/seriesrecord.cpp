@@ -29,7 +29,6 @@ const char* const VERDICT_NO_ROW = QT_TRANSLATE_NOOP("SeriesRecord", "keine Zeil
 const char* const VERDICT_FAILED = QT_TRANSLATE_NOOP("SeriesRecord", "nicht gelesen");
 const char* const ENTRY_ROW = QT_TRANSLATE_NOOP("SeriesRecord", "Gerät „%1“: Zeile %2 (%3): %4");
 const char* const ENTRY_NO_ROW = QT_TRANSLATE_NOOP("SeriesRecord", "Gerät „%1“: %2");
-const char* const ENTRY_FAILED = QT_TRANSLATE_NOOP("SeriesRecord", "Gerät nicht gelesen: %1");
 const char* const MSG_CHECK_DONE =
     QT_TRANSLATE_NOOP("SeriesRecord", "Prüfung beendet: %1 Geräte, %2 stimmen überein, %3 weichen ab, %4 ohne Zeile, %5 nicht gelesen; %6 von %7 Zeilen gefunden.");
 
@@ -291,7 +290,7 @@ const char* CheckVerdictKey(CheckVerdict verdict)
 QString CheckEntryText(const SERIESCHECKENTRY& entry)
 {
     if (entry.verdict == CheckVerdict::Failed)
-        return RecordText(ENTRY_FAILED).arg(entry.message.simplified());
+        return RecordText(MSG_READ_FAILED).arg(entry.message.simplified());
     if (entry.row == 0)
         return RecordText(ENTRY_NO_ROW).arg(entry.unit, CheckVerdictText(entry.verdict));
     return RecordText(ENTRY_ROW).arg(entry.unit, QString::number(entry.row), entry.label, CheckVerdictText(entry.verdict));

@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <algorithm>
+#include <vector>
+
 #include "configimage.h"
 #include "configurationpages.h"
 #include "pagetesting.h"
@@ -119,11 +122,19 @@ TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)
             piece = QRegularExpression::escape(piece);
         patterns << pieces.join(QStringLiteral(".+"));
     }
-    const QRegularExpression translation(QStringLiteral("^(%1)$").arg(patterns.join(QLatin1Char('|'))));
+    // In parts: one pattern of the whole catalogue outgrows what a regular expression may hold.
+    std::vector<QRegularExpression> translations;
+    for (qsizetype i = 0; i < patterns.size(); i += 200) {
+        translations.emplace_back(QStringLiteral("^(%1)$").arg(patterns.mid(i, 200).join(QLatin1Char('|'))));
+        ASSERT_TRUE(translations.back().isValid()) << translations.back().errorString().toStdString();
+    }
+    const auto translated = [&](const QString& text) {
+        return std::any_of(translations.begin(), translations.end(), [&](const QRegularExpression& e) { return e.match(text).hasMatch(); });
+    };
     PagesFixture f;
     const QStringList texts = ShownTexts(f.sheet);
     for (const QString& text : texts)
-        EXPECT_TRUE(IsLevel(text) || translation.match(text).hasMatch()) << text.toStdString();
+        EXPECT_TRUE(IsLevel(text) || translated(text)) << text.toStdString();
     EXPECT_EQ(texts.mid(0, 8).join(QLatin1Char('|')),
               QStringLiteral("System|A/D Converter|Audio|Relays|Video|Alarm|Buttons|PTZ"));
 }
