@@ -64,9 +64,6 @@ extern const CliOptions OptionsExport;
 extern const CliOptions OptionsImport;
 extern const CliOptions OptionsSeries;
 
-// diff's lines: "ID ADRESSE BESCHREIBUNG: ALT -> NEU", then "Byte 0xNNN: AA -> BB".
-QStringList DifferenceLines(const ImageDifferences& differences);
-
 // --format: text or one of formats; false after a usage error went out (status set).
 bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
                   const char* usage, int& status);
