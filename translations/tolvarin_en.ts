@@ -1097,6 +1097,26 @@ Please enter the password and the confirmation again.</translation>
         <source>Die Serienprogrammierung läuft noch. Nach dem laufenden Schritt beenden und das Fenster schließen?</source>
         <translation>Series programming is still running. End it after the current step and close the window?</translation>
     </message>
+    <message>
+        <source>N&amp;ur prüfen</source>
+        <translation>C&amp;heck only</translation>
+    </message>
+    <message>
+        <source>Liest jedes Gerät und vergleicht es mit seiner Zeile (nach dem Stationsnamen); nichts wird geschrieben.</source>
+        <translation>Reads each unit and compares it with its row (by the station name); nothing is written.</translation>
+    </message>
+    <message>
+        <source>&amp;Erfassen…</source>
+        <translation>C&amp;apture…</translation>
+    </message>
+    <message>
+        <source>Liest jedes angeschlossene Gerät in eine neue Tabelle, bis Sie abbrechen; nichts wird geschrieben.</source>
+        <translation>Reads each connected unit into a new table until you cancel; nothing is written.</translation>
+    </message>
+    <message>
+        <source>erfasst</source>
+        <translation>captured</translation>
+    </message>
 </context>
 <context>
     <name>CSetupDlg</name>
@@ -2325,6 +2345,10 @@ Options:
     <message>
         <source>Tabelle wählen</source>
         <translation>Choose Table</translation>
+    </message>
+    <message>
+        <source>Geräte erfassen in</source>
+        <translation>Capture units into</translation>
     </message>
 </context>
 <context>
