@@ -1901,8 +1901,8 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>no port: one .tvc file per row into FOLDER</translation>
     </message>
     <message>
-        <source>mit --dry-run vorhandene Dateien ersetzen</source>
-        <translation>with --dry-run, replace existing files</translation>
+        <source>mit --dry-run oder --capture vorhandene Dateien ersetzen</source>
+        <translation>with --dry-run or --capture, replace existing files</translation>
     </message>
     <message>
         <source>%1: Der Ordner kann nicht angelegt werden.</source>
@@ -2046,7 +2046,7 @@ Exit status 0 only when every step succeeded.</translation>
                           [--dry-run ORDNER [--force]]
        tolvarin-cli series BASIS.tvc TABELLE.csv --check [--match ID,ID…] [--keep ID,ID…]
                           [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
-       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--port PORT|auto]
+       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
                           [--next disconnect|enter]
 Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
 TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
@@ -2071,7 +2071,8 @@ jede Zeile gefunden ist, oder mit Strg+C; dann der Bericht (--format). Exit-Stat
 --capture: jedes Gerät lesen und als Zeile in die neue Tabelle TABELLE.csv schreiben (nach jedem
 Gerät ganz): die Spalten von --columns oder jeder Parameter, der in einem Gerät von einer neuen
 Konfiguration abweicht (ohne PIN, Datum und Uhrzeit). Ein Gerät, das schon erfasst ist, wird erkannt.
-Endet mit Strg+C. series NEU.tvc TABELLE.csv mit einer neuen Konfiguration schreibt die Geräte wieder.
+Eine vorhandene Tabelle nur mit --force ersetzen. Endet mit Strg+C. series NEU.tvc TABELLE.csv mit
+einer neuen Konfiguration schreibt die Geräte wieder.
 &quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
 nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.
 Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
@@ -2081,7 +2082,7 @@ Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beende
                           [--dry-run FOLDER [--force]]
        tolvarin-cli series BASE.tvc TABLE.csv --check [--match ID,ID…] [--keep ID,ID…]
                           [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
-       tolvarin-cli series --capture TABLE.csv [--columns ID,ID…] [--port PORT|auto]
+       tolvarin-cli series --capture TABLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
                           [--next disconnect|enter]
 Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
 TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
@@ -2106,7 +2107,8 @@ matches, 1: one differs, has no row or could not be read.
 --capture: read each unit and write it as a row into the new table TABLE.csv (whole, after each
 unit): the columns of --columns or every parameter in which a unit differs from a new
 configuration (without PIN, date and time). A unit already captured is recognised.
-Ends with Ctrl+C. series NEW.tvc TABLE.csv with a new configuration writes the units again.
+An existing table is replaced only with --force. Ends with Ctrl+C. series NEW.tvc TABLE.csv with
+a new configuration writes the units again.
 &quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
 the table name the line of the file. Ctrl+C ends the series after the current step.
 Exit status 0: every row ok, 1: a row failed or the series was ended,

@@ -81,6 +81,18 @@ void PrintCheckJson(const SERIESCHECKREPORT& report, const SeriesTable& table, c
     Out(json.Document());
 }
 
+// The trace opened, Ctrl+C caught and an automatic port resolved around run.
+template <typename Run>
+int WithPort(TRANSFEROPTIONS& transfer, Run run)
+{
+    if (!OpenTraceOrReport(transfer, "series"))
+        return EXIT_FAILED;
+    const CInterruptScope interrupt;
+    if (!ResolveAutoPort(transfer))
+        return EXIT_FAILED;
+    return run();
+}
+
 }  // namespace
 
 int RunSeriesCheckCommand(const CConfigImage& base, const SeriesTable& table, const std::vector<std::int32_t>& keep,
@@ -102,22 +114,19 @@ int RunSeriesCheckCommand(const CConfigImage& base, const SeriesTable& table, co
     }
     ReadTransferOptions(args, options.transfer);
     options.next = args.Value("--next") == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
-    if (!OpenTraceOrReport(options.transfer, "series"))
-        return EXIT_FAILED;
-    const CInterruptScope interrupt;
-    if (!ResolveAutoPort(options.transfer))
-        return EXIT_FAILED;
-    CRecordObserver observer;
-    const SERIESCHECKREPORT report = RunSeriesCheck(base, table, options, observer);
-    ReportTraceTrouble(options.transfer);
-    const QStringList& files = args.Positional();
-    if (format == QLatin1String("json"))
-        PrintCheckJson(report, table, files.at(0), files.at(1));
-    else if (format == QLatin1String("tsv"))
-        PrintCheckTsv(report);
-    else
-        PrintCheckText(report, table);
-    return FinishOutput(report.AllMatch() ? EXIT_OK : EXIT_FAILED);
+    return WithPort(options.transfer, [&] {
+        CRecordObserver observer;
+        const SERIESCHECKREPORT report = RunSeriesCheck(base, table, options, observer);
+        ReportTraceTrouble(options.transfer);
+        const QStringList& files = args.Positional();
+        if (format == QLatin1String("json"))
+            PrintCheckJson(report, table, files.at(0), files.at(1));
+        else if (format == QLatin1String("tsv"))
+            PrintCheckTsv(report);
+        else
+            PrintCheckText(report, table);
+        return FinishOutput(report.AllMatch() ? EXIT_OK : EXIT_FAILED);
+    });
 }
 
 int RunSeriesCaptureCommand(const CliArgs& args)
@@ -125,7 +134,7 @@ int RunSeriesCaptureCommand(const CliArgs& args)
     const QString table = args.Value("--capture");
     if (table.isEmpty() || !args.Positional().isEmpty())
         return UsageError(QCoreApplication::translate("Cli", "--capture erwartet eine Tabelle und sonst keine Datei"), UsageSeries);
-    for (const char* option : {"--check", "--match", "--format", "--dry-run", "--force", "--resume", "--log", "--no-verify", "--keep"})
+    for (const char* option : {"--check", "--match", "--format", "--dry-run", "--resume", "--log", "--no-verify", "--keep"})
         if (args.IsSet(option))
             return UsageError(QCoreApplication::translate("Cli", "--capture gilt nicht mit %1").arg(QLatin1String(option)), UsageSeries);
     if (args.IsSet("--next") && args.Value("--next") != QStringLiteral("disconnect") && args.Value("--next") != QStringLiteral("enter"))
@@ -139,19 +148,16 @@ int RunSeriesCaptureCommand(const CliArgs& args)
                 return UsageError(QCoreApplication::translate("Cli", "--columns %1: PIN, Datum und Uhrzeit werden nicht erfasst").arg(id),
                                   UsageSeries);
     }
-    // A table of its own: a capture never replaces the one a person edited.
-    if (!MayWriteOutput(table, false))
-        return EXIT_USAGE;
+    // A table a person may have edited is replaced only on request.
+    if (!MayWriteOutput(table, args.IsSet("--force")))
+        return EXIT_FAILED;
     options.tablePath = table;
     ReadTransferOptions(args, options.transfer);
     options.next = args.Value("--next") == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
-    if (!OpenTraceOrReport(options.transfer, "series"))
-        return EXIT_FAILED;
-    const CInterruptScope interrupt;
-    if (!ResolveAutoPort(options.transfer))
-        return EXIT_FAILED;
-    CRecordObserver observer;
-    const SERIESCAPTURESUMMARY summary = RunSeriesCapture(options, observer);
-    ReportTraceTrouble(options.transfer);
-    return summary.stopped || summary.failed > 0 ? EXIT_FAILED : EXIT_OK;
+    return WithPort(options.transfer, [&] {
+        CRecordObserver observer;
+        const SERIESCAPTURESUMMARY summary = RunSeriesCapture(options, observer);
+        ReportTraceTrouble(options.transfer);
+        return summary.stopped || summary.failed > 0 ? EXIT_FAILED : EXIT_OK;
+    });
 }

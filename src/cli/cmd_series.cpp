@@ -23,7 +23,7 @@ const char* const UsageSeries =
     "                          [--dry-run ORDNER [--force]]\n"
     "       tolvarin-cli series BASIS.tvc TABELLE.csv --check [--match ID,ID…] [--keep ID,ID…]\n"
     "                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]\n"
-    "       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--port PORT|auto]\n"
+    "       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]\n"
     "                          [--next disconnect|enter]\n"
     "Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.\n"
     "TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen\n"
@@ -48,7 +48,8 @@ const char* const UsageSeries =
     "--capture: jedes Gerät lesen und als Zeile in die neue Tabelle TABELLE.csv schreiben (nach jedem\n"
     "Gerät ganz): die Spalten von --columns oder jeder Parameter, der in einem Gerät von einer neuen\n"
     "Konfiguration abweicht (ohne PIN, Datum und Uhrzeit). Ein Gerät, das schon erfasst ist, wird erkannt.\n"
-    "Endet mit Strg+C. series NEU.tvc TABELLE.csv mit einer neuen Konfiguration schreibt die Geräte wieder.\n"
+    "Eine vorhandene Tabelle nur mit --force ersetzen. Endet mit Strg+C. series NEU.tvc TABELLE.csv mit\n"
+    "einer neuen Konfiguration schreibt die Geräte wieder.\n"
     "\"Zeile N\" im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle\n"
     "nennen die Zeile der Datei. Strg+C beendet die Serie nach dem laufenden Schritt.\n"
     "Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,\n"
@@ -61,7 +62,7 @@ const CliOptions OptionsSeries = TransferCommandOptions({
     {"--no-verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht zurücklesen")},
     {"--next", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "WIE"), QT_TRANSLATE_NOOP("Cli", "disconnect (Vorgabe) oder enter")},
     {"--dry-run", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "ORDNER"), QT_TRANSLATE_NOOP("Cli", "keine Schnittstelle: je Zeile eine .tvc-Datei nach ORDNER")},
-    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "mit --dry-run vorhandene Dateien ersetzen")},
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "mit --dry-run oder --capture vorhandene Dateien ersetzen")},
     {"--check", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nur lesen und mit der Tabelle vergleichen")},
     {"--match", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "ID,ID…"), QT_TRANSLATE_NOOP("Cli", "mit --check: die Zeile nach diesen Parametern suchen (Vorgabe 29)")},
     {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "mit --check: text (Vorgabe), tsv oder json")},

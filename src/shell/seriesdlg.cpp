@@ -291,16 +291,8 @@ bool CSeriesDlg::LoadTable(const QString& path)
 {
     if (IsRunning())
         return false;
-    m_table = {};
-    m_tableOk = false;
-    m_grid->clear();
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(0);
-    m_tablePath->setText(QDir::toNativeSeparators(path));
-    m_step->clear();
-    m_status->clear();
-    m_bar->setRange(0, 1);
-    m_bar->setValue(0);
+    ClearTable(path);
+    ResetProgress();
 
     QByteArray csv;
     FileResult read = ReadTableFile(path, csv);
@@ -426,6 +418,16 @@ void CSeriesDlg::StartWorker(std::function<void()> work)
     UpdateControls();
 }
 
+void CSeriesDlg::ClearTable(const QString& path)
+{
+    m_table = {};
+    m_tableOk = false;
+    m_grid->clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+    m_tablePath->setText(QDir::toNativeSeparators(path));
+}
+
 void CSeriesDlg::ResetProgress()
 {
     m_step->clear();
@@ -445,11 +447,8 @@ bool CSeriesDlg::StartCapture(const QString& path)
 {
     if (IsRunning())
         return false;
-    m_table = {};
-    m_tableOk = false;
-    m_tablePath->setText(QDir::toNativeSeparators(path));
+    ClearTable(path);
     m_tableMessage->hide();
-    m_grid->clear();
     m_grid->setColumnCount(2);
     m_grid->setHorizontalHeaderLabels({tr("Zustand"), tr("Gerät")});
     m_grid->setRowCount(0);

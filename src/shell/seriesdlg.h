@@ -78,6 +78,8 @@ private:
     void OnCapture();
     void ShowChecked(const SERIESCHECKENTRY& entry);
     void AddCaptured(int row, const QString& station);
+    // No table, the grid empty, path shown as the table's.
+    void ClearTable(const QString& path);
     // Clears the step, the status and the bar before a run.
     void ResetProgress();
     void StartWorker(std::function<void()> work);
