@@ -175,6 +175,8 @@ QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& 
         .join(QLatin1Char('\t'));
 }
 
+}  // namespace
+
 // text or the given others; false after a usage error went out.
 bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
                   const char* usage, int& status)
@@ -188,8 +190,6 @@ bool FormatOption(const CliArgs& args, const char* command, const QStringList& f
     status = CommandUsageError(command, message, usage);
     return false;
 }
-
-}  // namespace
 
 // diff's and verify's differences in JSON.
 void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences)
@@ -332,18 +332,8 @@ int RunDiff(const CliArgs& args)
         Out(json.Document());
         return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
     }
-    // The same words as verify and the compare window, in the user's language.
-    for (const ParamDifference& d : differences.params)
-        Out(QStringLiteral("%1 %2 %3: %4 -> %5")
-                .arg(d.row->id)
-                .arg(d.row->offset)
-                .arg(ParamDescriptionText(*d.row), Printable(ValueTextOf(*d.row, d.before)),
-                     Printable(ValueTextOf(*d.row, d.after))));
-    for (const ByteDifference& d : differences.bytes)
-        Out(QStringLiteral("Byte 0x%1: %2 -> %3")
-                .arg(d.offset, 3, 16, QLatin1Char('0'))
-                .arg(d.before, 2, 16, QLatin1Char('0'))
-                .arg(d.after, 2, 16, QLatin1Char('0')));
+    for (const QString& line : DifferenceLines(differences))
+        Out(line);
     // A difference that could not be written out is trouble, not a verdict.
     return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
 }

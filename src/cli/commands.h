@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "cliargs.h"
 
@@ -64,6 +66,17 @@ extern const CliOptions OptionsExport;
 extern const CliOptions OptionsImport;
 extern const CliOptions OptionsSeries;
 extern const CliOptions OptionsHistory;
+
+// --format: text or one of formats; false after a usage error went out (status set).
+bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
+                  const char* usage, int& status);
+
+// tolvarin-cli series --check and --capture (cmd_record.cpp); RunSeriesCommand hands them over.
+int RunSeriesCheckCommand(const CConfigImage& base, const struct SeriesTable& table, const std::vector<std::int32_t>& keep,
+                          const CliArgs& args);
+int RunSeriesCaptureCommand(const CliArgs& args);
+// "29,2": parameter ids the text form names; false after a usage error for option went out.
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids);
 
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
 void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);

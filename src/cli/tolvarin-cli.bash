@@ -68,7 +68,7 @@ _tolvarin_cli()
 
     # The forms each command's --format takes.
     local -a formats=(text json)
-    [[ $command == show || $command == ports || $command == history ]] && formats=(text tsv json)
+    [[ $command == show || $command == ports || $command == history || $command == series ]] && formats=(text tsv json)
     # After "--" every word is an argument.
     local dashes=0
     for ((i = 2; i < cword; i++)); do
@@ -82,10 +82,10 @@ _tolvarin_cli()
             --margins) return 0 ;;
             --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
             --trace) _tolvarin_cli_files "$cur"; return 0 ;;
-            --log) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
+            --log | --capture) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
             --dry-run) compopt -o filenames 2>/dev/null; local dir; while IFS= read -r dir; do COMPREPLY+=("$dir"); done < <(compgen -d -- "$cur"); return 0 ;;
             --next) _tolvarin_cli_add "$cur" disconnect enter; return 0 ;;
-            --keep | --unit | --since) return 0 ;;
+            --keep | --unit | --since | --match | --columns) return 0 ;;
             --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
             -o)
                 if [[ $command == export ]]; then
@@ -132,7 +132,7 @@ _tolvarin_cli()
             read) options=(--port --trace --fast --force) ;;
             verify) options=(--port --trace --fast --exact --format) ;;
             write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
-            series) options=(--port --log --resume --keep --no-verify --fast --next --dry-run --force) ;;
+            series) options=(--port --log --resume --keep --no-verify --fast --next --dry-run --force --check --match --format --capture --columns) ;;
             *) return 0 ;;
         esac
         if [[ $cur == -* ]]; then
@@ -152,7 +152,7 @@ _tolvarin_cli()
         fi
         case ${words[i]} in
             --) dashes=1 ;;
-            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run | --unit | --since) ((i++)) ;;
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run | --unit | --since | --match | --capture | --columns) ((i++)) ;;
             -*) ;;
             *) given+=("${words[i]}") ;;
         esac

@@ -131,3 +131,21 @@ QString ConfigTextErrorText(const ConfigTextError& error)
     message.args.back() = TranslatedText(error.reason).toStdString();
     return TranslatedText(message);
 }
+
+QStringList DifferenceLines(const ImageDifferences& differences)
+{
+    // The same words as verify and the compare window, in the user's language.
+    QStringList lines;
+    for (const ParamDifference& d : differences.params)
+        lines << QStringLiteral("%1 %2 %3: %4 -> %5")
+                     .arg(d.row->id)
+                     .arg(d.row->offset)
+                     .arg(ParamDescriptionText(*d.row), Printable(ValueTextOf(*d.row, d.before)),
+                          Printable(ValueTextOf(*d.row, d.after)));
+    for (const ByteDifference& d : differences.bytes)
+        lines << QStringLiteral("Byte 0x%1: %2 -> %3")
+                     .arg(d.offset, 3, 16, QLatin1Char('0'))
+                     .arg(d.before, 2, 16, QLatin1Char('0'))
+                     .arg(d.after, 2, 16, QLatin1Char('0'));
+    return lines;
+}

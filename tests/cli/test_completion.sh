@@ -125,6 +125,9 @@ check "tolvarin-cli series a.tvc t.CSV --next " disconnect enter
 check "tolvarin-cli series a.tvc t.CSV --dry-run " ordner
 check "tolvarin-cli series a.tvc t.CSV --log " ordner t.CSV
 check "tolvarin-cli series a.tvc t.CSV --keep 29 --r" --resume
+check "tolvarin-cli series a.tvc t.CSV --check --format " text tsv json
+check "tolvarin-cli series --capture " ordner t.CSV
+check "tolvarin-cli series --capture t.CSV --columns 29 --co" --columns
 
 if ((failures > 0)); then
     echo "$failures case(s) failed"
