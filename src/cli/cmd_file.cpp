@@ -191,20 +191,27 @@ bool FormatOption(const CliArgs& args, const char* command, const QStringList& f
 
 }  // namespace
 
-// diff's and verify's differences in JSON.
-void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences)
+// diff's and verify's differences in JSON. sides names the two sides besides
+// "before" and "after", which documents of format 1 always carry.
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, std::optional<DifferenceSides> sides)
 {
     QList<CJsonObject> params;
-    for (const ParamDifference& d : differences.params)
-        params.append(CJsonObject()
-                          .Number("id", d.row->id)
-                          .Number("offset", d.row->offset)
-                          .String("description", Utf8(d.row->description))
-                          .String("before", QString::fromStdString(d.before))
-                          .String("after", QString::fromStdString(d.after)));
+    for (const ParamDifference& d : differences.params) {
+        CJsonObject param;
+        param.Number("id", d.row->id).Number("offset", d.row->offset).String("description", Utf8(d.row->description));
+        param.String("before", QString::fromStdString(d.before)).String("after", QString::fromStdString(d.after));
+        if (sides)
+            param.String(sides->before, QString::fromStdString(d.before)).String(sides->after, QString::fromStdString(d.after));
+        params.append(param);
+    }
     QList<CJsonObject> bytes;
-    for (const ByteDifference& d : differences.bytes)
-        bytes.append(CJsonObject().Number("offset", d.offset).Number("before", d.before).Number("after", d.after));
+    for (const ByteDifference& d : differences.bytes) {
+        CJsonObject byte;
+        byte.Number("offset", d.offset).Number("before", d.before).Number("after", d.after);
+        if (sides)
+            byte.Number(sides->before, d.before).Number(sides->after, d.after);
+        bytes.append(byte);
+    }
     json.Bool("equal", differences.empty()).Array("parameters", params).Array("bytes", bytes);
 }
 

@@ -1,6 +1,8 @@
 // Commands that talk to the unit: read, write, verify.
 #include <unistd.h>
 
+#include <QDate>
+#include <QTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -349,18 +351,30 @@ int RunVerify(const CliArgs& args)
         return EXIT_FAILED;
     if (!OpenTraceOrReport(options, "verify"))
         return EXIT_FAILED;
-    CConsoleObserver observer(json);
+    // The comparison is the report asked for, so it goes to stdout; only a read that failed is an error.
+    CConsoleObserver observer(true);
     const CInterruptScope interrupt;
     std::optional<CConfigImage> unit;
     const bool same = ResolveAutoPort(options) && VerifyUnit(*image, file, observer, options, exact, &unit);
-    if (json && unit) {
+    if (!json && unit) {
+        (same ? Success : Out)(observer.Message());
+    } else if (json && unit) {
         CJsonObject document;
         document.String("file", file).Bool("exact", exact);
-        AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit));
+        AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit),
+                           DifferenceSides{"file", "unit"});
         const auto stamp = [&](std::int32_t id) { return QString::fromStdString(TextFieldText(*unit, id)).trimmed(); };
-        document.String("stored_date", stamp(STAMP_DATE_PARAM)).String("stored_time", stamp(STAMP_TIME_PARAM));
+        const QString date = stamp(STAMP_DATE_PARAM);
+        const QString time = stamp(STAMP_TIME_PARAM);
+        document.String("stored_date", date).String("stored_time", time);
+        // For scripts, beside the unit's own text; null where the unit holds no valid date and time.
+        const QDate day = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
+        const QTime clock = QTime::fromString(time, QStringLiteral("HH:mm"));
+        document.Add("stored_at", day.isValid() && clock.isValid()
+                                      ? JsonString(day.toString(Qt::ISODate) + QLatin1Char('T') + clock.toString(QStringLiteral("HH:mm")))
+                                      : QStringLiteral("null"));
         Out(document.Document());
-    } else if (json && !observer.Message().isEmpty()) {
+    } else if (!observer.Message().isEmpty()) {
         Err(observer.Message());
     }
     ReportTraceTrouble(options);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "cliargs.h"
 
@@ -62,8 +63,13 @@ extern const CliOptions OptionsExport;
 extern const CliOptions OptionsImport;
 extern const CliOptions OptionsSeries;
 
+// The names of a comparison's two sides in JSON, such as "file" and "unit".
+struct DifferenceSides {
+    const char* before;
+    const char* after;
+};
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
-void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, std::optional<DifferenceSides> sides = std::nullopt);
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
 bool CommandNeedsGui(const char* name);
