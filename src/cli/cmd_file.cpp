@@ -281,8 +281,11 @@ int RunGet(const CliArgs& args)
     const QString text = raw ? ValueText(*image, row->id) : ShownValue(*image, *row);
     if (format == QLatin1String("json"))
         Out(ParamJson(*image, *row, text, raw).Document());
-    else
+    else if (raw)
         Out(Printable(text));
+    else
+        // In the words show prints in the user's language, which set takes back.
+        Out(ValueTextOf(*row, text.toStdString()));
     return EXIT_OK;
 }
 
