@@ -1464,6 +1464,18 @@ An existing file is replaced only with --force.</translation>
         <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>  help BEFEHL    die Hilfe eines Befehls ausgeben</source>
+        <translation>  help COMMAND   print a command&apos;s help</translation>
+    </message>
+    <message>
+        <source>-q, --quiet, --format und die anderen Optionen eines Befehls dürfen auch vor ihm stehen.</source>
+        <translation>-q, --quiet, --format and a command&apos;s other options may also come before it.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannte Option %1</source>
+        <translation>tolvarin-cli: unknown option %1</translation>
+    </message>
+    <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
         <translation>--margins expects four whole numbers L,R,T,B (mm, 0 to 1000)</translation>
     </message>
