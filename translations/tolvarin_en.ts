@@ -1235,7 +1235,7 @@ Please enter the password and the confirmation again.</translation>
     </message>
     <message>
         <source>Dateityp Tolvar (*.tvc)</source>
-        <translation>Tolvar file type (*.tvc)</translation>
+        <translation>Tolvarin configuration (*.tvc)</translation>
     </message>
     <message>
         <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
