@@ -146,7 +146,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     }
     const FileResult result = LoadConfigFile(path, *image);
     if (!result.ok) {
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        Err(FileMessage(path, result));
         return nullptr;
     }
     return image;
@@ -156,7 +156,7 @@ bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy lin
 {
     const FileResult result = SaveConfigFile(path, image, links);
     if (!result.ok)
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        Err(FileMessage(path, result));
     return result.ok;
 }
 

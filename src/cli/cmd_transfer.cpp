@@ -278,7 +278,7 @@ int RunRead(const CliArgs& args)
     if (!MayWriteOutput(file, force))
         return EXIT_FAILED;
     if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
-        Err(QStringLiteral("%1: %2").arg(file, writable.message));
+        Err(FileMessage(file, writable));
         return EXIT_FAILED;
     }
     if (!OpenTraceOrReport(options, "read"))
