@@ -2030,6 +2030,14 @@ Exit status 0 only when every step succeeded.</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tolvarin: unbekannte Option %1
+Aufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)
+</source>
+        <translation>tolvarin: unknown option %1
+Usage: tolvarin [OPTION] [FILE]   (tolvarin --help for details)
+</translation>
+    </message>
+    <message>
         <source>diese Hilfe ausgeben</source>
         <translation>print this help</translation>
     </message>

@@ -247,3 +247,16 @@ TEST(ManPages, RenderWithoutMarkupLeftOverAndWithTheirFiles)
         }
     }
 }
+
+// An unknown option of the window program is refused on the terminal, with
+// no window system needed, in the user's language.
+TEST(GuiCommandLine, RefusesAnUnknownOptionWithUsageStatus)
+{
+    for (const auto& [language, message] : {std::pair{static_cast<const char*>(nullptr), "tolvarin: unbekannte Option --bogus\nAufruf: tolvarin "},
+                                            std::pair{"en", "tolvarin: unknown option --bogus\nUsage: tolvarin "}}) {
+        const ProgramRun run = RunProgram(GuiProgramPath(), {QStringLiteral("--bogus"), QStringLiteral("a.tvc")}, language);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
