@@ -133,8 +133,8 @@ TEST(CliTransfer, MissingPortNamesTheReason)
     const QString missing = MissingDevice();
     const CliResult run = RunCli({QStringLiteral("write"), path, QStringLiteral("--port"), missing});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)")));
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(missing)));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.\nKommunikationsfehler! (Open Write)").arg(missing)))
+        << run.err.toStdString();
     EXPECT_TRUE(RunCli({QStringLiteral("read"), path, QStringLiteral("--port")}).exitCode == 2);
 }
 

@@ -199,7 +199,7 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     TRANSFEROPTIONS options;
     options.timing = SimulatedUnitTiming();
     EXPECT_FALSE(ReadFromUnit(image, observer, options));
-    EXPECT_TRUE(observer.message.startsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
+    EXPECT_TRUE(observer.message.endsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
     EXPECT_TRUE(observer.message.contains(file)) << observer.message.toStdString();
     RemoveSetting(PORT);
 }
