@@ -2600,6 +2600,10 @@ The unit stored exactly the data sent.</translation>
         <translation>No unit found. Tried:</translation>
     </message>
     <message>
+        <source>Kein Gerät gefunden an %1.</source>
+        <translation>No unit found at %1.</translation>
+    </message>
+    <message>
         <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>
         <translation>No unit found: no serial port is known.</translation>
     </message>

@@ -208,7 +208,7 @@ public:
     {
         if (Quiet() || !isatty(STDERR_FILENO))
             return;
-        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
+        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(SearchPortName(port))).toUtf8();
         std::fputs(line.constData(), stderr);
         std::fputs("\033[K", stderr);
         std::fflush(stderr);
