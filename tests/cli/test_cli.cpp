@@ -159,6 +159,11 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
         EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
     }
     qunsetenv("LANGUAGE");
+    // What an English run printed, a German one takes back too.
+    const CliResult english = Run({QStringLiteral("set"), file, QStringLiteral("2=yes"), QStringLiteral("12=External camera 2")});
+    EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
+    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("2")}).out, QStringLiteral("ja\n"));
+    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("12")}).out, QStringLiteral("ext. Kamera 2\n"));
 
     // DSP REG 0 high 9a: "vollduplex" (bits 2-3) is 2, which show and get both
     // name by the number, and set of what they print leaves byte 38 at 9a.
