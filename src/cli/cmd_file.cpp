@@ -1,4 +1,7 @@
 // Commands on configuration files: new, show, get, set, diff.
+#include <QDate>
+#include <QTime>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -158,7 +161,10 @@ CJsonObject ParamJson(const CConfigImage& image, const PARAMDEF& row, const QStr
         const QString stored = row.kind == PT_TEXT ? QString::fromStdString(TextFieldText(image, row.id)) : ValueText(image, row.id);
         json.String("value", hidden ? text : stored);
     }
-    return json.String("text", text);
+    json.String("text", text);
+    // The stamps a write sets, also in ISO 8601; null for every other parameter.
+    const QString iso = IsoStamp(image, row.id);
+    return json.Add("iso", iso.isEmpty() ? QStringLiteral("null") : JsonString(iso));
 }
 
 QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)
@@ -190,6 +196,20 @@ bool FormatOption(const CliArgs& args, const char* command, const QStringList& f
 }
 
 }  // namespace
+
+QString IsoStamp(const CConfigImage& image, std::int32_t id)
+{
+    const QString text = QString::fromStdString(TextFieldText(image, id)).trimmed();
+    if (id == STAMP_DATE_PARAM) {
+        const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+        return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    }
+    if (id == STAMP_TIME_PARAM) {
+        const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+        return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+    }
+    return {};
+}
 
 // diff's and verify's differences in JSON. sides names the two sides besides
 // "before" and "after", which documents of format 1 always carry.

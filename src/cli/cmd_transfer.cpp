@@ -1,8 +1,6 @@
 // Commands that talk to the unit: read, write, verify.
 #include <unistd.h>
 
-#include <QDate>
-#include <QTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -368,11 +366,9 @@ int RunVerify(const CliArgs& args)
         const QString time = stamp(STAMP_TIME_PARAM);
         document.String("stored_date", date).String("stored_time", time);
         // For scripts, beside the unit's own text; null where the unit holds no valid date and time.
-        const QDate day = QDate::fromString(date, QStringLiteral("dd.MM.yyyy"));
-        const QTime clock = QTime::fromString(time, QStringLiteral("HH:mm"));
-        document.Add("stored_at", day.isValid() && clock.isValid()
-                                      ? JsonString(day.toString(Qt::ISODate) + QLatin1Char('T') + clock.toString(QStringLiteral("HH:mm")))
-                                      : QStringLiteral("null"));
+        const QString day = IsoStamp(*unit, STAMP_DATE_PARAM);
+        const QString clock = IsoStamp(*unit, STAMP_TIME_PARAM);
+        document.Add("stored_at", !day.isEmpty() && !clock.isEmpty() ? JsonString(day + QLatin1Char('T') + clock) : QStringLiteral("null"));
         Out(document.Document());
     } else if (!observer.Message().isEmpty()) {
         Err(observer.Message());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,10 @@ struct DifferenceSides {
 };
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
 void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, std::optional<DifferenceSides> sides = std::nullopt);
+
+// The date (parameter 42) and time (43) a write stamped into an image, in
+// ISO 8601 ("2026-12-16", "00:16"); empty when the field holds no valid one.
+QString IsoStamp(const CConfigImage& image, std::int32_t id);
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
 bool CommandNeedsGui(const char* name);

@@ -175,6 +175,17 @@ TEST_F(CliOptionsTest, JsonDocumentsMatchTheManual)
     const QJsonObject pin = QJsonDocument::fromJson(RunCli({QStringLiteral("get"), other, QStringLiteral("17"), QStringLiteral("--format=json")}).out.toUtf8()).object();
     EXPECT_EQ(pin.value(QStringLiteral("raw")), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(pin.value(QStringLiteral("kind")), QJsonValue(QStringLiteral("digits")));
+    // The write's stamps also in ISO 8601, beside the unit's own text; nothing to give for "XX.XX.XXXX".
+    const auto iso = [&](const char* id) {
+        return QJsonDocument::fromJson(RunCli({QStringLiteral("get"), other, QString::fromLatin1(id), QStringLiteral("--format=json")}).out.toUtf8())
+            .object()
+            .value(QStringLiteral("iso"));
+    };
+    EXPECT_EQ(iso("42"), QJsonValue(QJsonValue::Null));
+    ASSERT_EQ(RunCli({QStringLiteral("set"), other, QStringLiteral("42=16.12.2026"), QStringLiteral("43=00:16")}).exitCode, 0);
+    EXPECT_EQ(iso("42"), QJsonValue(QStringLiteral("2026-12-16")));
+    EXPECT_EQ(iso("43"), QJsonValue(QStringLiteral("00:16")));
+    EXPECT_EQ(iso("19"), QJsonValue(QJsonValue::Null));
 }
 
 // Options before the command read as after it; "help CMD" is "CMD --help"; an
