@@ -201,7 +201,7 @@ TEST_F(CliScriptingTest, ShowListsRandomImagesInEveryFormat)
         const QJsonArray params = ParseJson(json);
         ASSERT_EQ(params.size(), 155);
         for (const QJsonValue& v : params)
-            EXPECT_EQ(v.toObject().keys().size(), 7);
+            EXPECT_EQ(v.toObject().keys().size(), 8);
         const CliResult tsv = RunCli({QStringLiteral("show"), path, QStringLiteral("--format"), QStringLiteral("tsv")});
         const QStringList rows = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(rows.size(), 156);
