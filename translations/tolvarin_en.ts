@@ -1332,7 +1332,7 @@ Please enter the password and the confirmation again.</translation>
     </message>
     <message>
         <source>Dateityp Tolvar (*.tvc)</source>
-        <translation>Tolvar file type (*.tvc)</translation>
+        <translation>Tolvarin configuration (*.tvc)</translation>
     </message>
     <message>
         <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
@@ -1551,6 +1551,18 @@ An existing file is replaced only with --force.</translation>
     <message>
         <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
         <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  help BEFEHL    die Hilfe eines Befehls ausgeben</source>
+        <translation>  help COMMAND   print a command&apos;s help</translation>
+    </message>
+    <message>
+        <source>-q, --quiet, --format und die anderen Optionen eines Befehls dürfen auch vor ihm stehen.</source>
+        <translation>-q, --quiet, --format and a command&apos;s other options may also come before it.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannte Option %1</source>
+        <translation>tolvarin-cli: unknown option %1</translation>
     </message>
     <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
@@ -2258,6 +2270,14 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tolvarin: unbekannte Option %1
+Aufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)
+</source>
+        <translation>tolvarin: unknown option %1
+Usage: tolvarin [OPTION] [FILE]   (tolvarin --help for details)
+</translation>
+    </message>
+    <message>
         <source>diese Hilfe ausgeben</source>
         <translation>print this help</translation>
     </message>
@@ -2838,6 +2858,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Kein Gerät gefunden. Versucht:</source>
         <translation>No unit found. Tried:</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden an %1.</source>
+        <translation>No unit found at %1.</translation>
     </message>
     <message>
         <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>

@@ -4,6 +4,7 @@
 
 #include "choiceitems.h"
 #include "imagediff.h"
+#include "language.h"
 #include "paraminput.h"
 #include "printable.h"
 
@@ -48,13 +49,17 @@ QString WithoutBlanks(QString text)
     return text;
 }
 
-// The value a text names in the user's language, as the text form matches
-// its German names: blanks do not count.
+// The value a text names in the user's language or in English (what an
+// English run printed), as the text form matches its German names: blanks do
+// not count.
 std::optional<std::uint32_t> TranslatedChoice(std::int32_t id, const QString& text)
 {
     const QString wanted = WithoutBlanks(text);
     for (const ConfigTextChoice& choice : ConfigTextChoices(id))
         if (WithoutBlanks(ValueWordText(choice.text)) == wanted)
+            return choice.value;
+    for (const ConfigTextChoice& choice : ConfigTextChoices(id))
+        if (WithoutBlanks(EnglishText(ValueScope, choice.text.c_str())) == wanted)
             return choice.value;
     return std::nullopt;
 }

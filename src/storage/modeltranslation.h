@@ -39,8 +39,8 @@ QString ValueTextOf(const PARAMDEF& row, const std::string& text);
 struct ImageDifferences;
 QStringList DifferenceLines(const ImageDifferences& differences);
 
-// Stores a value as set takes it: what show or get print for it, in German
-// or in the user's language (a number or bit field also as a whole number),
+// Stores a value as set takes it: what show or get print for it, in German,
+// in English or in the user's language (a number or bit field also as a whole number),
 // a text of the characters the pages let through. The reason when it is
 // refused, and then image is unchanged.
 std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row, const QString& value);
