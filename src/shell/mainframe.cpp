@@ -347,6 +347,9 @@ namespace {
 // it, and the program's own one.
 struct TOOLBARBUTTON {
     int id;  // 0: a separator
+    // Null: the program's own icon only. A theme looks up a name it lacks
+    // without its last "-part", so "tolvarin-read-unit" ends at the program
+    // icon "tolvarin" once that is installed, the same for read and write.
     const char* themeIcon;
     const char* ownIcon;
 };
@@ -357,8 +360,8 @@ constexpr TOOLBARBUTTON TOOLBAR_BUTTONS[] = {
     {ID_FILE_OPEN, "document-open", "open"},
     {ID_FILE_SAVE, "document-save", "save"},
     {0, nullptr, nullptr},
-    {ID_READ_CONFIG, "tolvarin-read-unit", "read-unit"},
-    {ID_WRITE_CONFIG, "tolvarin-write-unit", "write-unit"},
+    {ID_READ_CONFIG, nullptr, "read-unit"},
+    {ID_WRITE_CONFIG, nullptr, "write-unit"},
     {0, nullptr, nullptr},
     {ID_FILE_PRINT, "document-print", "print"},
     {0, nullptr, nullptr},
@@ -371,7 +374,7 @@ QIcon ToolBarIcon(const TOOLBARBUTTON& button)
     for (int size : {24, 48})
         own.addFile(QStringLiteral(":/tolvarin/icons/toolbar/%1-%2.png").arg(QLatin1String(button.ownIcon)).arg(size),
                     QSize(size, size));
-    return QIcon::fromTheme(QLatin1String(button.themeIcon), own);
+    return button.themeIcon ? QIcon::fromTheme(QLatin1String(button.themeIcon), own) : own;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -98,6 +100,33 @@ TEST_F(HabitsTest, ToolbarHoldsTheFrequentCommandsAndRemembersWhetherItIsShown)
     std::int32_t stored = -1;
     ReadSetting(TOOLBAR, stored);
     EXPECT_EQ(stored, 1);
+}
+
+// An installed program icon "tolvarin" in the desktop's theme: a theme looks a
+// name it lacks up again without its last "-part", so read and write must not
+// ask it for "tolvarin-…" names, or both show the program icon.
+TEST_F(HabitsTest, ReadAndWriteKeepTheirOwnIconsBesideAnInstalledProgramIcon)
+{
+    const QString themes = FilePath(QStringLiteral("icons"));
+    ASSERT_TRUE(QDir().mkpath(themes + QStringLiteral("/habits-theme/48x48/apps")));
+    WriteFile(QStringLiteral("icons/habits-theme/index.theme"),
+              "[Icon Theme]\nName=habits-theme\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    QImage programIcon(48, 48, QImage::Format_ARGB32);
+    programIcon.fill(Qt::magenta);
+    ASSERT_TRUE(programIcon.save(themes + QStringLiteral("/habits-theme/48x48/apps/tolvarin.png")));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes});
+    QIcon::setThemeName(QStringLiteral("habits-theme"));
+    ASSERT_FALSE(QIcon::fromTheme(QStringLiteral("tolvarin-read-unit")).isNull()) << "the theme's fallback works";
+    OpenFrame(CTestPage::Factory());
+    const auto image = [&](int id) { return frame->ActionById(id)->icon().pixmap(24, 24).toImage(); };
+    const QImage program = QIcon::fromTheme(QStringLiteral("tolvarin")).pixmap(24, 24).toImage();
+    EXPECT_NE(image(ID_READ_CONFIG), image(ID_WRITE_CONFIG));
+    EXPECT_NE(image(ID_READ_CONFIG), program);
+    EXPECT_NE(image(ID_WRITE_CONFIG), program);
+    QIcon::setThemeSearchPaths(oldPaths);
+    QIcon::setThemeName(oldTheme);
 }
 
 namespace {
