@@ -334,16 +334,6 @@ Write this backup back to the unit now?</translation>
         <translation>This parameter has no input field.</translation>
     </message>
     <message>
-        <source>Womit soll das Dokument verglichen werden?
-
-Ja: mit einer Datei (.tvc oder Text)
-Nein: mit der Konfiguration im Gerät</source>
-        <translation>What should the document be compared with?
-
-Yes: with a file (.tvc or text)
-No: with the configuration in the unit</translation>
-    </message>
-    <message>
         <source>Vergleichen mit</source>
         <translation>Compare with</translation>
     </message>
@@ -474,6 +464,34 @@ Find</translation>
 Handbuch</source>
         <translation>Opens the manual at the place you are working in.
 Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät.</source>
+        <translation>What should the document be compared with?
+
+With a file (.tvc or text) or with the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Datei…</source>
+        <translation>With &amp;File…</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Gerät</source>
+        <translation>With &amp;Unit</translation>
     </message>
 </context>
 <context>

@@ -490,8 +490,12 @@ bool CMainFrame::SaveModified()
     if (!m_doc.IsModified())
         return true;
     const QString text = tr("Änderungen in %1 speichern?").arg(m_doc.Title());
+    // The buttons name what they do: "Nein" would not say that the changes are lost.
     switch (ShowUserMessage(this, MessageKind::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                            QMessageBox::Yes)) {
+                            QMessageBox::Yes,
+                            {{QMessageBox::Yes, tr("&Speichern")},
+                             {QMessageBox::No, tr("&Verwerfen")},
+                             {QMessageBox::Cancel, tr("Abbrechen")}})) {
     case QMessageBox::Yes: return OnFileSave();
     case QMessageBox::No: return true;
     default: return false;
@@ -802,11 +806,13 @@ void CMainFrame::OnFileCompare()
     // The document as the pages show it.
     if (!m_view->UpdatePages(true))
         return;
+    // Yes: a file, No: the unit; the buttons say so themselves.
     const auto source = ShowUserMessage(
         this, MessageKind::Question,
         tr("Womit soll das Dokument verglichen werden?\n\n"
-                       "Ja: mit einer Datei (.tvc oder Text)\nNein: mit der Konfiguration im Gerät"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+           "Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät."),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+        {{QMessageBox::Yes, tr("Mit &Datei…")}, {QMessageBox::No, tr("Mit &Gerät")}, {QMessageBox::Cancel, tr("Abbrechen")}});
     CConfigImage other;
     QString otherName;
     if (source == QMessageBox::Yes) {

@@ -397,3 +397,20 @@ TEST_F(HabitsTest, EveryDialogsDefaultButtonConfirms)
     }
     EXPECT_FALSE(setup.SearchButton()->autoDefault());
 }
+
+// A question whose answers are not yes and no names them on its buttons.
+TEST_F(HabitsTest, QuestionsWithOtherAnswersThanYesAndNoNameThemOnTheirButtons)
+{
+    OpenFrame(CTestPage::Factory());
+    log.answers = {QMessageBox::Cancel};
+    frame->OnFileCompare();
+    CTestPage::last->edit->setText(QStringLiteral("9"));
+    log.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(frame->OnFileNew());
+    ASSERT_EQ(log.shown.size(), 2U);
+    EXPECT_EQ(log.shown[0].buttonTexts, QStringList({QStringLiteral("Abbrechen"), QStringLiteral("Mit &Datei…"),
+                                                     QStringLiteral("Mit &Gerät")}));
+    EXPECT_FALSE(log.shown[0].text.contains(QStringLiteral("Ja:")));
+    EXPECT_EQ(log.shown[1].buttonTexts, QStringList({QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen"),
+                                                     QStringLiteral("Abbrechen")}));
+}
