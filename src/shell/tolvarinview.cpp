@@ -130,8 +130,15 @@ std::set<std::int32_t> CTolvarinView::ChangedParams() const
         reference.LoadDefaults();
     else
         reference.data = m_doc.Baseline();
+    // With edits not stored yet, what the pages show: the marks follow every
+    // keystroke and click, as the title's "*" does.
+    CConfigImage shown;
+    shown.data = m_doc.data;
+    if (m_doc.HasEdits())
+        for (const CBindingPage* page : m_index->BindingPages())
+            page->ShownValuesInto(shown);
     std::set<std::int32_t> ids;
-    for (const ParamDifference& difference : DiffImages(reference, m_doc).params)
+    for (const ParamDifference& difference : DiffImages(reference, shown).params)
         ids.insert(difference.row->id);
     return ids;
 }
@@ -284,8 +291,11 @@ bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
 
 void CTolvarinView::OnControlEdited()
 {
-    if (!m_exchanging)
-        m_doc.NoteEdited();
+    if (m_exchanging)
+        return;
+    m_doc.NoteEdited();
+    if (m_highlight)
+        RefreshChangeMarks();
 }
 
 void CTolvarinView::WatchControls()

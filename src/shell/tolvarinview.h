@@ -58,7 +58,8 @@ public:
 
     // Marks the controls whose parameters differ from the reference (the
     // table's defaults, or the document as last opened, saved or read);
-    // off removes every mark. The marks follow the stored image.
+    // off removes every mark. The marks follow what the pages show, edits
+    // not stored yet included.
     void SetChangeHighlight(bool on, ChangeReference reference);
     bool ChangeHighlight() const { return m_highlight; }
     // The parameters that differ from the reference now.

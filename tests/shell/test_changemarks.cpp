@@ -145,6 +145,40 @@ TEST_F(ChangeMarksTest, ANamedDspBitMarksItsByteToo)
     EXPECT_EQ(Marked(), ControlsOf({ParamId::DspReg0High, ParamId::FullDuplex}));
 }
 
+// Every click and keystroke moves the marks and the count at once, as the
+// title's "*" does; nothing is stored for it, and a value the field would
+// refuse leaves the mark as the stored value has it.
+TEST_F(ChangeMarksTest, MarksFollowEveryEditBeforeItIsStored)
+{
+    std::vector<std::pair<bool, int>> counts;
+    QObject::connect(view.get(), &CTolvarinView::ChangedCountChanged, [&](bool shown, int count) { counts.push_back({shown, count}); });
+    view->SetChangeHighlight(true, ChangeReference::Defaults);
+    ASSERT_TRUE(Marked().empty());
+    const int steps = doc.UndoStack().count();
+    auto* duplex = view->findChild<QCheckBox*>(QStringLiteral("fullDuplexCheck"));
+    duplex->click();
+    EXPECT_TRUE(doc.HasEdits());
+    EXPECT_EQ(Marked(), ControlsOf({ParamId::DspReg0High, ParamId::FullDuplex}));
+    EXPECT_EQ(counts.back(), std::make_pair(true, 2));
+    duplex->click();
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(counts.back(), std::make_pair(true, 0));
+
+    auto* station = view->findChild<QLineEdit*>(QStringLiteral("stationNameEdit"));
+    const QString was = station->text();
+    station->setText(QStringLiteral("NEU"));
+    EXPECT_EQ(Marked(), ControlsOf({ParamId::StationName}));
+    ExpectTabMarks();
+    station->setText(was);
+    EXPECT_TRUE(Marked().empty());
+
+    auto* timer = qobject_cast<QLineEdit*>(view->ParamIndex().Find(ParamId::RelayTimer)->control);
+    ASSERT_NE(timer, nullptr);
+    timer->setText(QStringLiteral("x"));
+    EXPECT_TRUE(Marked().empty()) << "a refused value is no change";
+    EXPECT_EQ(doc.UndoStack().count(), steps) << "marking stores nothing";
+}
+
 TEST_F(ChangeMarksTest, ResetAndRestoreAreOneUndoStepEach)
 {
     doc.SetValueText(ParamId::StationName, "GELESEN");
