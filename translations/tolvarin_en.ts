@@ -1119,10 +1119,6 @@ Please enter the password and the confirmation again.</translation>
 <context>
     <name>CSetupDlg</name>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Automatisch</source>
         <translation>Automatic</translation>
     </message>
@@ -1147,56 +1143,12 @@ Please enter the password and the confirmation again.</translation>
         <translation>Port settings</translation>
     </message>
     <message>
-        <source>Serieller Anschluß:</source>
-        <translation>Serial port:</translation>
-    </message>
-    <message>
-        <source>Gerät suchen</source>
-        <translation>Find unit</translation>
-    </message>
-    <message>
         <source>Druckränder</source>
         <translation>Print margins</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Left:</translation>
-    </message>
-    <message>
-        <source>Rechts:</source>
-        <translation>Right:</translation>
-    </message>
-    <message>
-        <source>Oben:</source>
-        <translation>Top:</translation>
-    </message>
-    <message>
-        <source>Unten:</source>
-        <translation>Bottom:</translation>
-    </message>
-    <message>
         <source>Übertragung</source>
         <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>Vor dem Schreiben sichern</source>
-        <translation>Back up before writing</translation>
-    </message>
-    <message>
-        <source>Nach dem Schreiben prüfen</source>
-        <translation>Verify after writing</translation>
-    </message>
-    <message>
-        <source>Ordner für Sicherungen:</source>
-        <translation>Backup folder:</translation>
-    </message>
-    <message>
-        <source>Durchsuchen...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>Schnelle Übertragung (experimentell)</source>
-        <translation>Fast transfer (experimental)</translation>
     </message>
     <message>
         <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
@@ -1211,8 +1163,56 @@ Please enter the password and the confirmation again.</translation>
         <translation>Backup folder</translation>
     </message>
     <message>
-        <source>Suche abbrechen</source>
-        <translation>Cancel search</translation>
+        <source>Serieller &amp;Anschluß:</source>
+        <translation>Serial &amp;port:</translation>
+    </message>
+    <message>
+        <source>Gerät &amp;suchen</source>
+        <translation>Find &amp;unit</translation>
+    </message>
+    <message>
+        <source>&amp;Links:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>&amp;Rechts:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>&amp;Oben:</source>
+        <translation>&amp;Top:</translation>
+    </message>
+    <message>
+        <source>&amp;Unten:</source>
+        <translation>&amp;Bottom:</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben s&amp;ichern</source>
+        <translation>Bac&amp;k up before writing</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben &amp;prüfen</source>
+        <translation>&amp;Verify after writing</translation>
+    </message>
+    <message>
+        <source>Ordner für Sic&amp;herungen:</source>
+        <translation>Backup &amp;folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation>Bro&amp;wse...</translation>
+    </message>
+    <message>
+        <source>Schnelle Ü&amp;bertragung (experimentell)</source>
+        <translation>Fast tr&amp;ansfer (experimental)</translation>
+    </message>
+    <message>
+        <source>Spra&amp;che</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>&amp;Suche abbrechen</source>
+        <translation>Cancel &amp;search</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     auto* portGroup = new QGroupBox(tr("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
-    auto* portLabel = new QLabel(tr("Serieller Anschluß:"));
+    auto* portLabel = new QLabel(tr("Serieller &Anschluß:"));
     m_device = NewPlainLabel();
     m_device->setObjectName(QStringLiteral("PortDevice"));
     auto* combo = new CPortCombo;
@@ -121,7 +121,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     FillSystemPorts(m_portChoice);
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
     portLabel->setBuddy(m_port);
-    m_search = new QPushButton(tr("Gerät suchen"));
+    m_search = new QPushButton(tr("Gerät &suchen"));
     // The search takes a while: Enter never starts it, not even from the port field.
     m_search->setAutoDefault(false);
     m_searchStatus = NewPlainLabel();
@@ -138,24 +138,24 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     auto* marginGroup = new QGroupBox(tr("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
-    m_left = AddMarginRow(grid, 0, tr("Links:"), m_leftMargin);
-    m_right = AddMarginRow(grid, 1, tr("Rechts:"), m_rightMargin);
-    m_upper = AddMarginRow(grid, 2, tr("Oben:"), m_upperMargin);
-    m_bottom = AddMarginRow(grid, 3, tr("Unten:"), m_bottomMargin);
+    m_left = AddMarginRow(grid, 0, tr("&Links:"), m_leftMargin);
+    m_right = AddMarginRow(grid, 1, tr("&Rechts:"), m_rightMargin);
+    m_upper = AddMarginRow(grid, 2, tr("&Oben:"), m_upperMargin);
+    m_bottom = AddMarginRow(grid, 3, tr("&Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
     const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
     auto* transferGroup = new QGroupBox(tr("Übertragung"));
     auto* transferGrid = new QGridLayout(transferGroup);
-    m_backup = new QCheckBox(tr("Vor dem Schreiben sichern"));
+    m_backup = new QCheckBox(tr("Vor dem Schreiben s&ichern"));
     m_backup->setChecked(safe.backup);
-    m_verify = new QCheckBox(tr("Nach dem Schreiben prüfen"));
+    m_verify = new QCheckBox(tr("Nach dem Schreiben &prüfen"));
     m_verify->setChecked(safe.verify);
-    auto* folderLabel = new QLabel(tr("Ordner für Sicherungen:"));
+    auto* folderLabel = new QLabel(tr("Ordner für Sic&herungen:"));
     m_backupFolder = new QLineEdit(QDir::toNativeSeparators(safe.backupFolder));
     m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
     folderLabel->setBuddy(m_backupFolder);
-    auto* browse = new QPushButton(tr("Durchsuchen..."));
+    auto* browse = new QPushButton(tr("&Durchsuchen..."));
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
     transferGrid->addWidget(m_backup, 0, 0, 1, 3);
@@ -163,7 +163,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     transferGrid->addWidget(folderLabel, 2, 0);
     transferGrid->addWidget(m_backupFolder, 2, 1);
     transferGrid->addWidget(browse, 2, 2);
-    m_fast = new QCheckBox(tr("Schnelle Übertragung (experimentell)"));
+    m_fast = new QCheckBox(tr("Schnelle Ü&bertragung (experimentell)"));
     m_fast->setChecked(m_fastTransfer != 0);
     m_fast->setToolTip(tr("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
                                       "Übertragung mit normaler Geschwindigkeit weiter."));
@@ -172,7 +172,8 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     // The windows are built in one language: a new choice applies from the next start.
     m_shownLanguage = ReadLanguageChoice();
-    auto* languageGroup = new QGroupBox(tr("Sprache"));
+    // The list has no label of its own: the title's Alt+letter takes the focus to it.
+    auto* languageGroup = new QGroupBox(tr("Spra&che"));
     auto* languageGrid = new QGridLayout(languageGroup);
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("Language"));
@@ -302,7 +303,7 @@ void CSetupDlg::StartOrCancelSearch()
     }
     m_cancelSearch = false;
     const std::vector<SERIALPORT> candidates = SearchCandidates(PortChoice());
-    m_search->setText(tr("Suche abbrechen"));
+    m_search->setText(tr("&Suche abbrechen"));
     m_port->setEnabled(false);
     m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
         CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
@@ -320,7 +321,7 @@ void CSetupDlg::StopSearch()
     m_searchThread->wait();
     delete m_searchThread;
     m_searchThread = nullptr;
-    m_search->setText(tr("Gerät suchen"));
+    m_search->setText(tr("Gerät &suchen"));
     m_port->setEnabled(true);
 }
 

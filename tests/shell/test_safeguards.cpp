@@ -78,8 +78,8 @@ TEST_F(SafeguardTest, SettingsGroupIsOffByDefaultAndStoresOnlyWhatChanged)
 {
     {
         CSetupDlg dialog;
-        EXPECT_EQ(dialog.BackupCheck()->text(), QStringLiteral("Vor dem Schreiben sichern"));
-        EXPECT_EQ(dialog.VerifyCheck()->text(), QStringLiteral("Nach dem Schreiben prüfen"));
+        EXPECT_EQ(dialog.BackupCheck()->text(), QStringLiteral("Vor dem Schreiben s&ichern"));
+        EXPECT_EQ(dialog.VerifyCheck()->text(), QStringLiteral("Nach dem Schreiben &prüfen"));
         EXPECT_FALSE(dialog.BackupCheck()->isChecked());
         EXPECT_FALSE(dialog.VerifyCheck()->isChecked());
         EXPECT_EQ(dialog.BackupFolderEdit()->text(), QDir::toNativeSeparators(DefaultBackupFolder()));
