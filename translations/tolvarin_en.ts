@@ -493,6 +493,66 @@ With a file (.tvc or text) or with the configuration in the unit.</translation>
         <source>Mit &amp;Gerät</source>
         <translation>With &amp;Unit</translation>
     </message>
+    <message>
+        <source>&amp;Alle Parameter</source>
+        <translation>&amp;All Parameters</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.
+Alle Parameter</source>
+        <translation>Shows all parameters in one table, to filter, sort, copy and edit.
+All Parameters</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableDlg</name>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>All Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Seite, Wert oder Nummer</source>
+        <translation>Description, page, value or number</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableModel</name>
+    <message>
+        <source>geändert</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Geändert</source>
+        <translation>Changed</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -1297,6 +1357,18 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Wert von vorher wiederherstellen</source>
         <translation>Restore Previous Value</translation>
+    </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Möglichkeiten dieses Parameters.</source>
+        <translation>&quot;%1&quot; is none of this parameter&apos;s choices.</translation>
+    </message>
+    <message>
+        <source>%1 in der Tabelle aller Parameter</source>
+        <translation>%1 in the table of all parameters</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include "imagecheck.h"
 #include "lockindicators.h"
 #include "modeltranslation.h"
+#include "paramtabledlg.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
@@ -330,6 +331,12 @@ void CMainFrame::CreateMenus()
         WriteSetting(HIGHLIGHTREFERENCE, static_cast<std::int32_t>(chosen));
         ApplyChangeHighlight();
     });
+
+    view->addSeparator();
+    connect(AddCommand(view, ID_VIEW_ALL_PARAMS, tr("&Alle Parameter"),
+                       tr("Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.\n"
+                          "Alle Parameter")),
+            &QAction::triggered, this, &CMainFrame::OnViewAllParams);
 
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
     connect(withKeys(AddCommand(help, ID_HELP_MANUAL, tr("&Handbuch"),
@@ -717,6 +724,19 @@ void CMainFrame::OnEditRedo()
 }
 
 void CMainFrame::OnEditFind() { m_search->Open(); }
+
+CParamTableDlg* CMainFrame::OnViewAllParams()
+{
+    // One table beside the pages; asked again, it comes to the front.
+    if (!m_paramTable) {
+        m_paramTable = new CParamTableDlg(*m_view, this);
+        m_paramTable->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_paramTable->show();
+    m_paramTable->raise();
+    m_paramTable->activateWindow();
+    return m_paramTable;
+}
 
 void CMainFrame::OnFileExport()
 {

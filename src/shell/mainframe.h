@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 
 #include "tolvarinview.h"
@@ -55,6 +56,8 @@ public:
     void OnEditRedo();
     // Opens the search above the pages, or brings the focus back to its field.
     void OnEditFind();
+    // Shows the table of all parameters (the one open, if there is one).
+    class CParamTableDlg* OnViewAllParams();
 
     // Applies a text (full or a template) onto the document as one undo step.
     // False, with the message shown and the document as it was, on any fault.
@@ -128,6 +131,7 @@ private:
     QLabel* m_changedIndicator = nullptr;
     QAction* m_highlightAction = nullptr;
     QAction* m_compareLastAction = nullptr;
+    QPointer<class CParamTableDlg> m_paramTable;
 };
 
 // Command ids of the menu items, as the program has always numbered them.
@@ -159,4 +163,5 @@ enum : int {
     ID_VIEW_COMPARE_DEFAULTS = 32795,
     ID_VIEW_COMPARE_LAST = 32796,
     ID_SERIES_PROGRAMMING = 32797,
+    ID_VIEW_ALL_PARAMS = 32798,
 };

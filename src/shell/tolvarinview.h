@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CConfigImage;
 class CChangeMarker;
@@ -64,6 +65,16 @@ public:
     bool ChangeHighlight() const { return m_highlight; }
     // The parameters that differ from the reference now.
     std::set<std::int32_t> ChangedParams() const;
+    // The image as the pages show it, edits not stored yet included.
+    std::vector<std::uint8_t> ShownData() const;
+
+    // Sets a parameter from a value text through its control on the pages,
+    // by that page's own checks, as one undo step; the page's refusal
+    // message (nothing changed) or empty when taken.
+    QString SetParamText(std::int32_t id, const QString& text);
+    // The value texts a parameter edited by a check box or a list may take;
+    // empty for a field.
+    QStringList ParamChoices(std::int32_t id) const;
     const CChangeMarker& ChangeMarker() const { return *m_marker; }
 
     // A control's value menu: its parameters back to the table's defaults, or
@@ -83,6 +94,8 @@ public:
 signals:
     // After the marks changed: whether they are shown and how many values differ.
     void ChangedCountChanged(bool shown, int count);
+    // After anything the pages show may have changed: an edit, a store, a step.
+    void ShownValuesChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,6 +22,7 @@
 
 #include "aboutdlg.h"
 #include "comparedlg.h"
+#include "paramtabledlg.h"
 #include "seriesdlg.h"
 #include "link/simfixture.h"
 #include "mainframe.h"
@@ -271,6 +272,10 @@ TEST_F(ShellTest, EveryDialogsControlsAnswerAnAltLetter)
         CSeriesDlg series(doc, TRANSFEROPTIONS{});
         ExpectEveryControlReachable(&series, "Serie");
         ExpectUniqueMnemonics(&series, "Serie");
+        CMainFrame frame(doc);
+        CParamTableDlg* table = frame.OnViewAllParams();
+        ExpectEveryControlReachable(table, "Alle Parameter");
+        ExpectUniqueMnemonics(table, "Alle Parameter");
     });
 }
 
