@@ -38,6 +38,30 @@
         <source>Keine Unterschiede: beide Konfigurationen sind gleich.</source>
         <translation>No differences: both configurations are the same.</translation>
     </message>
+    <message>
+        <source>Vor dem Schreiben</source>
+        <translation>Before Writing</translation>
+    </message>
+    <message>
+        <source>Kein Wert ändert sich im Gerät.</source>
+        <translation>No value changes in the unit.</translation>
+    </message>
+    <message>
+        <source>1 Wert ändert sich im Gerät:</source>
+        <translation>1 value changes in the unit:</translation>
+    </message>
+    <message>
+        <source>%1 Werte ändern sich im Gerät:</source>
+        <translation>%1 values change in the unit:</translation>
+    </message>
+    <message>
+        <source>&amp;Schreiben</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -1273,6 +1297,14 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>&amp;Suche abbrechen</source>
         <translation>Cancel &amp;search</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben die Änderungen &amp;zeigen</source>
+        <translation>Show &amp;changes before writing</translation>
+    </message>
+    <message>
+        <source>Liest das Gerät vor dem Schreiben und fragt mit der Liste der Werte, die sich ändern. Mit einer Sicherung geschieht das immer.</source>
+        <translation>Reads the unit before writing and asks, listing the values that change. With a backup this always happens.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "helptopics.h"
 #include "helpwindow.h"
 #include "imagecheck.h"
+#include "linkmessages.h"
 #include "lockindicators.h"
 #include "modeltranslation.h"
 #include "paramtabledlg.h"
@@ -639,18 +640,48 @@ bool CMainFrame::RunTransfer(CConfigImage& image,
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
     dialog.Run([&] { succeeded = transfer(image, observer, TransferOptions()); });
-    ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
+    ShowTransferOutcome(succeeded, observer.m_message, dialog.CancelRequested());
     return succeeded;
+}
+
+void CMainFrame::ShowTransferOutcome(bool success, const QString& message, bool userCancelled)
+{
+    // A cancel the user chose, with nothing changed, needs no box to click
+    // away; the status bar still says what happened.
+    if (!success && userCancelled
+        && (message == LinkText(MSG_CANCELLED) || message == LinkText(MSG_NOTHING_WRITTEN))) {
+        statusBar()->showMessage(message, 10000);
+        return;
+    }
+    ShowUserMessage(this, success ? MessageKind::Information : MessageKind::Warning, message);
+}
+
+bool CMainFrame::ConfirmWrite(const CConfigImage& image, const CConfigImage& unit)
+{
+    CCompareDlg look(image, unit, tr("Gerät"), true, this);
+    look.AskBeforeWriting();
+    return look.exec() == QDialog::Accepted;
 }
 
 void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
 {
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.restoring = restoring;
+    // Asked on the window's thread while the transfer waits; the image is not
+    // touched by the transfer meanwhile.
+    WRITELOOK look;
+    look.always = PreviewFromSettings();
+    look.confirm = [this, &image](const CConfigImage& unit) {
+        bool go = false;
+        QMetaObject::invokeMethod(this, [&] { go = ConfirmWrite(image, unit); }, Qt::BlockingQueuedConnection);
+        return go;
+    };
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
-    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe); });
+    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe, look); });
+    if (result.declined)
+        return;  // the user's own answer needs no message
     if (result.verifyFailed && !result.backupPath.isEmpty()) {
         const QString question = result.message + tr("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
         if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -658,7 +689,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
             RestoreBackup(result.backupPath, false);  // the question named it already
         return;
     }
-    ShowUserMessage(this, result.success ? MessageKind::Information : MessageKind::Warning, result.message);
+    ShowTransferOutcome(result.success, result.message, dialog.CancelRequested());
 }
 
 void CMainFrame::OnReadConfig()

@@ -107,6 +107,10 @@ private:
     // verify it offers to write the backup just taken back.
     // restoring: the backup file image came from.
     void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
+    // The transfer's one message; none for a cancel the user chose that changed nothing.
+    void ShowTransferOutcome(bool success, const QString& message, bool userCancelled);
+    // The look before a write: what changes in the unit; true to send.
+    bool ConfirmWrite(const CConfigImage& image, const CConfigImage& unit);
     // confirm: ask first, naming the backup's station and date.
     void RestoreBackup(const QString& path, bool confirm);
     void UpdateEditActions();

@@ -151,6 +151,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_backup->setChecked(safe.backup);
     m_verify = new QCheckBox(tr("Nach dem Schreiben &prüfen"));
     m_verify->setChecked(safe.verify);
+    m_preview = new QCheckBox(tr("Vor dem Schreiben die Änderungen &zeigen"));
+    m_preview->setObjectName(QStringLiteral("PreviewCheck"));
+    m_preview->setChecked(m_shownPreview = PreviewFromSettings());
+    m_preview->setToolTip(tr("Liest das Gerät vor dem Schreiben und fragt mit der Liste der Werte, die sich ändern. "
+                             "Mit einer Sicherung geschieht das immer."));
     auto* folderLabel = new QLabel(tr("Ordner für Sic&herungen:"));
     m_backupFolder = new QLineEdit(QDir::toNativeSeparators(safe.backupFolder));
     m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
@@ -160,14 +165,15 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
     transferGrid->addWidget(m_backup, 0, 0, 1, 3);
     transferGrid->addWidget(m_verify, 1, 0, 1, 3);
-    transferGrid->addWidget(folderLabel, 2, 0);
-    transferGrid->addWidget(m_backupFolder, 2, 1);
-    transferGrid->addWidget(browse, 2, 2);
+    transferGrid->addWidget(m_preview, 2, 0, 1, 3);
+    transferGrid->addWidget(folderLabel, 3, 0);
+    transferGrid->addWidget(m_backupFolder, 3, 1);
+    transferGrid->addWidget(browse, 3, 2);
     m_fast = new QCheckBox(tr("Schnelle Ü&bertragung (experimentell)"));
     m_fast->setChecked(m_fastTransfer != 0);
     m_fast->setToolTip(tr("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
                                       "Übertragung mit normaler Geschwindigkeit weiter."));
-    transferGrid->addWidget(m_fast, 3, 0, 1, 3);
+    transferGrid->addWidget(m_fast, 4, 0, 1, 3);
     transferGrid->setColumnStretch(1, 1);
 
     // The windows are built in one language: a new choice applies from the next start.
@@ -227,6 +233,8 @@ void CSetupDlg::StoreSafeguards()
         WriteSetting(BACKUPBEFOREWRITE, m_backup->isChecked() ? 1 : 0);
     if (m_verify->isChecked() != before.verify)
         WriteSetting(VERIFYAFTERWRITE, m_verify->isChecked() ? 1 : 0);
+    if (m_preview->isChecked() != m_shownPreview)
+        WriteSetting(PREVIEWBEFOREWRITE, m_preview->isChecked() ? 1 : 0);
     const QString folder = QDir::fromNativeSeparators(m_backupFolder->text().trimmed());
     if (QDir::cleanPath(folder) != QDir::cleanPath(before.backupFolder))
         WriteTextSetting(BACKUPFOLDER, folder);
