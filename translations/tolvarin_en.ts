@@ -102,6 +102,10 @@
         <translation>The manual was not found. Looked in:
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <translation>&amp;Find:</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -606,6 +610,14 @@ All Parameters</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 %  ·  %2 von %3 Bytes</source>
+        <translation>%1 %  ·  %2 of %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

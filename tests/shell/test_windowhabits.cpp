@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -413,4 +414,24 @@ TEST_F(HabitsTest, QuestionsWithOtherAnswersThanYesAndNoNameThemOnTheirButtons)
     EXPECT_FALSE(log.shown[0].text.contains(QStringLiteral("Ja:")));
     EXPECT_EQ(log.shown[1].buttonTexts, QStringList({QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen"),
                                                      QStringLiteral("Abbrechen")}));
+}
+
+// As the command line: the share done in whole percent, and in the data
+// phases the bytes of the image; the activation counts steps, not bytes.
+TEST_F(HabitsTest, ProgressWindowShowsPercentAndBytes)
+{
+    CProgressDlg dialog;
+    const struct {
+        int high, position;
+        const char* shown;
+    } cases[] = {{1277, 0, "0 %  ·  0 von 1277 Bytes"},
+                 {1277, 640, "50 %  ·  640 von 1277 Bytes"},
+                 {1277, 1277, "100 %  ·  1277 von 1277 Bytes"},
+                 {64, 16, "25 %"}};
+    for (const auto& c : cases) {
+        dialog.SetRange(0, c.high);
+        dialog.SetPos(c.position);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.Amount()->text(), QString::fromUtf8(c.shown)) << c.high << " " << c.position;
+    }
 }
