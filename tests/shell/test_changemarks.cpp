@@ -1,6 +1,7 @@
 // Marks on changed values: the marked controls are exactly those of the
 // parameters that differ from the chosen reference, tabs holding them show it,
 // and a control's reset and restore are one undo step each.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +134,32 @@ TEST_F(ChangeMarksTest, MarkedControlsAreExactlyTheDifferingParametersForBothRef
         EXPECT_TRUE(view->findChildren<QWidget*>(QStringLiteral("changeMark")).isEmpty());
         ExpectTabMarks();
     }
+}
+
+// A wedge sits in the gap before its control and never covers a label (its colon).
+TEST_F(ChangeMarksTest, WedgesLeaveTheLabelsFree)
+{
+    CChangeMarker marker(view->ParamIndex());
+    const std::vector<std::int32_t> ids = view->ParamIndex().Ids();
+    marker.Mark({ids.begin(), ids.end()});
+    int checked = 0;
+    for (const PARAMPLACE& place : view->ParamIndex().ShownPlaces()) {
+        view->ParamIndex().Show(place);
+        QApplication::processEvents();
+        for (QWidget* wedge : place.control->parentWidget()->findChildren<QWidget*>(QStringLiteral("changeMark"),
+                                                                                    Qt::FindDirectChildrenOnly)) {
+            if (!wedge->isVisible())
+                continue;
+            EXPECT_GE(wedge->width(), 3);
+            for (QLabel* label : wedge->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (label->isVisible()) {
+                    EXPECT_FALSE(wedge->geometry().intersects(label->geometry()))
+                        << place.PlaceText().toStdString() << ": " << label->text().toStdString();
+                    ++checked;
+                }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ChangeMarksTest, ANamedDspBitMarksItsByteToo)
