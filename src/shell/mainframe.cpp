@@ -109,6 +109,42 @@ private:
     CMainFrame& m_frame;
 };
 
+// Asks the window system for the lock keys' state only when it may have
+// changed: a lock key pressed or released in the program, or the program
+// becoming active again. An idle window does no work for them.
+class CLockKeyWatch final : public QObject {
+public:
+    explicit CLockKeyWatch(CMainFrame& frame) : QObject(&frame), m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_frame.UpdateLockIndicators();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // After the key: the window system's state has changed by then.
+            if ((key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) && !m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_frame.UpdateLockIndicators();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    CMainFrame& m_frame;
+    bool m_pending = false;
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
@@ -453,9 +489,9 @@ void CMainFrame::CreateStatusBar()
     m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"), tr("UF"));
     m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"), tr("NUM"));
     m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"), tr("RF"));
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
-    timer->start(250);
+    // Followed by events, not by polling: the lock keys themselves, and the
+    // window coming back to the front (the keys may have changed elsewhere).
+    new CLockKeyWatch(*this);
     UpdateLockIndicators();
 }
 

@@ -78,6 +78,8 @@ public:
     bool SaveModified();
 
     QAction* ActionById(int id) const;
+    // Shows the lock keys' state as the window system has it now.
+    void UpdateLockIndicators();
     class CSearchBar* SearchBar() const { return m_search; }
 
 protected:
@@ -97,7 +99,6 @@ private:
     void AddToolBarButton(int id, const QIcon& icon);
     void UpdateTitle();
     void UpdateRecentFileMenu();
-    void UpdateLockIndicators();
     // The options of the next transfer, with the settings as they are now.
     TRANSFEROPTIONS TransferOptions() const;
     // Runs a transfer on a worker thread behind the modal progress window,

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest/QTest>
@@ -434,4 +435,16 @@ TEST_F(HabitsTest, ProgressWindowShowsPercentAndBytes)
         QApplication::processEvents();
         EXPECT_EQ(dialog.Amount()->text(), QString::fromUtf8(c.shown)) << c.high << " " << c.position;
     }
+}
+
+// An idle window polls nothing: no repeating timer of its own runs (the lock
+// indicators follow the keys by events).
+TEST_F(HabitsTest, AnIdleWindowRunsNoRepeatingTimer)
+{
+    OpenFrame();
+    frame->show();
+    QApplication::processEvents();
+    for (const QTimer* timer : frame->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive() && !timer->isSingleShot())
+            << timer->objectName().toStdString() << " every " << timer->interval() << " ms";
 }
