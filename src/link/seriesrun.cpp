@@ -249,10 +249,12 @@ private:
     // probes in a row once it was seen greeting. A unit that restarts is not
     // seen before its restart ends; one that never comes back counts as gone
     // after the restart's longest wait.
-    Wait WaitUntilGone(bool restarting)
+    // announce: say what is awaited; false keeps the step line as it is.
+    Wait WaitUntilGone(bool restarting, bool announce = true)
     {
         if (m_options.next == SeriesNext::Confirm) {
-            m_observer.Step(RunText(STEP_CONFIRM));
+            if (announce)
+                m_observer.Step(RunText(STEP_CONFIRM));
             while (!m_observer.NextConfirmed()) {
                 if (Cancelled())
                     return Wait::Cancelled;
@@ -260,7 +262,8 @@ private:
             }
             return Wait::Done;
         }
-        m_observer.Step(RunText(STEP_UNPLUG));
+        if (announce)
+            m_observer.Step(RunText(STEP_UNPLUG));
         bool seen = !restarting;
         const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_options.transfer.timing.restartWait);
         int misses = 0;
@@ -333,8 +336,10 @@ private:
             return true;
         }
         if (const auto written = m_written.find(Sha256(unit)); written != m_written.end()) {
+            // The row waits again, and the line keeps saying why until the next unit.
+            m_observer.RowState(index, SeriesRowState::Waiting);
             m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written->second));
-            if (WaitUntilGone(false) == Wait::Cancelled) {
+            if (WaitUntilGone(false, false) == Wait::Cancelled) {
                 m_observer.RowState(index, SeriesRowState::Pending);
                 Cancel();
             }
