@@ -531,6 +531,16 @@ Alle Parameter</source>
         <translation>Shows all parameters in one table, to filter, sort, copy and edit.
 All Parameters</translation>
     </message>
+    <message>
+        <source>Liste lee&amp;ren</source>
+        <translation>Clear &amp;List</translation>
+    </message>
+    <message>
+        <source>Entfernt alle Dateien aus der Liste der zuletzt geöffneten.
+Liste leeren</source>
+        <translation>Removes every file from the list of recently opened ones.
+Clear List</translation>
+    </message>
 </context>
 <context>
     <name>CParamTableDlg</name>

@@ -293,6 +293,13 @@ void CMainFrame::CreateMenus()
         });
         m_recentActions.append(recent);
     }
+    // Shown with the list only: the list as the menu has always had it, and a way to empty it.
+    m_clearRecentAction = AddCommand(file, ID_FILE_MRU_CLEAR, tr("Liste lee&ren"),
+                                     tr("Entfernt alle Dateien aus der Liste der zuletzt geöffneten.\nListe leeren"));
+    connect(m_clearRecentAction, &QAction::triggered, this, [this] {
+        CRecentFileList().Clear();
+        UpdateRecentFileMenu();
+    });
     file->addSeparator();
     connect(withKeys(AddCommand(file, ID_APP_EXIT, tr("&Beenden"),
                                 tr("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
@@ -519,6 +526,7 @@ void CMainFrame::UpdateRecentFileMenu()
 {
     const QStringList files = CRecentFileList().Files();
     m_recentPlaceholder->setVisible(files.isEmpty());
+    m_clearRecentAction->setVisible(!files.isEmpty());
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction* action = m_recentActions[i];
         action->setVisible(i < files.size());

@@ -129,6 +129,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_recentPlaceholder = nullptr;
+    QAction* m_clearRecentAction = nullptr;
     QList<QAction*> m_recentActions;
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
@@ -169,4 +170,5 @@ enum : int {
     ID_VIEW_COMPARE_LAST = 32796,
     ID_SERIES_PROGRAMMING = 32797,
     ID_VIEW_ALL_PARAMS = 32798,
+    ID_FILE_MRU_CLEAR = 32799,
 };
