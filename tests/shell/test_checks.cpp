@@ -247,35 +247,39 @@ void ExpectEveryControlReachable(QWidget* window, const char* name)
     window->hide();
 }
 
+// Calls check with every dialog of the program, each built afresh.
+void ForEachDialog(const std::function<void(QWidget*, const char*)>& check)
+{
+    CTolvarinDoc doc;
+    doc.OnNewDocument();
+    CConfigImage other;
+    other.data[100] ^= 1;
+    CSetupDlg setup;
+    check(&setup, "Setup");
+    CAboutDlg about;
+    check(&about, "Info");
+    CProgressDlg progress;
+    check(&progress, "Übertragung");
+    CPrintStatusDlg status;
+    check(&status, "Drucken");
+    CCompareDlg compare(doc, other, QStringLiteral("b.tvc"));
+    check(&compare, "Vergleich");
+    CSeriesDlg series(doc, TRANSFEROPTIONS{});
+    check(&series, "Serie");
+    CMainFrame frame(doc);
+    check(frame.OnViewAllParams(), "Alle Parameter");
+}
+
 }  // namespace
 
-// Alt+letter reaches every control of every dialog, in both languages.
+// Alt+letter reaches every control of every dialog, once per letter, in both languages.
 TEST_F(ShellTest, EveryDialogsControlsAnswerAnAltLetter)
 {
     ForEachLanguage([](const char*) {
-        CTolvarinDoc doc;
-        doc.OnNewDocument();
-        CConfigImage other;
-        other.data[100] ^= 1;
-        CSetupDlg setup;
-        ExpectEveryControlReachable(&setup, "Setup");
-        ExpectUniqueMnemonics(&setup, "Setup");
-        CAboutDlg about;
-        ExpectEveryControlReachable(&about, "Info");
-        CProgressDlg progress;
-        ExpectEveryControlReachable(&progress, "Übertragung");
-        CPrintStatusDlg status;
-        ExpectEveryControlReachable(&status, "Drucken");
-        CCompareDlg compare(doc, other, QStringLiteral("b.tvc"));
-        ExpectEveryControlReachable(&compare, "Vergleich");
-        ExpectUniqueMnemonics(&compare, "Vergleich");
-        CSeriesDlg series(doc, TRANSFEROPTIONS{});
-        ExpectEveryControlReachable(&series, "Serie");
-        ExpectUniqueMnemonics(&series, "Serie");
-        CMainFrame frame(doc);
-        CParamTableDlg* table = frame.OnViewAllParams();
-        ExpectEveryControlReachable(table, "Alle Parameter");
-        ExpectUniqueMnemonics(table, "Alle Parameter");
+        ForEachDialog([](QWidget* dialog, const char* name) {
+            ExpectEveryControlReachable(dialog, name);
+            ExpectUniqueMnemonics(dialog, name);
+        });
     });
 }
 
@@ -292,15 +296,6 @@ TEST_F(ShellTest, EveryWindowAnswersEachMnemonicOnce)
         EXPECT_EQ(MnemonicOwners(&frame).value(QLatin1Char('d')), QStringList({"Menü \"&Datei\""}))
             << state.toStdString();
     });
-
-    CSetupDlg setup;
-    ExpectUniqueMnemonics(&setup, "Setup");
-    CAboutDlg about;
-    ExpectUniqueMnemonics(&about, "Info");
-    CProgressDlg progress;
-    ExpectUniqueMnemonics(&progress, "Übertragung");
-    CPrintStatusDlg status;
-    ExpectUniqueMnemonics(&status, "Drucken");
 }
 
 // In both languages: every menu answers each letter once, each key belongs to
