@@ -101,6 +101,8 @@ CParamTableDlg::CParamTableDlg(CTolvarinView& view, QWidget* parent) : QDialog(p
                              | QAbstractItemView::AnyKeyPressed);
     m_table->setItemDelegateForColumn(CParamTableModel::ColValue, new CValueDelegate(*m_model, *m_proxy, m_table));
     m_table->verticalHeader()->hide();
+    // One line a row, as a grid of settings reads best.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setWordWrap(false);
 
