@@ -24,13 +24,27 @@ foreach(language de en)
     endforeach()
 endforeach()
 # Made anew whenever the windows' code changes, so that no older window shows.
-add_custom_command(
-    OUTPUT ${screenshots}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots $<TARGET_FILE:tolvarin-screenshots> ${manual_out}
-    DEPENDS tolvarin-screenshots ${PROJECT_SOURCE_DIR}/scripts/screenshots
-    COMMENT "Screenshots for the manual"
-    VERBATIM)
-list(APPEND manual_outputs ${screenshots})
+# A cross build cannot run its own helper: it takes the native build's
+# (TOLVARIN_SCREENSHOT_HELPER, the windows are the same), or leaves them out.
+set(TOLVARIN_SCREENSHOT_HELPER "" CACHE FILEPATH
+    "tolvarin-screenshots of a native build of this source, for a cross build's manual")
+if(NOT CMAKE_CROSSCOMPILING)
+    add_custom_command(
+        OUTPUT ${screenshots}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots $<TARGET_FILE:tolvarin-screenshots> ${manual_out}
+        DEPENDS tolvarin-screenshots ${PROJECT_SOURCE_DIR}/scripts/screenshots
+        COMMENT "Screenshots for the manual"
+        VERBATIM)
+    list(APPEND manual_outputs ${screenshots})
+elseif(TOLVARIN_SCREENSHOT_HELPER)
+    add_custom_command(
+        OUTPUT ${screenshots}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots ${TOLVARIN_SCREENSHOT_HELPER} ${manual_out}
+        DEPENDS ${TOLVARIN_SCREENSHOT_HELPER} ${PROJECT_SOURCE_DIR}/scripts/screenshots
+        COMMENT "Screenshots for the manual, from the native build"
+        VERBATIM)
+    list(APPEND manual_outputs ${screenshots})
+endif()
 
 foreach(language de en)
     # A chapter added to the folder joins at the next build.
