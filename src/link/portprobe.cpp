@@ -24,6 +24,9 @@
 #include "linkmessages.h"
 #include "safefile.h"
 #include "seriallink.h"
+#ifdef Q_OS_WIN
+#include "win32serialchannel.h"
+#endif
 
 PortAccess PORTDIAGNOSIS::Access() const
 {
@@ -271,6 +274,7 @@ PORTDIAGNOSIS DiagnoseOpenFailure(QSerialPort::SerialPortError error, const QStr
         break;
     }
 #else
+    Q_UNUSED(device);
     if (error == QSerialPort::DeviceNotFoundError)
         diagnosis.cause = Cause::Missing;
     else if (error == QSerialPort::PermissionError)
@@ -312,12 +316,16 @@ QString PortDiagnosisText(const SERIALPORT& port, const PORTDIAGNOSIS& diagnosis
 
 PortAccess CheckPortAccess(const QString& device)
 {
+#ifdef Q_OS_WIN
+    return CheckWin32PortAccess(device);
+#else
     QSerialPort port;
     port.setPortName(OpenablePortName(device));
     if (!port.open(QIODevice::ReadWrite))
         return DiagnoseOpenFailure(port.error(), device, port.errorString()).Access();
     port.close();
     return PortAccess::Free;
+#endif
 }
 
 QString PortAccessText(PortAccess access)
