@@ -29,7 +29,8 @@ QList<QPair<QString, QString>> RegistrationEntries(const QString& program)
         {extension + QStringLiteral("/."), type},
         {extension + QStringLiteral("/ShellNew/NullFile"), QString()},
         {type + QStringLiteral("/."), QString::fromLatin1(DOCUMENT_TYPE_NAME)},
-        {type + QStringLiteral("/DefaultIcon/."), exe + QStringLiteral(",0")},
+        // The program's second icon: the document's.
+        {type + QStringLiteral("/DefaultIcon/."), exe + QStringLiteral(",1")},
         {type + QStringLiteral("/shell/open/command/."), exe + QStringLiteral(" \"%1\"")},
         {type + QStringLiteral("/shell/print/command/."), exe + QStringLiteral(" /p \"%1\"")},
         {type + QStringLiteral("/shell/printto/command/."), exe + QStringLiteral(" /pt \"%1\" \"%2\" \"%3\" \"%4\"")},
