@@ -13,14 +13,15 @@
 #include <cerrno>
 #include <cstdlib>
 #else
-#include <QSaveFile>
+#include "safefile_win.h"
 #endif
 
 namespace {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
+// Unused where only the Windows layer refuses access (safefile_win.cpp).
+[[maybe_unused]] QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
 
 #ifdef Q_OS_UNIX
 
@@ -338,13 +339,7 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     return {};
 #else
-    const FileStatus status = StatFile(path);
-    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
-        return {false, NotRegularReason(path, status.kind)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, file.errorString()};
-    return {};
+    return ReplaceFileWindows(path, bytes);
 #endif
 }
 
