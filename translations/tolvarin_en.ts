@@ -2339,6 +2339,10 @@ Options:
         <source>Der Ordner für die Sicherungen %1 kann nicht benutzt werden. %2</source>
         <translation>The backup folder %1 cannot be used. %2</translation>
     </message>
+    <message>
+        <source>%1 ist in einem anderen Programm geöffnet und bleibt unverändert. Bitte schließen Sie die Datei dort und versuchen Sie es noch einmal.</source>
+        <translation>%1 is open in another program and stays unchanged. Please close the file there and try again.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>
