@@ -85,8 +85,11 @@ PORTCHOICE ReadPortChoice()
     return choice;
 }
 
-void StorePortChoice(const PORTCHOICE& choice)
+void StorePortChoice(const PORTCHOICE& picked)
 {
+    // A listed port that is one of "COM 1" … "COM 6" (COM3 on Windows) is kept
+    // by its number, as older installations read it.
+    const PORTCHOICE choice = picked.device.isEmpty() ? picked : PortChoiceFromText(picked.device);
     if (!choice.device.isEmpty()) {
         WriteTextSetting(PORT, choice.device);
         return;

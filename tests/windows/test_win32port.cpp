@@ -6,6 +6,7 @@
 #include "portname.h"
 #include "portprobe.h"
 #include "seriallink.h"
+#include "settings.h"
 #include "win32serialchannel.h"
 
 namespace {
@@ -25,6 +26,16 @@ TEST(Win32Port, ComNamesUpTo256AreTheSystemsDevices)
         EXPECT_EQ(choice.device, QString::fromLatin1(c.device)) << c.text;
     }
     EXPECT_EQ(PortChoiceFromText(QStringLiteral("COM3")).comIndex, 2);
+    // COM3 picked from the system's list is kept as COMPORT, as the older program reads it.
+    StorePortChoice(PORTCHOICE{0, QStringLiteral("COM3")});
+    std::int32_t stored = -1;
+    ReadSetting(COMPORT, stored);
+    EXPECT_EQ(stored, 2);
+    EXPECT_FALSE(ReadTextSetting(PORT).has_value());
+    StorePortChoice(PORTCHOICE{0, QStringLiteral("COM7")});
+    EXPECT_EQ(ReadTextSetting(PORT).value_or(QString()), QStringLiteral("COM7"));
+    RemoveSetting(PORT);
+    RemoveSetting(COMPORT);
 }
 
 TEST(Win32Port, OpenFailuresSayWhetherThePortIsMissingOrHeld)
