@@ -47,6 +47,9 @@ std::unique_ptr<CWin32SerialChannel> CWin32SerialChannel::Open(const QString& de
     // A pseudo-terminal behind a wine port has no modem lines and may refuse
     // them; the unit does not need them, so the result is no failure.
     ::SetCommState(handle, &dcb);
+    // The same lines once more on their own, in case the state as a whole was refused.
+    ::EscapeCommFunction(handle, SETDTR);
+    ::EscapeCommFunction(handle, CLRRTS);
     COMMTIMEOUTS timeouts{};
     ::GetCommTimeouts(handle, &timeouts);
     timeouts.ReadIntervalTimeout = DWORD(timing.readIntervalTimeout);
