@@ -16,6 +16,17 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy ${manual_source}/manual.css ${manual_out}/manual.css
     DEPENDS ${manual_source}/manual.css
     VERBATIM)
+# The window on Windows, taken under wine (scripts/windows-screenshot): no
+# build here can take it, so it is kept with the manual's source.
+foreach(language de en)
+    set(picture ${manual_out}/${language}/images/windows-main-window.png)
+    add_custom_command(
+        OUTPUT ${picture}
+        COMMAND ${CMAKE_COMMAND} -E copy ${manual_source}/windows-main-window.png ${picture}
+        DEPENDS ${manual_source}/windows-main-window.png
+        VERBATIM)
+    list(APPEND manual_outputs ${picture})
+endforeach()
 
 set(screenshots)
 foreach(language de en)

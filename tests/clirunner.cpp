@@ -12,8 +12,17 @@ CliResult RunCli(const QStringList& args, int timeoutMs) { return RunCliWith(arg
 CliResult RunCliWith(const QStringList& args, const std::function<void()>& childSetup, int timeoutMs)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
     if (childSetup)
         process.setChildProcessModifier(childSetup);
+#else
+    // Windows starts a process without a fork to run code in.
+    if (childSetup) {
+        CliResult result;
+        result.err = QStringLiteral("a child set-up needs a POSIX system");
+        return result;
+    }
+#endif
     process.start(CliProgramPath(), args);
     return WaitForCli(process, timeoutMs);
 }
@@ -30,6 +39,11 @@ CliResult WaitForCli(QProcess& process, int timeoutMs)
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // A console program's text lines end in "\r\n" there.
+    result.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     return result;
 }
 

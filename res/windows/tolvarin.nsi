@@ -1,7 +1,8 @@
-; The Windows installer. scripts/windows passes VERSION, STAGE (the program's
-; folder as in the ZIP), FILES and UNFILES (what to install and remove, listed
-; from that folder) and OUTFILE.
-Unicode true
+; The Windows installer. scripts/windows passes VERSION, FILES and UNFILES
+; (what to install and remove, listed from the program's folder as in the
+; ZIP) and OUTFILE.
+; A 64-bit installer for a 64-bit program (and for wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !define PRODUCT "Tolvarin"
 !define PUBLISHER "Arvenic"

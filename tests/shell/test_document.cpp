@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "mainframe.h"
 #include "recentfiles.h"
@@ -216,6 +218,8 @@ TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
     EXPECT_TRUE(log.shown.empty());
 }
 
+// Named pipes in the file system exist only on POSIX systems.
+#ifndef _WIN32
 TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
 {
     const QString fifo = FilePath(QStringLiteral("pipe.tvc"));
@@ -225,6 +229,7 @@ TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
                                         "sondern eine benannte Pipe (FIFO)."}));
     EXPECT_EQ(doc.Title(), QStringLiteral("Unbenannt"));
 }
+#endif
 
 TEST_F(DocumentTest, SavingOverAChangeMadeOutsideAsksFirst)
 {
