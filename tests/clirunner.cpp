@@ -1,11 +1,22 @@
 #include "clirunner.h"
 #include "testpaths.h"
+#include "teststores.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+
+QString CliText(const QByteArray& output)
+{
+    QString text = QString::fromUtf8(output);
+#ifdef Q_OS_WIN
+    // A console program's text lines end in "\r\n" there.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return text;
+}
 
 CliResult RunCli(const QStringList& args, int timeoutMs) { return RunCliWith(args, {}, timeoutMs); }
 
@@ -37,23 +48,15 @@ CliResult WaitForCli(QProcess& process, int timeoutMs)
         return result;
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-#ifdef Q_OS_WIN
-    // A console program's text lines end in "\r\n" there.
-    result.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-#endif
+    result.out = CliText(process.readAllStandardOutput());
+    result.err = CliText(process.readAllStandardError());
     return result;
 }
 
 void SetInstallationPin(const QString& pin)
 {
-    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
-    QDir().mkpath(QFileInfo(path).path());
-    QSettings settings(path, QSettings::IniFormat);
     if (pin.isEmpty())
-        settings.remove(QStringLiteral("DEFAULTPIN"));
+        RemoveTestSetting(TestStore::User, QStringLiteral("DEFAULTPIN"));
     else
-        settings.setValue(QStringLiteral("DEFAULTPIN"), pin);
+        WriteTestSetting(TestStore::User, QStringLiteral("DEFAULTPIN"), pin);
 }

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-
 #include "configimage.h"
 #include "settings.h"
+#include "teststores.h"
 
 namespace {
 
-// The system-wide file an installation writes (XDG_CONFIG_DIRS of the test).
-void WriteSystemValue(const QString& name, const QString& value)
-{
-    const QString dir = qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic");
-    QDir().mkpath(dir);
-    QSettings system(dir + QStringLiteral("/TOLVARIN.conf"), QSettings::IniFormat);
-    system.setValue(name, value);
-}
+// The system-wide store an installation writes.
+void WriteSystemValue(const QString& name, const QString& value) { WriteTestSetting(TestStore::System, name, value); }
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -24,8 +15,8 @@ protected:
     void TearDown() override { Clear(); }
     static void Clear()
     {
-        QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf"));
-        QFile::remove(qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic/TOLVARIN.conf"));
+        ClearTestStore(TestStore::User);
+        ClearTestStore(TestStore::System);
         SetInstallationDefaultPin("");
     }
 };
