@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "settings.h"
@@ -37,7 +38,24 @@ QList<QPair<QString, QString>> RegistrationEntries(const QString& program)
     };
 }
 
+// Where the installer for the current user put the program; empty without one.
+QString UserInstallation()
+{
+    const QSettings uninstall(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tolvarin"),
+                              QSettings::NativeFormat);
+    return uninstall.value(QStringLiteral("InstallLocation")).toString();
+}
+
 }  // namespace
+
+void RenewDocumentRegistration(const QString& program)
+{
+    const QString installed = UserInstallation();
+    const QString folder = QFileInfo(program).absolutePath();
+    if (!installed.isEmpty() &&
+        QDir::cleanPath(QDir::fromNativeSeparators(installed)).compare(QDir::cleanPath(folder), Qt::CaseInsensitive) == 0)
+        RegisterDocumentType(program);
+}
 
 void RegisterDocumentType(const QString& program)
 {
@@ -84,6 +102,8 @@ bool RemoveRegistrationAndProfile()
 #else
 
 void RegisterDocumentType(const QString&) {}
+
+void RenewDocumentRegistration(const QString&) {}
 
 bool RemoveRegistrationAndProfile()
 {

@@ -147,7 +147,7 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
         Unregister();
         return false;
     }
-    RegisterDocumentType(QCoreApplication::applicationFilePath());
+    RenewDocumentRegistration(QCoreApplication::applicationFilePath());
 
     m_doc = std::make_unique<CTolvarinDoc>();
     m_frame = std::make_unique<CMainFrame>(*m_doc, m_pages);

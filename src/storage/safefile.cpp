@@ -257,10 +257,7 @@ FileResult CheckReplaceable(const QString& path)
     bool exists = false;
     return CheckTarget(path, ResolvedTarget(NativeFromPath(path)), existing, exists);
 #else
-    const FileStatus status = StatFile(path);
-    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
-        return {false, NotRegularReason(path, status.kind)};
-    return {};
+    return CheckReplaceableWindows(path);
 #endif
 }
 

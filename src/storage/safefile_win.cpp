@@ -52,11 +52,21 @@ QString HeldText(const QString& path)
 
 }  // namespace
 
-FileResult ReplaceFileWindows(const QString& path, const QByteArray& bytes)
+FileResult CheckReplaceableWindows(const QString& path)
 {
     const FileStatus status = StatFile(path);
     if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
         return {false, NotRegularReason(path, status.kind)};
+    const DWORD attributes = ::GetFileAttributesW(NativeName(path).c_str());
+    if (status.kind == FileKind::Regular && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return {false, AccessDenied(QFileInfo(path).fileName())};
+    return {};
+}
+
+FileResult ReplaceFileWindows(const QString& path, const QByteArray& bytes)
+{
+    if (FileResult check = CheckReplaceableWindows(path); !check.ok)
+        return check;
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const std::wstring target = NativeName(info.absoluteFilePath());

@@ -90,4 +90,32 @@ TEST(ShellRegistration, TvcIsATolvarinDocumentOpenedAndPrintedByTheProgram)
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\.tvc");
 }
 
+TEST(ShellRegistration, RenewedOnlyFromTheCurrentUsersInstallation)
+{
+    const wchar_t uninstall[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tolvarin";
+    const struct {
+        const wchar_t* installed;  // nullptr: not installed for this user (the ZIP, or for all users)
+        const char* program;
+        bool registered;
+    } cases[] = {
+        {nullptr, "C:/Tolvarin/tolvarin.exe", false},
+        {L"C:\\Users\\Ana\\AppData\\Local\\Programs\\Tolvarin", "C:/Tolvarin/tolvarin.exe", false},
+        {L"C:\\Users\\Ana\\AppData\\Local\\Programs\\Tolvarin", "c:/users/ana/appdata/local/programs/tolvarin/tolvarin.exe", true},
+    };
+    for (const auto& c : cases) {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\Tolvarin.Document");
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\.tvc");
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, uninstall);
+        if (c.installed)
+            ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, uninstall, L"InstallLocation", REG_SZ, c.installed,
+                                        DWORD((wcslen(c.installed) + 1) * sizeof(wchar_t))),
+                      ERROR_SUCCESS);
+        RenewDocumentRegistration(QString::fromLatin1(c.program));
+        EXPECT_EQ(RawText(L"Software\\Classes\\.tvc", nullptr) == L"Tolvarin.Document", c.registered) << c.program;
+    }
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, uninstall);
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\Tolvarin.Document");
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\.tvc");
+}
+
 }  // namespace

@@ -59,4 +59,20 @@ TEST(ReplaceFileWindows, AFileHeldOpenByAnotherProgramStaysAsItWas)
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Zentrale.tvc")});
 }
 
+TEST(ReplaceFileWindows, AReadOnlyFileIsRefusedAndStaysAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Zentrale.tvc"));
+    WriteWholeFile(path, "old");
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+    const FileResult result = ReplaceFile(path, "new");
+    ::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Zugriff auf Zentrale.tvc wurde verweigert."));
+    EXPECT_EQ(ReadWholeFile(path), QByteArray("old"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Zentrale.tvc")});
+}
+
 }  // namespace
