@@ -106,10 +106,11 @@ TEST(ShellRegistration, RenewedOnlyFromTheCurrentUsersInstallation)
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\Tolvarin.Document");
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\.tvc");
         ::RegDeleteTreeW(HKEY_CURRENT_USER, uninstall);
-        if (c.installed)
+        if (c.installed) {
             ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, uninstall, L"InstallLocation", REG_SZ, c.installed,
                                         DWORD((wcslen(c.installed) + 1) * sizeof(wchar_t))),
                       ERROR_SUCCESS);
+        }
         RenewDocumentRegistration(QString::fromLatin1(c.program));
         EXPECT_EQ(RawText(L"Software\\Classes\\.tvc", nullptr) == L"Tolvarin.Document", c.registered) << c.program;
     }
