@@ -104,7 +104,7 @@ QStringList RunMany(const std::vector<QStringList>& commands)
         for (auto& process : running) {
             EXPECT_TRUE(process->waitForFinished(60000));
             EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
-            outputs << QString::fromUtf8(process->readAllStandardOutput());
+            outputs << CliText(process->readAllStandardOutput());
         }
     }
     return outputs;
