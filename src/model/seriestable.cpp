@@ -403,8 +403,11 @@ std::string CaptureTableText(const CaptureImages& images, const std::vector<std:
     constexpr char separator = ';';
     std::string text = "\xef\xbb\xbf";
     const auto line = [&](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            text += (i ? std::string(1, separator) : std::string()) + CsvField(fields[i], separator);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                text += separator;
+            text += CsvField(fields[i], separator);
+        }
         text += "\r\n";
     };
     std::vector<std::string> header;
