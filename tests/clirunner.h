@@ -15,6 +15,9 @@ struct CliResult {
     QString err;
 };
 
+// A program's output as text, its lines ending in "\n" (on Windows in "\r\n").
+QString CliText(const QByteArray& output);
+
 CliResult RunCli(const QStringList& args, int timeoutMs = 60000);
 // As RunCli, with childSetup run in the child just before the program starts
 // (a resource limit, a signal ignored); only async-signal-safe calls there.

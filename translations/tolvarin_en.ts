@@ -38,6 +38,30 @@
         <source>Keine Unterschiede: beide Konfigurationen sind gleich.</source>
         <translation>No differences: both configurations are the same.</translation>
     </message>
+    <message>
+        <source>Vor dem Schreiben</source>
+        <translation>Before Writing</translation>
+    </message>
+    <message>
+        <source>Kein Wert ändert sich im Gerät.</source>
+        <translation>No value changes in the unit.</translation>
+    </message>
+    <message>
+        <source>1 Wert ändert sich im Gerät:</source>
+        <translation>1 value changes in the unit:</translation>
+    </message>
+    <message>
+        <source>%1 Werte ändern sich im Gerät:</source>
+        <translation>%1 values change in the unit:</translation>
+    </message>
+    <message>
+        <source>&amp;Schreiben</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -77,6 +101,10 @@
 %1</source>
         <translation>The manual was not found. Looked in:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <translation>&amp;Find:</translation>
     </message>
 </context>
 <context>
@@ -393,16 +421,6 @@ Write this backup back to the unit now?</translation>
         <translation>This parameter has no input field.</translation>
     </message>
     <message>
-        <source>Womit soll das Dokument verglichen werden?
-
-Ja: mit einer Datei (.tvc oder Text)
-Nein: mit der Konfiguration im Gerät</source>
-        <translation>What should the document be compared with?
-
-Yes: with a file (.tvc or text)
-No: with the configuration in the unit</translation>
-    </message>
-    <message>
         <source>Vergleichen mit</source>
         <translation>Compare with</translation>
     </message>
@@ -544,6 +562,104 @@ Verlauf</source>
         <translation>Lists every write to a unit.
 History</translation>
     </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät.</source>
+        <translation>What should the document be compared with?
+
+With a file (.tvc or text) or with the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Datei…</source>
+        <translation>With &amp;File…</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Gerät</source>
+        <translation>With &amp;Unit</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Parameter</source>
+        <translation>&amp;All Parameters</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.
+Alle Parameter</source>
+        <translation>Shows all parameters in one table, to filter, sort, copy and edit.
+All Parameters</translation>
+    </message>
+    <message>
+        <source>Liste lee&amp;ren</source>
+        <translation>Clear &amp;List</translation>
+    </message>
+    <message>
+        <source>Entfernt alle Dateien aus der Liste der zuletzt geöffneten.
+Liste leeren</source>
+        <translation>Removes every file from the list of recently opened ones.
+Clear List</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableDlg</name>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>All Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Seite, Wert oder Nummer</source>
+        <translation>Description, page, value or number</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableModel</name>
+    <message>
+        <source>geändert</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Geändert</source>
+        <translation>Changed</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -573,6 +689,14 @@ History</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 %  ·  %2 von %3 Bytes</source>
+        <translation>%1 %  ·  %2 of %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1291,26 @@ Please enter the password and the confirmation again.</translation>
         <translation>Series programming is still running. End it after the current step and close the window?</translation>
     </message>
     <message>
+        <source>N&amp;ur prüfen</source>
+        <translation>C&amp;heck only</translation>
+    </message>
+    <message>
+        <source>Liest jedes Gerät und vergleicht es mit seiner Zeile (nach dem Stationsnamen); nichts wird geschrieben.</source>
+        <translation>Reads each unit and compares it with its row (by the station name); nothing is written.</translation>
+    </message>
+    <message>
+        <source>&amp;Erfassen…</source>
+        <translation>C&amp;apture…</translation>
+    </message>
+    <message>
+        <source>Liest jedes angeschlossene Gerät in eine neue Tabelle, bis Sie abbrechen; nichts wird geschrieben.</source>
+        <translation>Reads each connected unit into a new table until you cancel; nothing is written.</translation>
+    </message>
+    <message>
+        <source>erfasst</source>
+        <translation>captured</translation>
+    </message>
+    <message>
         <source>z. B. /dev/ttyUSB1; /dev/ttyUSB2</source>
         <translation>e.g. /dev/ttyUSB1; /dev/ttyUSB2</translation>
     </message>
@@ -1210,10 +1354,6 @@ Please enter the password and the confirmation again.</translation>
 <context>
     <name>CSetupDlg</name>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Automatisch</source>
         <translation>Automatic</translation>
     </message>
@@ -1238,56 +1378,12 @@ Please enter the password and the confirmation again.</translation>
         <translation>Port settings</translation>
     </message>
     <message>
-        <source>Serieller Anschluß:</source>
-        <translation>Serial port:</translation>
-    </message>
-    <message>
-        <source>Gerät suchen</source>
-        <translation>Find unit</translation>
-    </message>
-    <message>
         <source>Druckränder</source>
         <translation>Print margins</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Left:</translation>
-    </message>
-    <message>
-        <source>Rechts:</source>
-        <translation>Right:</translation>
-    </message>
-    <message>
-        <source>Oben:</source>
-        <translation>Top:</translation>
-    </message>
-    <message>
-        <source>Unten:</source>
-        <translation>Bottom:</translation>
-    </message>
-    <message>
         <source>Übertragung</source>
         <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>Vor dem Schreiben sichern</source>
-        <translation>Back up before writing</translation>
-    </message>
-    <message>
-        <source>Nach dem Schreiben prüfen</source>
-        <translation>Verify after writing</translation>
-    </message>
-    <message>
-        <source>Ordner für Sicherungen:</source>
-        <translation>Backup folder:</translation>
-    </message>
-    <message>
-        <source>Durchsuchen...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>Schnelle Übertragung (experimentell)</source>
-        <translation>Fast transfer (experimental)</translation>
     </message>
     <message>
         <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
@@ -1302,16 +1398,72 @@ Please enter the password and the confirmation again.</translation>
         <translation>Backup folder</translation>
     </message>
     <message>
-        <source>Suche abbrechen</source>
-        <translation>Cancel search</translation>
+        <source>Serieller &amp;Anschluß:</source>
+        <translation>Serial &amp;port:</translation>
     </message>
     <message>
-        <source>Jeden Schreibvorgang im Verlauf festhalten</source>
-        <translation>Keep every write in the journal</translation>
+        <source>Gerät &amp;suchen</source>
+        <translation>Find &amp;unit</translation>
     </message>
     <message>
-        <source>Ordner für den Verlauf:</source>
-        <translation>Journal folder:</translation>
+        <source>&amp;Links:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>&amp;Rechts:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>&amp;Oben:</source>
+        <translation>&amp;Top:</translation>
+    </message>
+    <message>
+        <source>&amp;Unten:</source>
+        <translation>&amp;Bottom:</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben s&amp;ichern</source>
+        <translation>Bac&amp;k up before writing</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben &amp;prüfen</source>
+        <translation>&amp;Verify after writing</translation>
+    </message>
+    <message>
+        <source>Ordner für Sic&amp;herungen:</source>
+        <translation>Backup &amp;folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation>Bro&amp;wse...</translation>
+    </message>
+    <message>
+        <source>Schnelle Ü&amp;bertragung (experimentell)</source>
+        <translation>Fast tr&amp;ansfer (experimental)</translation>
+    </message>
+    <message>
+        <source>Spra&amp;che</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>&amp;Suche abbrechen</source>
+        <translation>Cancel &amp;search</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben die Änderungen &amp;zeigen</source>
+        <translation>Show &amp;changes before writing</translation>
+    </message>
+    <message>
+        <source>Liest das Gerät vor dem Schreiben und fragt mit der Liste der Werte, die sich ändern. Mit einer Sicherung geschieht das immer.</source>
+        <translation>Reads the unit before writing and asks, listing the values that change. With a backup this always happens.</translation>
+    </message>
+    <message>
+        <source>Jeden Schreibvorgang im &amp;Verlauf festhalten</source>
+        <translation>Keep every write in the &amp;journal</translation>
+    </message>
+    <message>
+        <source>Ordner für de&amp;n Verlauf:</source>
+        <translation>J&amp;ournal folder:</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1504,7 @@ Please enter the password and the confirmation again.</translation>
     </message>
     <message>
         <source>Dateityp Tolvar (*.tvc)</source>
-        <translation>Tolvar file type (*.tvc)</translation>
+        <translation>Tolvarin configuration (*.tvc)</translation>
     </message>
     <message>
         <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
@@ -1396,6 +1548,18 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Wert von vorher wiederherstellen</source>
         <translation>Restore Previous Value</translation>
+    </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Möglichkeiten dieses Parameters.</source>
+        <translation>&quot;%1&quot; is none of this parameter&apos;s choices.</translation>
+    </message>
+    <message>
+        <source>%1 in der Tabelle aller Parameter</source>
+        <translation>%1 in the table of all parameters</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1735,18 @@ An existing file is replaced only with --force.</translation>
     <message>
         <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
         <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  help BEFEHL    die Hilfe eines Befehls ausgeben</source>
+        <translation>  help COMMAND   print a command&apos;s help</translation>
+    </message>
+    <message>
+        <source>-q, --quiet, --format und die anderen Optionen eines Befehls dürfen auch vor ihm stehen.</source>
+        <translation>-q, --quiet, --format and a command&apos;s other options may also come before it.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannte Option %1</source>
+        <translation>tolvarin-cli: unknown option %1</translation>
     </message>
     <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
@@ -1968,12 +2144,8 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>no port: one .tvc file per row into FOLDER</translation>
     </message>
     <message>
-        <source>mit --dry-run vorhandene Dateien ersetzen</source>
-        <translation>with --dry-run, replace existing files</translation>
-    </message>
-    <message>
-        <source>--keep: &quot;%1&quot; ist keine Parameter-ID</source>
-        <translation>--keep: &quot;%1&quot; is not a parameter ID</translation>
+        <source>mit --dry-run oder --capture vorhandene Dateien ersetzen</source>
+        <translation>with --dry-run or --capture, replace existing files</translation>
     </message>
     <message>
         <source>%1: Der Ordner kann nicht angelegt werden.</source>
@@ -2148,9 +2320,69 @@ Exit status 0, 1 when the journal cannot be read.</translation>
         <translation>list the journal of writes</translation>
     </message>
     <message>
+        <source>Zeile %1 (%2): kein Gerät geprüft</source>
+        <translation>Row %1 (%2): no unit checked</translation>
+    </message>
+    <message>
+        <source>--check gilt nicht mit %1</source>
+        <translation>--check does not go with %1</translation>
+    </message>
+    <message>
+        <source>--capture erwartet eine Tabelle und sonst keine Datei</source>
+        <translation>--capture expects a table and no other file</translation>
+    </message>
+    <message>
+        <source>--capture gilt nicht mit %1</source>
+        <translation>--capture does not go with %1</translation>
+    </message>
+    <message>
+        <source>--columns %1: PIN, Datum und Uhrzeit werden nicht erfasst</source>
+        <translation>--columns %1: the PIN, date and time are not captured</translation>
+    </message>
+    <message>
+        <source>nur lesen und mit der Tabelle vergleichen</source>
+        <translation>only read and compare with the table</translation>
+    </message>
+    <message>
+        <source>mit --check: die Zeile nach diesen Parametern suchen (Vorgabe 29)</source>
+        <translation>with --check: find the row by these parameters (default 29)</translation>
+    </message>
+    <message>
+        <source>mit --check: text (Vorgabe), tsv oder json</source>
+        <translation>with --check: text (default), tsv or json</translation>
+    </message>
+    <message>
+        <source>TABELLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>die Geräte lesen und in diese neue Tabelle schreiben</source>
+        <translation>read the units and write them into this new table</translation>
+    </message>
+    <message>
+        <source>mit --capture: diese Spalten</source>
+        <translation>with --capture: these columns</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine Parameter-ID</source>
+        <translation>%1: &quot;%2&quot; is not a parameter id</translation>
+    </message>
+    <message>
+        <source>--match und --format gelten nur mit --check</source>
+        <translation>--match and --format apply only with --check</translation>
+    </message>
+    <message>
+        <source>--columns gilt nur mit --capture</source>
+        <translation>--columns applies only with --capture</translation>
+    </message>
+    <message>
         <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto]… [--log PROTOKOLL.csv] [--resume]
                           [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
                           [--dry-run ORDNER [--force]]
+       tolvarin-cli series BASIS.tvc TABELLE.csv --check [--match ID,ID…] [--keep ID,ID…]
+                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
+       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
+                          [--next disconnect|enter]
 Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
 TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
 Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
@@ -2169,6 +2401,16 @@ Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schn
 --next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
 --dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
 Dateien nur mit --force ersetzen.
+--check: nur lesen, nie schreiben: je Gerät die Zeile mit seinem Stationsnamen suchen (--match: mit
+diesen Parametern) und vergleichen, was die Zeile schreiben würde (ohne Datum, Uhrzeit und --keep):
+&quot;stimmt überein&quot;, &quot;weicht ab&quot; (mit den Unterschieden wie diff) oder &quot;keine Zeile passt&quot;. Endet, wenn
+jede Zeile gefunden ist, oder mit Strg+C; dann der Bericht (--format). Exit-Status 0: jedes Gerät stimmt
+überein, 1: eines weicht ab, hat keine Zeile oder war nicht lesbar.
+--capture: jedes Gerät lesen und als Zeile in die neue Tabelle TABELLE.csv schreiben (nach jedem
+Gerät ganz): die Spalten von --columns oder jeder Parameter, der in einem Gerät von einer neuen
+Konfiguration abweicht (ohne PIN, Datum und Uhrzeit). Ein Gerät, das schon erfasst ist, wird erkannt.
+Eine vorhandene Tabelle nur mit --force ersetzen. Endet mit Strg+C. series NEU.tvc TABELLE.csv mit
+einer neuen Konfiguration schreibt die Geräte wieder.
 &quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
 nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
 Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
@@ -2176,6 +2418,10 @@ Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beende
         <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto]… [--log LOG.csv] [--resume]
                           [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
                           [--dry-run FOLDER [--force]]
+       tolvarin-cli series BASE.tvc TABLE.csv --check [--match ID,ID…] [--keep ID,ID…]
+                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
+       tolvarin-cli series --capture TABLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
+                          [--next disconnect|enter]
 Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
 TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
 parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
@@ -2194,15 +2440,37 @@ beside the table).
 --next enter: wait for Enter before each further unit instead of its disconnection.
 --dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
 files are replaced only with --force.
+--check: only read, never write: for each unit find the row with its station name (--match: with
+these parameters) and compare with what the row would write (without date, time and --keep):
+&quot;matches&quot;, &quot;differs&quot; (with the differences as diff lists them) or &quot;no row fits&quot;. Ends when
+every row has been found, or with Ctrl+C; then the report (--format). Exit status 0: every unit
+matches, 1: one differs, has no row or could not be read.
+--capture: read each unit and write it as a row into the new table TABLE.csv (whole, after each
+unit): the columns of --columns or every parameter in which a unit differs from a new
+configuration (without PIN, date and time). A unit already captured is recognised.
+An existing table is replaced only with --force. Ends with Ctrl+C. series NEW.tvc TABLE.csv with
+a new configuration writes the units again.
 &quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
 the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
 after the current step.
 Exit status 0: every row ok, 1: a row failed or the series was ended,
 2: the table or the call is wrong.</translation>
     </message>
+    <message>
+        <source>--port mehrmals gilt nicht mit --check und --capture</source>
+        <translation>--port several times does not go with --check and --capture</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>tolvarin: unbekannte Option %1
+Aufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)
+</source>
+        <translation>tolvarin: unknown option %1
+Usage: tolvarin [OPTION] [FILE]   (tolvarin --help for details)
+</translation>
+    </message>
     <message>
         <source>diese Hilfe ausgeben</source>
         <translation>print this help</translation>
@@ -2434,6 +2702,10 @@ Options:
         <source>Tabelle wählen</source>
         <translation>Choose Table</translation>
     </message>
+    <message>
+        <source>Geräte erfassen in</source>
+        <translation>Capture units into</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>
@@ -2560,6 +2832,10 @@ Options:
     <message>
         <source>Unvollständige Zeilen im Verlauf, übergangen: %1</source>
         <translation>Unfinished lines in the journal, skipped: %1</translation>
+    </message>
+    <message>
+        <source>%1 ist in einem anderen Programm geöffnet und bleibt unverändert. Bitte schließen Sie die Datei dort und versuchen Sie es noch einmal.</source>
+        <translation>%1 is open in another program and stays unchanged. Please close the file there and try again.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +3056,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Kein Gerät gefunden. Versucht:</source>
         <translation>No unit found. Tried:</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden an %1.</source>
+        <translation>No unit found at %1.</translation>
     </message>
     <message>
         <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>
@@ -3581,6 +3861,73 @@ The unit stored exactly the data sent.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesRecord</name>
+    <message>
+        <source>Warten auf das nächste Gerät (%1 von %2 Zeilen gefunden) …</source>
+        <translation>Waiting for the next unit (%1 of %2 rows found) …</translation>
+    </message>
+    <message>
+        <source>Gerät meldet sich, Konfiguration wird gelesen</source>
+        <translation>Unit answers, reading the configuration</translation>
+    </message>
+    <message>
+        <source>Dieses Gerät wurde bereits geprüft. Bitte das nächste Gerät anschließen.</source>
+        <translation>This unit has been checked already. Please connect the next unit.</translation>
+    </message>
+    <message>
+        <source>Gerät nicht gelesen: %1</source>
+        <translation>Unit not read: %1</translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation>matches</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>differs</translation>
+    </message>
+    <message>
+        <source>keine Zeile passt</source>
+        <translation>no row fits</translation>
+    </message>
+    <message>
+        <source>nicht gelesen</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>Gerät „%1“: Zeile %2 (%3): %4</source>
+        <translation>Unit &quot;%1&quot;: row %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Gerät „%1“: %2</source>
+        <translation>Unit &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Prüfung beendet: %1 Geräte, %2 stimmen überein, %3 weichen ab, %4 ohne Zeile, %5 nicht gelesen; %6 von %7 Zeilen gefunden.</source>
+        <translation>Check finished: %1 units, %2 match, %3 differ, %4 without a row, %5 not read; %6 of %7 rows found.</translation>
+    </message>
+    <message>
+        <source>Warten auf das nächste Gerät (%1 erfasst) …</source>
+        <translation>Waiting for the next unit (%1 captured) …</translation>
+    </message>
+    <message>
+        <source>Dieses Gerät steht schon in Zeile %1 der Tabelle. Bitte das nächste Gerät anschließen.</source>
+        <translation>This unit is in row %1 of the table already. Please connect the next unit.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 erfasst: „%2“</source>
+        <translation>Row %1 captured: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht geschrieben werden: %2</source>
+        <translation>The table %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Erfassung beendet: %1 Geräte erfasst, %2 nicht gelesen; die Tabelle %3 hat %4 Zeilen.</source>
+        <translation>Capture finished: %1 units captured, %2 not read; the table %3 has %4 rows.</translation>
+    </message>
+</context>
+<context>
     <name>SeriesRun</name>
     <message>
         <source>Warten auf das nächste Gerät: Zeile %1 von %2 (%3) …</source>
@@ -3932,6 +4279,10 @@ Options:
     <message>
         <source>PROTOKOLL</source>
         <translation>TRACE</translation>
+    </message>
+    <message>
+        <source>jedes &quot;open_write&quot; mit &quot;syntax error&quot; beantworten und melden</source>
+        <translation>answer every &quot;open_write&quot; with &quot;syntax error&quot; and report it</translation>
     </message>
 </context>
 <context>

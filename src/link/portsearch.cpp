@@ -16,9 +16,15 @@ bool CPortSearchObserver::CancelRequested() { return false; }
 std::vector<PORTINFO> SystemPorts()
 {
     std::vector<PORTINFO> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.push_back({info.systemLocation(), info.description(), info.manufacturer(), info.serialNumber(),
-                         info.hasVendorIdentifier()});
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        // "COM7", the name the user knows; the system location is "\\.\COM7".
+        const QString device = info.portName();
+#else
+        const QString device = info.systemLocation();
+#endif
+        ports.push_back({device, info.description(), info.manufacturer(), info.serialNumber(), info.hasVendorIdentifier()});
+    }
     std::stable_sort(ports.begin(), ports.end(), [](const PORTINFO& a, const PORTINFO& b) { return a.usb && !b.usb; });
     return ports;
 }
@@ -94,10 +100,25 @@ SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchOb
     return result;
 }
 
+QString SearchPortName(const SERIALPORT& port)
+{
+    return port.device;
+}
+
+QString SearchResultLine(const SEARCHRESULT& result)
+{
+    if (result.found || result.cancelled || result.failed.empty())
+        return SearchResultText(result);
+    QStringList tried;
+    for (const PORTATTEMPT& attempt : result.failed)
+        tried << SearchPortName(attempt.port);
+    return LinkText(MSG_NOT_FOUND_AT).arg(tried.join(QStringLiteral(", ")));
+}
+
 QString SearchResultText(const SEARCHRESULT& result)
 {
     if (result.found)
-        return LinkText(MSG_FOUND).arg(result.found->device);
+        return LinkText(MSG_FOUND).arg(SearchPortName(*result.found));
     if (result.cancelled)
         return LinkText(MSG_SEARCH_CANCELLED);
     if (result.failed.empty())

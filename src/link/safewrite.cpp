@@ -121,8 +121,15 @@ QString DifferencesText(const ImageDifferences& differences)
     return lines.join(QLatin1Char('\n'));
 }
 
+bool PreviewFromSettings()
+{
+    std::int32_t preview = 0;
+    ReadSetting(PREVIEWBEFOREWRITE, preview);
+    return preview != 0;
+}
+
 SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
-                                  const SAFEWRITEOPTIONS& safe)
+                                  const SAFEWRITEOPTIONS& safe, const WRITELOOK& lookBefore)
 {
     SAFEWRITERESULT result;
     // One claim from the backup to the verify, so that no other transfer comes
@@ -155,22 +162,32 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
         return result;
     };
 
+    const bool look = lookBefore.confirm && (safe.backup || lookBefore.always);
+    CConfigImage current;
     if (safe.backup) {
         const QString folder = safe.backupFolder.isEmpty() ? DefaultBackupFolder() : safe.backupFolder;
         const FileResult ready = CheckBackupFolder(folder);
         if (!ready.ok)
             return finish(false, LinkText(MSG_BACKUP_FAILED).arg(ready.message));
         CPhaseObserver reading(observer, STATUS_BACKUP);
-        CConfigImage current;
         if (!ReadFromUnit(current, reading, options))
             return finish(false, LinkText(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
         const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
         if (!saved.ok)
             return finish(false, LinkText(MSG_BACKUP_FAILED).arg(saved.message));
         record.before = ImageDigest(current);
-        // Between the phases the line is quiet and the transfers poll no more.
-        if (observer.CancelRequested())
-            return finish(false, LinkText(MSG_NOTHING_WRITTEN));
+    } else if (look) {
+        CPhaseObserver reading(observer, nullptr);
+        if (!ReadFromUnit(current, reading, options))
+            return finish(false, reading.message);
+        record.before = ImageDigest(current);
+    }
+    // Between the phases the line is quiet and the transfers poll no more.
+    if ((safe.backup || look) && observer.CancelRequested())
+        return finish(false, LinkText(MSG_NOTHING_WRITTEN));
+    if (look && !lookBefore.confirm(current)) {
+        result.declined = true;
+        return finish(false, LinkText(MSG_NOTHING_WRITTEN));
     }
 
     CPhaseObserver writing(observer, nullptr);

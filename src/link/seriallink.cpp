@@ -15,6 +15,9 @@
 #include "portclaim.h"
 #include "portpath.h"
 #include "portprobe.h"
+#ifdef Q_OS_WIN
+#include "win32serialchannel.h"
+#endif
 
 CTransferObserver::~CTransferObserver() = default;
 void CTransferObserver::SetStatus(const QString&) {}
@@ -114,6 +117,17 @@ void CSerialLink::Open(const std::function<bool()>& stop)
             return;
         }
     }
+#ifdef Q_OS_WIN
+    PORTDIAGNOSIS diagnosis;
+    m_port = CWin32SerialChannel::Open(m_portName.device, m_timing, diagnosis);
+    if (!m_port) {
+        m_openFailure = PortDiagnosisText(m_portName, diagnosis);
+        if (m_trace)
+            m_trace->Note(m_openFailure);
+        return;
+    }
+    AwaitGreeting(stop);
+#else
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(OpenablePortName(m_portName.device));
     port->setBaudRate(4800);
@@ -147,6 +161,7 @@ void CSerialLink::Open(const std::function<bool()>& stop)
     port->clearError();
     m_port = std::move(port);
     AwaitGreeting(stop);
+#endif
 }
 
 void CSerialLink::AwaitGreeting(const std::function<bool()>& stop)
@@ -433,13 +448,9 @@ bool CSerialLink::FinishFailed(const QString& message)
 {
     if (m_cancelled)
         return FinishCancelled();
-    QString text = message;
-    if (const QString reason = PortFailure(); !reason.isEmpty()) {
-        if (!text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += reason;
-    }
-    return Finish(false, text);
+    // The cause first, the program's own words after it.
+    const QString reason = PortFailure();
+    return Finish(false, reason.isEmpty() ? message : reason + QLatin1Char('\n') + message);
 }
 
 bool CSerialLink::FinishCancelled()

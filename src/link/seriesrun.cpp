@@ -1,7 +1,6 @@
 #include "seriesrun.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <chrono>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -22,14 +20,11 @@
 #include "journal.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
-#include "portclaim.h"
-#include "portpath.h"
 #include "portprobe.h"
 #include "safewrite.h"
+#include "seriesport.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 QString RunText(const char* text) { return QCoreApplication::translate("SeriesRun", text); }
 
@@ -45,12 +40,6 @@ const char* const STEP_CANCELLED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von 
 const char* const STEP_SKIPPED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): laut Protokoll schon ok, übersprungen");
 const char* const MSG_ALREADY_WRITTEN =
     QT_TRANSLATE_NOOP("SeriesRun", "Dieses Gerät wurde bereits mit Zeile %1 beschrieben. Bitte das nächste Gerät anschließen.");
-const char* const STEP_UNPLUG = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das Gerät abziehen und das nächste anschließen.");
-const char* const STEP_WAITING_GONE = QT_TRANSLATE_NOOP(
-    "SeriesRun", "Warten, bis das Gerät abgezogen ist oder sich ein anderes Gerät meldet. Mit Enter (im Fenster: „Nächstes Gerät“) "
-                 "wird das angeschlossene Gerät als nächstes beschrieben.");
-const char* const STEP_LOOKING = QT_TRANSLATE_NOOP("SeriesRun", "Ein Gerät meldet sich weiter: wird gelesen, ob es ein anderes ist …");
-const char* const STEP_CONFIRM = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das nächste Gerät anschließen und bestätigen.");
 const char* const MSG_LOG_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2");
 const char* const MSG_LOG_UNREADABLE = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht gelesen werden: %2");
 const char* const MSG_LOG_CUT =
@@ -69,17 +58,7 @@ constexpr char LOG_SEPARATOR = ';';
 constexpr int LOG_FIELDS = 9;
 // Logs from before the port column.
 constexpr int LOG_FIELDS_WITHOUT_PORT = 8;
-// A unit that keeps greeting after it was served is read again after this
-// many probe intervals, then after twice as many each time, up to the last.
-constexpr int LOOK_FIRST_PROBES = 3;
-constexpr int LOOK_MAX_PROBES = 48;
 const char* const UTF8_BOM = "\xef\xbb\xbf";
-
-QString Sha256(const CConfigImage& image)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 bool IsSha256(const std::string& text)
 {
@@ -202,33 +181,59 @@ private:
     std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
 };
 
+// A lane's reports: each under the run's lock, after naming the lane, so
+// that the run's observer sees one lane at a time.
+class CLaneObserver final : public CSeriesObserver {
+public:
+    CLaneObserver(CSeriesRunner& run, std::size_t lane, const QString& port) : m_run(run), m_lane(lane), m_port(port) {}
+
+    void Step(const QString& text) override { Report([&](CSeriesObserver& o) { o.Step(text); }); }
+    void RowState(std::size_t row, SeriesRowState state) override { Report([&](CSeriesObserver& o) { o.RowState(row, state); }); }
+    void TransferStatus(const QString& text) override { Report([&](CSeriesObserver& o) { o.TransferStatus(text); }); }
+    void SetRange(int low, int high) override { Report([&](CSeriesObserver& o) { o.SetRange(low, high); }); }
+    void SetPosition(int position) override { Report([&](CSeriesObserver& o) { o.SetPosition(position); }); }
+    void SetCancellable(bool cancellable) override { Report([&](CSeriesObserver& o) { o.SetCancellable(cancellable); }); }
+    void CancelDeclined(const QString& text) override { Report([&](CSeriesObserver& o) { o.CancelDeclined(text); }); }
+    void Warning(const QString& text) override { Report([&](CSeriesObserver& o) { o.Warning(text); }); }
+    // Another lane's end (a stop, a cancel) ends this one too.
+    bool CancelRequested() override
+    {
+        return m_run.Ended() || Report([](CSeriesObserver& o) { return o.CancelRequested(); });
+    }
+    bool NextConfirmed() override { return Report([](CSeriesObserver& o) { return o.NextConfirmed(); }); }
+    bool TakeUnitNow() override { return Report([](CSeriesObserver& o) { return o.TakeUnitNow(); }); }
+
+    template <typename F> auto Report(F&& report) -> decltype(report(std::declval<CSeriesObserver&>()))
+    {
+        return m_run.Report(m_lane, m_port, std::forward<F>(report));
+    }
+
+private:
+    CSeriesRunner& m_run;
+    std::size_t m_lane;
+    QString m_port;
+};
+
 // One port: waits for a unit, takes the next row, serves the unit, waits for
 // the next unit, until no row is left or the run ends.
 class CSeriesLane {
 public:
     CSeriesLane(CSeriesRunner& run, std::size_t lane, const QString& port)
-        : m_run(run), m_lane(lane), m_name(port), m_transfer(run.Options().transfer),
-          m_interval(run.Options().probeIntervalMs > 0 ? run.Options().probeIntervalMs : run.Options().transfer.timing.restartRetry)
+        : m_run(run), m_lane(lane), m_transfer(LaneTransfer(run.Options().transfer, port)),
+          m_name(TransferPort(m_transfer).name), m_observer(run, lane, m_name),
+          m_unitPort(m_transfer, run.Options().next, run.Options().probeIntervalMs, m_observer)
     {
-        if (!port.isEmpty())
-            m_transfer.port = port;
-        m_port = TransferPort(m_transfer);
-        m_name = m_port.name;
     }
 
     // Before the first unit, on the lane's own thread (a claim is its thread's); false after the run was stopped.
     bool Claim()
     {
-        // A port that can never serve, or that another run holds, would have the series wait for ever.
-        if (const QString reason = UnusablePortReason(m_port); !reason.isEmpty())
-            return m_run.Stop(reason);
-        if (!m_claim.emplace(m_port).Held())
-            return m_run.Stop(m_claim->Refusal());
+        if (const QString refusal = m_unitPort.Claim(); !refusal.isEmpty())
+            return m_run.Stop(refusal);
         return true;
     }
-
     // On the thread that claimed.
-    void Release() { m_claim.reset(); }
+    void Release() { m_unitPort.Release(); }
 
     void Run()
     {
@@ -239,23 +244,21 @@ public:
             if (!next)
                 return;
             const std::size_t hint = *next;
-            if (!m_pending) {
-                Report([&](CSeriesObserver& o) {
-                    o.RowState(hint, SeriesRowState::Waiting);
-                    o.Step(m_run.RowText(STEP_WAITING, hint));
-                });
-                if (WaitForUnit() == Wait::Cancelled)
+            if (!m_lookedAt) {
+                m_observer.RowState(hint, SeriesRowState::Waiting);
+                m_observer.Step(m_run.RowText(STEP_WAITING, hint));
+                if (m_unitPort.WaitForUnit() == Wait::Cancelled)
                     return Cancel(hint);
             }
+            m_lookedAt = false;
             const std::optional<std::size_t> row = m_run.TakeRow(m_lane, m_name);
             if (!row)
                 return;
             if (hint != *row && !m_run.Ended())
-                Report([&](CSeriesObserver& o) { o.RowState(hint, SeriesRowState::Pending); });
+                m_observer.RowState(hint, SeriesRowState::Pending);
             const Served served = ServeUnit(*row);
             if (served == Served::Again) {
                 m_run.ReturnRow(*row);
-                Report([&](CSeriesObserver& o) { o.RowState(*row, SeriesRowState::Pending); });
                 continue;
             }
             last = served == Served::Last;
@@ -263,136 +266,30 @@ public:
     }
 
 private:
-    enum class Wait { Done, Cancelled };
+    using Wait = CSeriesPort::Wait;
     enum class Served { Done, Again, Last };
 
-    template <typename F> auto Report(F&& report) -> decltype(report(std::declval<CSeriesObserver&>()))
+    static TRANSFEROPTIONS LaneTransfer(const TRANSFEROPTIONS& transfer, const QString& port)
     {
-        return m_run.Report(m_lane, m_name, std::forward<F>(report));
-    }
-    bool Cancelled()
-    {
-        return m_run.Ended() || Report([](CSeriesObserver& o) { return o.CancelRequested(); });
+        TRANSFEROPTIONS own = transfer;
+        if (!port.isEmpty())
+            own.port = port;
+        return own;
     }
     void Cancel(std::size_t row)
     {
-        Report([&](CSeriesObserver& o) { o.RowState(row, SeriesRowState::Pending); });
+        m_observer.RowState(row, SeriesRowState::Pending);
         if (!m_run.Ended())
             m_run.Cancel();
     }
-
-    // Sleeps until, looking at a cancel (and, when given, at the person taking
-    // the unit at the port) every PAUSE_SLICE_MS; false when cancelled or taken.
-    bool SleepUntil(Clock::time_point until, bool* taken = nullptr)
+    // Until the unit just served is gone, or a look found the next one at the port.
+    Wait WaitUntilGone(bool restarting, bool announce = true)
     {
-        for (;;) {
-            if (Cancelled())
-                return false;
-            if (taken && Report([](CSeriesObserver& o) { return o.TakeUnitNow(); })) {
-                *taken = true;
-                return false;
-            }
-            if (Clock::now() >= until)
-                return true;
-            QThread::msleep(PAUSE_SLICE_MS);
-        }
-    }
-
-    // One probe; nothing when cancelled meanwhile.
-    std::optional<bool> Greets()
-    {
-        if (CheckPortPresence(m_port.device) == PortPresence::Missing)
-            return false;
-        const PROBERESULT probe = ProbeGreeting(m_port, m_transfer.timing, [this] { return Cancelled(); });
-        if (probe.stopped)
-            return std::nullopt;
-        return probe.greeted;
-    }
-
-    Wait WaitForUnit()
-    {
-        for (;;) {
-            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
-            const std::optional<bool> greeted = Greets();
-            if (!greeted)
-                return Wait::Cancelled;
-            if (*greeted)
-                return Wait::Done;
-            if (!SleepUntil(next))
-                return Wait::Cancelled;
-        }
-    }
-
-    // A unit that greets while the one just served should be gone is read, to
-    // see whether it is another one (a swap quicker than the probes notice):
-    // nothing while it is one this series wrote, or when the read failed.
-    std::unique_ptr<CConfigImage> LookAgain()
-    {
-        Report([](CSeriesObserver& o) { o.Step(RunText(STEP_LOOKING)); });
-        CRowTransferObserver looking(*this);
-        auto unit = std::make_unique<CConfigImage>();
-        if (!ReadFromUnit(*unit, looking, m_transfer) || m_run.WrittenRow(Sha256(*unit)) != 0)
-            return nullptr;
-        return unit;
-    }
-
-    // The unit just served is gone: its port vanished, it missed two probes in
-    // a row once it was seen greeting, a read found another unit at the port,
-    // or the person said the unit there is the next. A unit that restarts is
-    // not seen before its restart ends; one that never comes back counts as
-    // gone after the restart's longest wait.
-    Wait WaitUntilGone(bool restarting)
-    {
-        if (m_run.Options().next == SeriesNext::Confirm) {
-            Report([](CSeriesObserver& o) { o.Step(RunText(STEP_CONFIRM)); });
-            while (!Report([](CSeriesObserver& o) { return o.NextConfirmed(); })) {
-                if (Cancelled())
-                    return Wait::Cancelled;
-                QThread::msleep(PAUSE_SLICE_MS);
-            }
-            return Wait::Done;
-        }
-        Report([](CSeriesObserver& o) {
-            o.Step(RunText(STEP_UNPLUG));
-            o.Step(RunText(STEP_WAITING_GONE));
+        const Wait wait = m_unitPort.WaitUntilGone(restarting, announce, [this](const CConfigImage& unit) {
+            return m_run.WrittenRow(ImageSha256(unit)) != 0;
         });
-        bool seen = !restarting;
-        const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_transfer.timing.restartWait);
-        // Each look that finds the same unit doubles the time to the next, up to a bound.
-        const auto firstLook = std::chrono::milliseconds(m_interval) * LOOK_FIRST_PROBES;
-        const auto lastLook = std::chrono::milliseconds(m_interval) * LOOK_MAX_PROBES;
-        auto lookDelay = firstLook;
-        auto lookAt = Clock::now() + lookDelay;
-        int misses = 0;
-        for (;;) {
-            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
-            if (CheckPortPresence(m_port.device) == PortPresence::Missing)
-                return Wait::Done;
-            const std::optional<bool> greeted = Greets();
-            if (!greeted)
-                return Wait::Cancelled;
-            if (*greeted) {
-                if (!seen)
-                    lookAt = Clock::now() + lookDelay;
-                seen = true;
-                misses = 0;
-                if (Clock::now() >= lookAt) {
-                    m_pending = LookAgain();
-                    if (Cancelled())
-                        return Wait::Cancelled;
-                    if (m_pending)
-                        return Wait::Done;
-                    lookDelay = std::min(2 * lookDelay, lastLook);
-                    lookAt = Clock::now() + lookDelay;
-                    Report([](CSeriesObserver& o) { o.Step(RunText(STEP_WAITING_GONE)); });
-                }
-            } else if ((seen || Clock::now() >= restartEnd) && ++misses >= 2) {
-                return Wait::Done;
-            }
-            bool taken = false;
-            if (!SleepUntil(next, &taken))
-                return taken ? Wait::Done : Wait::Cancelled;
-        }
+        m_lookedAt = m_unitPort.HoldsLookedAt();
+        return wait;
     }
 
     // Reads (unless a look has read it already), backs up, writes and
@@ -408,22 +305,20 @@ private:
         entry.port = m_name;
         entry.begin = QDateTime::currentDateTime();
 
-        Report([&](CSeriesObserver& o) {
-            o.RowState(index, SeriesRowState::Reading);
-            o.Step(m_run.RowText(STEP_READING, index));
-        });
-        std::unique_ptr<CConfigImage> read = std::move(m_pending);
-        if (!read) {
-            read = std::make_unique<CConfigImage>();
-            CRowTransferObserver reading(*this);
-            if (!ReadFromUnit(*read, reading, m_transfer))
-                return EndRow(index, entry, Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, reading.message, false);
-        }
-        const CConfigImage& unit = *read;
-        if (const int written = m_run.WrittenRow(Sha256(unit)); written != 0) {
-            Report([&](CSeriesObserver& o) { o.Step(RunText(MSG_ALREADY_WRITTEN).arg(written)); });
-            if (WaitUntilGone(false) == Wait::Cancelled)
+        m_observer.RowState(index, SeriesRowState::Reading);
+        m_observer.Step(m_run.RowText(STEP_READING, index));
+        CConfigImage unit;
+        QString readMessage;
+        if (!m_unitPort.Read(unit, readMessage))
+            return EndRow(index, entry, m_unitPort.Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, readMessage, false);
+        if (const int written = m_run.WrittenRow(ImageSha256(unit)); written != 0) {
+            // The row waits again, and the line keeps saying why until the next unit.
+            m_observer.RowState(index, SeriesRowState::Waiting);
+            m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written));
+            if (WaitUntilGone(false, false) == Wait::Cancelled)
                 Cancel(index);
+            else
+                m_observer.RowState(index, SeriesRowState::Pending);
             return Served::Again;
         }
         QString backup;
@@ -431,24 +326,20 @@ private:
         if (!saved.ok)
             return EndRow(index, entry, SeriesResult::Failed, LinkText(MSG_BACKUP_FAILED).arg(saved.message), false);
         entry.backup = backup;
-        Report([&](CSeriesObserver& o) { o.Step(m_run.RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup))); });
-        if (Cancelled())
+        m_observer.Step(m_run.RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup)));
+        if (m_unitPort.Cancelled())
             return EndRow(index, entry, SeriesResult::Cancelled, LinkText(MSG_NOTHING_WRITTEN), false);
 
         CConfigImage image;
         if (auto problem = SeriesRowImage(m_run.Table(), index, m_run.Base(), image))
             return EndRow(index, entry, SeriesResult::Failed, SeriesProblemText(*problem), false);
         CopyParameters(image, unit, options.keep);
-        Report([&](CSeriesObserver& o) {
-            o.RowState(index, SeriesRowState::Writing);
-            o.Step(m_run.RowText(STEP_WRITING, index));
-        });
-        CRowTransferObserver writing(*this);
+        m_observer.RowState(index, SeriesRowState::Writing);
+        m_observer.Step(m_run.RowText(STEP_WRITING, index));
+        CSeriesTransferObserver writing(m_observer);
         writing.onVerify = [&] {
-            Report([&](CSeriesObserver& o) {
-                o.RowState(index, SeriesRowState::Verifying);
-                o.Step(m_run.RowText(STEP_VERIFYING, index));
-            });
+            m_observer.RowState(index, SeriesRowState::Verifying);
+            m_observer.Step(m_run.RowText(STEP_VERIFYING, index));
         };
         SAFEWRITEOPTIONS safe;
         safe.verify = options.verify;
@@ -457,10 +348,10 @@ private:
         safe.heldBackup = entry.backup;
         const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_transfer, safe);
         if (result.written) {
-            entry.sha256 = Sha256(image);
+            entry.sha256 = ImageSha256(image);
             m_run.Written(entry.sha256, entry.row);
         }
-        const SeriesResult outcome = result.success ? SeriesResult::Ok : Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
+        const SeriesResult outcome = result.success ? SeriesResult::Ok : m_unitPort.Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
         // Verified means the unit was seen back from its restart.
         const bool restarting = result.written && !options.verify;
         // A cancel that came too late for the write ends the series after this row.
@@ -486,51 +377,14 @@ private:
         return Served::Done;
     }
 
-    // Forwards one transfer's reports, as this lane's, and keeps its verdict.
-    class CRowTransferObserver final : public CTransferObserver {
-    public:
-        explicit CRowTransferObserver(CSeriesLane& lane) : m_lane(lane) {}
-
-        void SetStatus(const QString& text) override
-        {
-            m_lane.Report([&](CSeriesObserver& o) { o.TransferStatus(text); });
-            if (onVerify && (text == LinkText(STATUS_WAITING) || text == LinkText(STATUS_VERIFYING))) {
-                onVerify();
-                onVerify = nullptr;
-            }
-        }
-        void SetRange(int low, int high) override { m_lane.Report([&](CSeriesObserver& o) { o.SetRange(low, high); }); }
-        void SetPosition(int position) override { m_lane.Report([&](CSeriesObserver& o) { o.SetPosition(position); }); }
-        void Finished(bool, const QString& text) override { message = text; }
-        bool CancelRequested() override { return m_lane.Cancelled(); }
-        void SetCancellable(bool cancellable) override
-        {
-            m_lane.Report([&](CSeriesObserver& o) { o.SetCancellable(cancellable); });
-        }
-        void CancelDeclined(const QString& text) override
-        {
-            // The write goes on to its end; the series ends after this row.
-            declined = true;
-            m_lane.Report([&](CSeriesObserver& o) { o.CancelDeclined(text); });
-        }
-
-        QString message;
-        bool declined = false;
-        std::function<void()> onVerify;
-
-    private:
-        CSeriesLane& m_lane;
-    };
-
     CSeriesRunner& m_run;
     std::size_t m_lane;
-    QString m_name;
     TRANSFEROPTIONS m_transfer;
-    SERIALPORT m_port;
-    std::optional<CPortClaim> m_claim;  // for the whole run
-    int m_interval;
+    QString m_name;
+    CLaneObserver m_observer;
+    CSeriesPort m_unitPort;
     bool m_stopAfterRow = false;
-    std::unique_ptr<CConfigImage> m_pending;  // another unit a look has read already
+    bool m_lookedAt = false;  // the port holds the next unit's image, read while waiting
 };
 
 SERIESSUMMARY CSeriesRunner::Run()
@@ -696,6 +550,8 @@ void CSeriesObserver::Warning(const QString& text) { Step(text); }
 bool CSeriesObserver::CancelRequested() { return false; }
 bool CSeriesObserver::NextConfirmed() { return true; }
 bool CSeriesObserver::TakeUnitNow() { return false; }
+void CSeriesObserver::UnitChecked(const SERIESCHECKENTRY&) {}
+void CSeriesObserver::UnitCaptured(int, const QString&) {}
 void CSeriesObserver::Finished(const SERIESSUMMARY&) {}
 
 SERIESSUMMARY RunSeries(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options,

@@ -85,6 +85,8 @@ struct SERIESSUMMARY {
     bool Success() const { return !cancelled && !stopped && failed == 0 && ok + skipped == rows; }
 };
 
+struct SERIESCHECKENTRY;
+
 // What a run reports, in order; Finished comes exactly once, last. With
 // several ports the lanes report from their own threads, but never two at
 // once: each report (or group of reports) of a lane comes after Lane() named
@@ -122,6 +124,10 @@ public:
     // one (Enter, the window's button); used up by returning true.
     virtual bool TakeUnitNow();
     virtual void Finished(const SERIESSUMMARY& summary);
+    // A check's verdict on the unit just read (RunSeriesCheck).
+    virtual void UnitChecked(const SERIESCHECKENTRY& entry);
+    // A capture's new row (1-based) and the unit's station name (RunSeriesCapture).
+    virtual void UnitCaptured(int row, const QString& station);
 };
 
 // Runs the whole series, blocking (minutes per unit at the unit's timing).

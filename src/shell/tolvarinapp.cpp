@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 #include "aboutdlg.h"
 #include "language.h"
 #include "mainframe.h"
 #include "settings.h"
+#include "shellregistration.h"
 #include "tolvarindoc.h"
 #include "tolvarinversion.h"
 #include "tolvarinview.h"
@@ -59,6 +61,22 @@ const QList<OPTIONDEF>& Options()
     return options;
 }
 
+// Switches after "-" that are no mistake although the program does nothing
+// with them: Qt's own, which QApplication takes, and the framework's further
+// standard switches.
+bool IsIgnoredSwitch(const QString& name)
+{
+    static const QStringList ignored = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"), QStringLiteral("session"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("display"),
+        QStringLiteral("name"), QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("visual"), QStringLiteral("ncols"),
+        QStringLiteral("cmap"), QStringLiteral("sync"), QStringLiteral("dde"), QStringLiteral("Embedding"), QStringLiteral("Automation"),
+    };
+    return ignored.contains(name);
+}
+
 }  // namespace
 
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
@@ -74,6 +92,19 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
     parser.parse(forms);
 
     COMMANDLINEINFO info;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')) || ParserForm(argument) != argument)
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const QString name = QString(typed).remove(0, typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool known = std::any_of(Options().begin(), Options().end(), [&](const OPTIONDEF& o) { return o.names.contains(name); });
+        if (!known && !IsIgnoredSwitch(name)) {
+            info.unknownOption = typed;
+            break;
+        }
+    }
     if (parser.isSet(QStringLiteral("help")))
         info.action = COMMANDLINEINFO::AppHelp;
     else if (parser.isSet(QStringLiteral("version")))
@@ -99,6 +130,9 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
 
 QString CommandLineInformation(const COMMANDLINEINFO& info)
 {
+    if (!info.unknownOption.isEmpty())
+        return QCoreApplication::translate("CommandLine", "tolvarin: unbekannte Option %1\nAufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)\n")
+            .arg(info.unknownOption);
     if (info.action == COMMANDLINEINFO::AppVersion)
         return QStringLiteral("tolvarin %1\n").arg(QLatin1String(TOLVARIN_VERSION));
     if (info.action != COMMANDLINEINFO::AppHelp)
@@ -141,12 +175,17 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
 
     const COMMANDLINEINFO info = ParseCommandLine(arguments);
     // main() answers these before a window system is needed.
+    if (!info.unknownOption.isEmpty()) {
+        m_exitCode = 2;
+        return false;
+    }
     if (info.action == COMMANDLINEINFO::AppHelp || info.action == COMMANDLINEINFO::AppVersion)
         return false;
     if (info.action == COMMANDLINEINFO::AppUnregister) {
         Unregister();
         return false;
     }
+    RenewDocumentRegistration(QCoreApplication::applicationFilePath());
 
     m_doc = std::make_unique<CTolvarinDoc>();
     m_frame = std::make_unique<CMainFrame>(*m_doc, m_pages);
@@ -186,13 +225,7 @@ bool CTolvarinApp::PrintFromCommandLine(const COMMANDLINEINFO& info)
 
 void CTolvarinApp::Unregister()
 {
-    // Nothing is registered per user at start-up (the installation does
-    // that), so what goes is the program's profile: the settings file.
-    QSettings store = SettingsStore();
-    const QString file = store.fileName();
-    store.clear();
-    store.sync();
-    const bool removed = !QFile::exists(file) || QFile::remove(file);
+    const bool removed = RemoveRegistrationAndProfile();
     ShowUserMessage(nullptr, removed ? MessageKind::Information : MessageKind::Warning,
                     QCoreApplication::translate("CTolvarinApp", removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
     m_exitCode = removed ? 0 : 1;

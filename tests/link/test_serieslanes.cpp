@@ -265,7 +265,7 @@ TEST_F(SeriesLanesTest, ACancelEndsEveryLane)
     CSimulatedUnit b(UnitImage("b0"));
     options.ports = {a.Path(), b.Path()};
     Start();
-    ASSERT_TRUE(observer.WaitUntil([&] { return observer.StepsWith(Unplug) == 2; }));
+    ASSERT_TRUE(observer.WaitUntil([&] { return observer.StepsWith(Unplug) >= 2; }));
     observer.cancel = true;
     const SERIESSUMMARY summary = Finish();
     EXPECT_TRUE(summary.cancelled);

@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "mainframe.h"
 #include "recentfiles.h"
@@ -171,8 +173,18 @@ TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
     // A recent file that has gone away is reported and dropped from the list.
     QFile::remove(paths[3]);
     frame->ActionById(ID_FILE_MRU_FILE1 + 1)->trigger();
-    EXPECT_EQ(log.Texts(), QStringList({"f3.tvc wurde nicht gefunden."}));
+    EXPECT_EQ(log.Texts(), QStringList({paths[3] + QStringLiteral(" wurde nicht gefunden.")}));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
+
+    // "Liste leeren" is there with the list only, and leaves the placeholder.
+    QAction* clear = frame->ActionById(ID_FILE_MRU_CLEAR);
+    EXPECT_TRUE(clear->isVisible());
+    EXPECT_EQ(clear->text(), QStringLiteral("Liste lee&ren"));
+    clear->trigger();
+    EXPECT_TRUE(CRecentFileList().Files().isEmpty());
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(frame->ActionById(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Letzte Datei"));
+    EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
 
 TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
@@ -199,6 +211,8 @@ TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
     EXPECT_TRUE(log.shown.empty());
 }
 
+// Named pipes in the file system exist only on POSIX systems.
+#ifndef _WIN32
 TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
 {
     const QString fifo = FilePath(QStringLiteral("pipe.tvc"));
@@ -208,6 +222,7 @@ TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
                                         "sondern eine benannte Pipe (FIFO)."}));
     EXPECT_EQ(doc.Title(), QStringLiteral("Unbenannt"));
 }
+#endif
 
 TEST_F(DocumentTest, SavingOverAChangeMadeOutsideAsksFirst)
 {

@@ -133,11 +133,11 @@ TEST_F(ShellTest, SearchFindsTheGreetingUnitWithoutBlockingAndSelectsIt)
     dialog.PortList()->setEditText(silent.Path());
     dialog.SearchButton()->click();
     EXPECT_TRUE(dialog.Searching()) << "the search runs beside the window";
-    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Suche abbrechen"));
+    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("&Suche abbrechen"));
     ASSERT_TRUE(WaitForSearch(dialog));
     EXPECT_EQ(dialog.SearchStatus()->text(), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
     EXPECT_EQ(dialog.PortList()->currentText(), QStringLiteral("COM 2"));
-    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Gerät suchen"));
+    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Gerät &suchen"));
     EXPECT_TRUE(log.shown.empty());
     dialog.reject();
     EXPECT_FALSE(ReadTextSetting(PORT));
@@ -156,6 +156,10 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
         EXPECT_TRUE(log.shown[0].text.startsWith(QStringLiteral("Kein Gerät gefunden. Versucht:\n")));
         EXPECT_TRUE(log.shown[0].text.contains(QStringLiteral("An der Schnittstelle %1 meldet sich kein Gerät.").arg(silent.Path())));
         EXPECT_EQ(dialog.PortList()->currentText(), silent.Path()) << "the choice stays";
+        // A complete line, not the list's heading cut off before its list.
+        const QString status = dialog.SearchStatus()->text();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Kein Gerät gefunden an %1").arg(silent.Path()))) << status.toStdString();
+        EXPECT_TRUE(status.endsWith(QLatin1Char('.'))) << status.toStdString();
     }
     log.shown.clear();
     CSetupDlg dialog;

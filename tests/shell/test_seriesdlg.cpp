@@ -212,6 +212,28 @@ TEST_F(SeriesDlgTest, RunsTwoUnitsToOkAndLogsThem)
     }
 }
 
+// "Nächstes Gerät" pressed with the unit just written still attached: the
+// window says so and the row waits again, instead of staying at "liest".
+TEST_F(SeriesDlgTest, NextWithTheUnitJustWrittenSaysSo)
+{
+    CSimulatedUnit unit(UnitImage("Alt 1", "Eins"));
+    ASSERT_FALSE(unit.Path().isEmpty());
+    const QString table = WriteFile(QStringLiteral("serie-gleich.csv"), "Gerät;29\nHaus 1;H1\nHaus 2;H2\n");
+    auto dialog = NewDialog(unit.Path());
+    ASSERT_TRUE(dialog->LoadTable(table));
+    dialog->ConfirmNextRadio()->setChecked(true);
+    dialog->show();
+    ASSERT_TRUE(dialog->StartRun(false));
+    ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 0, QStringLiteral("ok")) && dialog->NextButton()->isEnabled(); }));
+    dialog->NextButton()->click();
+    const QString said = QStringLiteral("Dieses Gerät wurde bereits mit Zeile 1 beschrieben. Bitte das nächste Gerät anschließen.");
+    ASSERT_TRUE(WaitFor([&] { return dialog->NextButton()->isEnabled(); })) << dialog->StepLine()->text().toStdString();
+    EXPECT_EQ(dialog->StepLine()->text(), said);
+    EXPECT_TRUE(RowShows(*dialog, 1, QStringLiteral("wartet")));
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+}
+
 // Abbrechen while the window waits for a unit ends the run at once; closing
 // the window asks, then goes once the run has ended.
 TEST_F(SeriesDlgTest, AbbrechenAndClosingEndTheRun)
@@ -302,4 +324,59 @@ TEST_F(SeriesDlgTest, TwoLanesShowTheirRowsAndTheButtonTakesTheUnitAtThePort)
     EXPECT_EQ(ValueText(first.unit.Image(), 29), "H3");
     EXPECT_EQ(first.unit.counters.writesClosed.load(), 2);
     EXPECT_EQ(second.unit.counters.writesClosed.load(), 1);
+}
+
+// "Erfassen…" reads two units into a new table and shows it; "Nur prüfen"
+// then finds both units equal to their rows. The units refuse any write and
+// none was asked for.
+TEST_F(SeriesDlgTest, CapturesUnitsAndChecksThemWithoutAWrite)
+{
+    SIMFAULTS refuse;
+    refuse.refuseWrite = true;
+    CSimulatedUnit first(UnitImage("Tor 1", "Eins"), refuse);
+    CSimulatedUnit second(UnitImage("Tor 2", "Zwei"), refuse);
+    ASSERT_FALSE(first.Path().isEmpty());
+    ASSERT_FALSE(second.Path().isEmpty());
+    const QString port = FilePath(QStringLiteral("tolvarin-series-record-%1").arg(QCoreApplication::applicationPid()));
+    const QString table = FilePath(QStringLiteral("erfasst.csv"));
+    auto dialog = NewDialog(port);
+    dialog->show();
+    // One unit after the other, each once the window waits for the next one.
+    const auto serve = [&] {
+        for (CSimulatedUnit* unit : {&first, &second}) {
+            ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().startsWith(QStringLiteral("Warten auf das nächste Gerät")); }))
+                << dialog->StepLine()->text().toStdString();
+            ASSERT_TRUE(QFile::link(unit->Path(), port));
+            ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().contains(QStringLiteral("abziehen")) || !dialog->IsRunning(); }))
+                << dialog->StepLine()->text().toStdString();
+            QFile::remove(port);
+        }
+    };
+
+    ASSERT_TRUE(dialog->StartCapture(table));
+    EXPECT_FALSE(dialog->CaptureButton()->isEnabled());
+    serve();
+    ASSERT_TRUE(WaitFor([&] { return dialog->Grid()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().startsWith(QStringLiteral("Warten auf das nächste Gerät (2 erfasst)")); }));
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Information) << log.shown[0].text.toStdString();
+    // The captured table is loaded: station name and alarm text per unit.
+    EXPECT_EQ(Column(*dialog, CSeriesDlg::LabelColumn), (QStringList{QStringLiteral("Tor 1"), QStringLiteral("Tor 2")}));
+    EXPECT_TRUE(dialog->StartButton()->isEnabled());
+
+    log.shown.clear();
+    dialog->CheckOnlyCheck()->setChecked(true);
+    EXPECT_FALSE(dialog->ResumeButton()->isEnabled());
+    EXPECT_FALSE(dialog->LogEdit()->isEnabled());
+    ASSERT_TRUE(dialog->StartRun(false));
+    serve();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    EXPECT_EQ(Column(*dialog, CSeriesDlg::StateColumn), (QStringList{QStringLiteral("stimmt überein"), QStringLiteral("stimmt überein")}));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Information) << log.shown[0].text.toStdString();
+    EXPECT_EQ(first.unit.counters.writesOpened, 0);
+    EXPECT_EQ(second.unit.counters.writesOpened, 0);
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("erfasst.log.csv"))));
 }

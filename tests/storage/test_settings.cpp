@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "configimage.h"
+#include "settings.h"
+#include "teststores.h"
+
+#ifdef Q_OS_UNIX
 #include <QDir>
-#include <QFile>
-#include <QSettings>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "configimage.h"
-#include "settings.h"
+#endif
 
 namespace {
 
-// The system-wide file an installation writes (XDG_CONFIG_DIRS of the test).
-void WriteSystemValue(const QString& name, const QString& value)
-{
-    const QString dir = qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic");
-    QDir().mkpath(dir);
-    QSettings system(dir + QStringLiteral("/TOLVARIN.conf"), QSettings::IniFormat);
-    system.setValue(name, value);
-}
+// The system-wide store an installation writes.
+void WriteSystemValue(const QString& name, const QString& value) { WriteTestSetting(TestStore::System, name, value); }
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -27,8 +22,8 @@ protected:
     void TearDown() override { Clear(); }
     static void Clear()
     {
-        QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf"));
-        QFile::remove(qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Arvenic/TOLVARIN.conf"));
+        ClearTestStore(TestStore::User);
+        ClearTestStore(TestStore::System);
         SetInstallationDefaultPin("");
     }
 };
@@ -76,6 +71,7 @@ TEST_F(SettingsTest, InstallationPinIsTakenOnlyWhenItIsFiveDigits)
     }
 }
 
+#ifdef Q_OS_UNIX
 // The user's settings file may hold the installation's PIN: it is the
 // user's alone, in a folder of the user's own, however often it is written;
 // a stricter mode the user chose stays.
@@ -103,3 +99,4 @@ TEST_F(SettingsTest, TheUsersFileIsTheUsersAlone)
     umask(saved);
     EXPECT_EQ(ReadTextSetting(DEFAULTPIN), QStringLiteral("48213"));
 }
+#endif
