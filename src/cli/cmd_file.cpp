@@ -205,7 +205,7 @@ void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences)
     QList<CJsonObject> bytes;
     for (const ByteDifference& d : differences.bytes)
         bytes.append(CJsonObject().Number("offset", d.offset).Number("before", d.before).Number("after", d.after));
-    json.Bool("equal", differences.empty()).Array("parameters", params).Array("bytes", bytes);
+    json.Bool("equal", differences.None()).Array("parameters", params).Array("bytes", bytes);
 }
 
 int RunNew(const CliArgs& args)
@@ -330,7 +330,7 @@ int RunDiff(const CliArgs& args)
         json.String("before", files.at(0)).String("after", files.at(1));
         AddDifferencesJson(json, differences);
         Out(json.Document());
-        return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
+        return FinishOutput(differences.None() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
     }
     // The same words as verify and the compare window, in the user's language.
     for (const ParamDifference& d : differences.params)
@@ -345,5 +345,5 @@ int RunDiff(const CliArgs& args)
                 .arg(d.before, 2, 16, QLatin1Char('0'))
                 .arg(d.after, 2, 16, QLatin1Char('0')));
     // A difference that could not be written out is trouble, not a verdict.
-    return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
+    return FinishOutput(differences.None() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "configtext.h"
 #include "imagecheck.h"
+#include "textutil.h"
 #include "trnoop.h"
+#include "valuecodec.h"
 #include "valuetext.h"
 
 namespace {
