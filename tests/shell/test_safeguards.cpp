@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "backupstore.h"
+#include "imagevalues.h"
 #include "link/simfixture.h"
 #include "linkmessages.h"
 #include "mainframe.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int StampOffset = 544;  // date and time, 15 bytes
 constexpr int StampSize = 15;
-
-std::vector<std::uint8_t> Configuration(const std::string& station)
-{
-    CConfigImage image;
-    image.LoadDefaults();
-    image.SetValueText(29, station);
-    return image.data;
-}
 
 std::vector<std::uint8_t> WithoutStamps(std::vector<std::uint8_t> data)
 {
