@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "linkmessages.h"
 #include "portpath.h"
 #include "settings.h"
 
@@ -106,4 +107,30 @@ PortPresence CheckPortPresence(const QString& device)
         break;
     }
     return PortPresence::NotSerial;
+}
+
+QString UnusablePortReason(const SERIALPORT& port)
+{
+    const char* why = nullptr;
+    switch (DiagnosePortPath(port.device)) {
+    case PortPathFault::None:
+    case PortPathFault::Missing:
+        return {};
+    case PortPathFault::RegularFile:
+        why = PORT_IS_FILE;
+        break;
+    case PortPathFault::Folder:
+        why = PORT_IS_FOLDER;
+        break;
+    case PortPathFault::NotDevice:
+        why = PORT_IS_NO_DEVICE;
+        break;
+    case PortPathFault::NotTerminal:
+        why = PORT_IS_NO_TERMINAL;
+        break;
+    case PortPathFault::ControllingTerminal:
+        why = PORT_IS_CONTROLLING_TERMINAL;
+        break;
+    }
+    return LinkText(MSG_PORT_NOT_SERIAL).arg(PortDisplayName(port), LinkText(why));
 }
