@@ -39,7 +39,6 @@ inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
 // The journal of every write (0 off, 1 on) and its folder (text; missing or
 // empty: the user's data folder).
 inline constexpr const char* JOURNAL = "JOURNAL";
-inline constexpr std::int32_t DEFAULT_JOURNAL = 1;
 inline constexpr const char* JOURNALFOLDER = "JOURNALFOLDER";
 // Text setting: the device of the serial port the user picked. While it is
 // set it takes precedence over COMPORT; choosing "COM n" removes it.
@@ -90,6 +89,9 @@ inline constexpr SETTINGDEF SettingTable[] = {
     {HIGHLIGHTCHANGES, SettingKind::Number, 0, 0, 1},
     {HIGHLIGHTREFERENCE, SettingKind::Number, 0, 0, 1},
     {LANGUAGE_SETTING, SettingKind::Text},
+    {PREVIEWBEFOREWRITE, SettingKind::Number, 0, 0, 1},
+    {JOURNAL, SettingKind::Number, 1, 0, 1},
+    {JOURNALFOLDER, SettingKind::Text},
 };
 
 // The row of key; null for a key the program does not have.
@@ -108,6 +110,7 @@ inline constexpr std::int32_t DEFAULT_RIGHTMARGIN = FindSettingDef(RIGHTMARGIN)-
 inline constexpr std::int32_t DEFAULT_UPPERMARGIN = FindSettingDef(UPPERMARGIN)->def;
 inline constexpr std::int32_t DEFAULT_BOTTOMMARGIN = FindSettingDef(BOTTOMMARGIN)->def;
 inline constexpr std::int32_t DEFAULT_FASTTRANSFER = FindSettingDef(FASTTRANSFER)->def;
+inline constexpr std::int32_t DEFAULT_JOURNAL = FindSettingDef(JOURNAL)->def;
 inline constexpr std::int32_t DEFAULT_TOOLBAR = FindSettingDef(TOOLBAR)->def;
 
 // value holds the caller's default on entry; a missing value, or one that is
