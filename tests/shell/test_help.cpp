@@ -234,6 +234,7 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
     EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
 }
 
+#ifdef Q_OS_UNIX
 // The help window reads the manual's own files and nothing else: no page or
 // picture from elsewhere, nothing through a link that leads out, no device
 // (an <img> of /dev/zero read until memory ran out), nothing huge.
@@ -319,6 +320,7 @@ TEST_F(HelpTest, TheHelpWindowReadsOnlyTheManualsOwnFiles)
     EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/de/index.html")));
     help->close();
 }
+#endif
 
 // Every anchor the program opens is in the chapters of both languages. Until
 // the chapters are written, only the contents page is there to check.
