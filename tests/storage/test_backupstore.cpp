@@ -221,12 +221,12 @@ TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
         << QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
 }
 
+#ifdef Q_OS_UNIX
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-#ifdef Q_OS_UNIX
 mode_t ModeOf(const QString& path)
 {
     struct stat st {};
