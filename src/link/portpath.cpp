@@ -12,12 +12,15 @@
 #endif
 
 #include "linkmessages.h"
+#include "netport.h"
 #include "safefile.h"
 
 #ifdef Q_OS_UNIX
 
 QString PortDevicePath(const QString& name)
 {
+    if (IsNetworkPortName(name))
+        return NormalNetworkPortName(name);
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
         return name;
     if (!name.contains(QLatin1Char('/')))
@@ -27,6 +30,8 @@ QString PortDevicePath(const QString& name)
 
 PortPathFault DiagnosePortPath(const QString& device)
 {
+    if (IsNetworkPortName(device))
+        return PortPathFault::None;
     struct stat info {};
     if (::stat(NativeFromPath(device).constData(), &info) != 0)
         // Anything but a missing path is for the opening to tell.
@@ -53,7 +58,7 @@ PortPathFault DiagnosePortPath(const QString& device)
 
 QString PortDevicePath(const QString& name)
 {
-    return name;
+    return IsNetworkPortName(name) ? NormalNetworkPortName(name) : name;
 }
 
 PortPathFault DiagnosePortPath(const QString&)
@@ -65,6 +70,8 @@ PortPathFault DiagnosePortPath(const QString&)
 
 QString UnusablePortReason(const SERIALPORT& port)
 {
+    if (IsNetworkPortName(port.device))
+        return ParseNetworkPort(port.device) ? QString() : LinkText(MSG_NET_MALFORMED).arg(port.device);
     const char* why = nullptr;
     switch (DiagnosePortPath(port.device)) {
     case PortPathFault::None:

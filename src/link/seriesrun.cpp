@@ -225,7 +225,7 @@ private:
     {
         if (CheckPortPresence(m_port.device) == PortPresence::Missing)
             return false;
-        const PROBERESULT probe = ProbeGreeting(m_port, m_options.transfer.timing, [this] { return Cancelled(); });
+        const PROBERESULT probe = ProbeGreeting(m_port, ProbeTiming(m_options.transfer.timing), [this] { return Cancelled(); });
         if (probe.stopped)
             return std::nullopt;
         return probe.greeted;
