@@ -13,6 +13,7 @@
 #include "portpath.h"
 #include "seriallink.h"
 #include "simfixture.h"
+#include "simprocess.h"
 
 namespace {
 
@@ -174,4 +175,20 @@ TEST(NetPorts, WaitsAllowForTheRoundTrip)
     ASSERT_FALSE(observer.positions.empty()) << observer.message.toStdString();
     EXPECT_EQ(observer.positions.back(), int(count)) << observer.message.toStdString();
     EXPECT_TRUE(std::equal(data, data + count, PatternImage().cbegin()));
+}
+
+// tolvarin-sim --listen: a simulated unit over TCP, without a device server.
+TEST(NetPorts, SimulatorServesAUnitOverTcp)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("unit.tvc"));
+    Simulator sim({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")});
+    ASSERT_TRUE(sim.port.startsWith(QStringLiteral("socket://127.0.0.1:"))) << sim.port.toStdString();
+    for (int round = 0; round < 2; ++round) {
+        const CliResult read = RunCli({QStringLiteral("read"), file, QStringLiteral("--force"), QStringLiteral("--port"), sim.port});
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    }
+    const CliResult write = RunCli({QStringLiteral("write"), file, QStringLiteral("--verify"), QStringLiteral("--no-backup"),
+                                    QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
 }
