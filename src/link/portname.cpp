@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "netport.h"
 #include "portpath.h"
 #include "settings.h"
 
@@ -74,6 +75,9 @@ void StorePortChoice(const PORTCHOICE& choice)
 
 PortPresence CheckPortPresence(const QString& device)
 {
+    // A port on the network is there or not only when connecting; a malformed one never is.
+    if (IsNetworkPortName(device))
+        return ParseNetworkPort(device) ? PortPresence::Present : PortPresence::NotSerial;
     switch (DiagnosePortPath(PortDevicePath(device))) {
     case PortPathFault::None:
         return PortPresence::Present;

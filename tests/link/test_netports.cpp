@@ -71,6 +71,7 @@ TEST(NetPortNames, SpelledOneWayAndNeverTakenForAPath)
         EXPECT_EQ(ParseNetworkPort(text).has_value(), c.normal != nullptr);
         const SERIALPORT port = PortFromText(text);
         const QString reason = UnusablePortReason(port);
+        EXPECT_EQ(CheckPortPresence(text), c.normal ? PortPresence::Present : PortPresence::NotSerial);
         if (c.normal) {
             EXPECT_EQ(port.device, QString::fromUtf8(c.normal));
             EXPECT_EQ(DiagnosePortPath(port.device), PortPathFault::None);
