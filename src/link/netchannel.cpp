@@ -114,9 +114,8 @@ public:
             return false;
         if (!m_in.isEmpty())
             return true;
-        // A reply comes a round trip later than on a cable, and the device
-        // server may hold back what its line brought to send it in one piece.
-        const qint64 total = msecs < 0 ? -1 : msecs + (msecs > 0 ? m_roundTrip + NET_GATHER_MS : 0);
+        // A reply comes a round trip later than on a cable.
+        const qint64 total = msecs < 0 ? -1 : msecs + (msecs > 0 ? m_roundTrip : 0);
         QElapsedTimer timer;
         timer.start();
         do {

@@ -9,8 +9,8 @@
 
 // A port on the network (see netport.h) as a device for the link: open,
 // with the far side's line set to the unit's (RFC 2217) and its buffers
-// purged. The round trip measured while connecting, and NET_GATHER_MS, are
-// added to every wait for input, so the protocol's waits hold behind a slow network; the link
+// purged. The round trip measured while connecting is added to every wait
+// for input, so the protocol's waits hold behind a slow network; the link
 // is tried with round trips up to NET_MAX_ROUND_TRIP_MS. A connection that
 // drops closes the device, whose errorString() then says so. Null, with
 // failure (German, one line) set, when the port cannot be reached; never
@@ -19,8 +19,4 @@
 std::unique_ptr<QIODevice> OpenNetworkChannel(const QString& name, QString& failure);
 
 inline constexpr int NET_CONNECT_TIMEOUT_MS = 5000;
-// What a device server may add inside one reply: it gathers the characters of
-// its line for a while before it sends them on (ser2net's chardelay held a
-// pair's CR back 45 ms at 4800 baud).
-inline constexpr int NET_GATHER_MS = 50;
 inline constexpr int NET_MAX_ROUND_TRIP_MS = 200;
