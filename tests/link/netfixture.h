@@ -68,7 +68,10 @@ public:
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return;
-        file.write(QStringLiteral("connection: &unit\n  accepter: %1\n  connector: serialdev,%2,4800n82,local\n")
+        // chardelay off: ser2net would otherwise hold back what the line brought
+        // for up to tens of milliseconds, splitting a reply in two for the link.
+        file.write(QStringLiteral("connection: &unit\n  accepter: %1\n  connector: serialdev,%2,4800n82,local\n"
+                                  "  options:\n    chardelay: false\n")
                        .arg(accepter, terminal)
                        .toUtf8());
         file.close();
