@@ -5,6 +5,12 @@
 #include <QHostInfo>
 #include <QTcpSocket>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -91,6 +97,7 @@ public:
         // The handshake took one round trip.
         m_roundTrip = int(timer.elapsed());
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        AcknowledgeAtOnce();
         QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);
         return !m_telnet || SetUpLine(failure);
     }
@@ -179,11 +186,26 @@ private:
         if (m_socket.bytesAvailable() == 0)
             m_socket.waitForReadyRead(msecs);
         Decode(m_socket.readAll());
+        AcknowledgeAtOnce();
         if (m_socket.state() != QAbstractSocket::ConnectedState && m_socket.bytesAvailable() == 0) {
             Lost();
             return false;
         }
         return true;
+    }
+
+    // A device server that sends with Nagle's algorithm holds the rest of a
+    // reply back until its first part is acknowledged; a delayed
+    // acknowledgement (40 ms) would split the reply in two for the link. The
+    // system drops this setting after a while, so it is renewed at each read.
+    void AcknowledgeAtOnce()
+    {
+#ifdef Q_OS_LINUX
+        const int on = 1;
+        const qintptr fd = m_socket.socketDescriptor();
+        if (fd >= 0)
+            ::setsockopt(int(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
     }
 
     void Lost()

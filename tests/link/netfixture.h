@@ -68,10 +68,7 @@ public:
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return;
-        // chardelay off: ser2net would otherwise hold back what the line brought
-        // for up to tens of milliseconds, splitting a reply in two for the link.
-        file.write(QStringLiteral("connection: &unit\n  accepter: %1\n  connector: serialdev,%2,4800n82,local\n"
-                                  "  options:\n    chardelay: false\n")
+        file.write(QStringLiteral("connection: &unit\n  accepter: %1\n  connector: serialdev,%2,4800n82,local\n")
                        .arg(accepter, terminal)
                        .toUtf8());
         file.close();
