@@ -193,3 +193,21 @@ TEST(NetPorts, SimulatorServesAUnitOverTcp)
                                     QStringLiteral("--port"), sim.port});
     EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
 }
+
+// At the unit's own timing and pace (about 45 s), where a reply's two bytes
+// leave the device server as two segments: the second must not wait for a
+// delayed acknowledgement of the first (ser2net sends with Nagle's
+// algorithm), or the pair falls apart into two bursts.
+TEST(NetPorts, PacedUnitReadsThroughSer2NetAtItsOwnTiming)
+{
+    CSimulatedUnit sim(PatternImage(), {}, SIMTIMING{}, true);
+    CSer2Net server(sim.Path(), Ser2NetMode::Raw);
+    ASSERT_TRUE(server.Ready()) << server.Output().toStdString();
+    TRANSFEROPTIONS options;
+    options.port = Url(Ser2NetMode::Raw, server.Port());
+    options.timing = LINKTIMING{};
+    CConfigImage image;
+    CRecordingObserver observer;
+    EXPECT_TRUE(ReadFromUnit(image, observer, options)) << observer.message.toStdString();
+    EXPECT_EQ(image.data, PatternImage());
+}
