@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "configtext.h"
 #include "imagediff.h"
 #include "imagecheck.h"
+#include "textutil.h"
 #include "trnoop.h"
+#include "valuecodec.h"
 #include "valuetext.h"
 
 namespace {
