@@ -121,6 +121,13 @@ public:
     {
         const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
         m_returned.insert(row);
+        --m_held;
+    }
+    // Whether a lane holds a row it may still give back.
+    bool RowsHeld() const
+    {
+        const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+        return m_held > 0;
     }
     // The row the next taker gets, skipping (and reporting) the rows an
     // earlier run logged ok; nothing when no row is left to take.
@@ -176,6 +183,7 @@ private:
     SERIESSUMMARY m_summary;
     std::atomic<bool> m_end{false};
     std::size_t m_nextRow = 0;
+    int m_held = 0;  // rows taken and not yet logged or given back
     std::set<std::size_t> m_returned;
     std::map<int, QString> m_done;         // rows logged ok earlier, with their labels
     std::map<QString, int> m_written;      // images written by this series, by SHA-256, with their rows
@@ -239,10 +247,20 @@ public:
     {
         bool last = false;
         while (!m_run.Ended() && !last) {
-            // No row left for this lane: the others finish theirs.
+            // No row free: one another lane holds may come back (its unit was
+            // one written already); with none held, the others finish theirs.
             const std::optional<std::size_t> next = m_run.NextRow(m_lane, m_name);
-            if (!next)
-                return;
+            if (!next) {
+                if (!m_run.RowsHeld())
+                    return;
+                if (m_unitPort.Cancelled()) {
+                    if (!m_run.Ended())
+                        m_run.Cancel();
+                    return;
+                }
+                QThread::msleep(PAUSE_SLICE_MS);
+                continue;
+            }
             const std::size_t hint = *next;
             if (!m_lookedAt) {
                 m_observer.RowState(hint, SeriesRowState::Waiting);
@@ -257,10 +275,8 @@ public:
             if (hint != *row && !m_run.Ended())
                 m_observer.RowState(hint, SeriesRowState::Pending);
             const Served served = ServeUnit(*row);
-            if (served == Served::Again) {
-                m_run.ReturnRow(*row);
+            if (served == Served::Again)
                 continue;
-            }
             last = served == Served::Last;
         }
     }
@@ -294,7 +310,7 @@ private:
 
     // Reads (unless a look has read it already), backs up, writes and
     // verifies the unit that greeted. Again: it was one this series has
-    // written already (nothing done then), and it is gone now.
+    // written already (nothing done, the row given back), and it is gone now.
     Served ServeUnit(std::size_t index)
     {
         const SeriesRow& row = m_run.Table().rows[index];
@@ -312,13 +328,13 @@ private:
         if (!m_unitPort.Read(unit, readMessage))
             return EndRow(index, entry, m_unitPort.Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, readMessage, false);
         if (const int written = m_run.WrittenRow(ImageSha256(unit)); written != 0) {
-            // The row waits again, and the line keeps saying why until the next unit.
+            // The row waits again, for this lane or another, and the line keeps
+            // saying why until the next unit.
+            m_run.ReturnRow(index);
             m_observer.RowState(index, SeriesRowState::Waiting);
             m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written));
-            if (WaitUntilGone(false, false) == Wait::Cancelled)
-                Cancel(index);
-            else
-                m_observer.RowState(index, SeriesRowState::Pending);
+            if (WaitUntilGone(false, false) == Wait::Cancelled && !m_run.Ended())
+                m_run.Cancel();
             return Served::Again;
         }
         QString backup;
@@ -368,7 +384,7 @@ private:
             return Served::Last;
         if (m_stopAfterRow)
             m_run.Cancel();
-        if (m_run.Ended() || !m_run.NextRow(m_lane, m_name))
+        if (m_run.Ended() || (!m_run.NextRow(m_lane, m_name) && !m_run.RowsHeld()))
             return Served::Last;
         if (WaitUntilGone(restarting) == Wait::Cancelled) {
             m_run.Cancel();
@@ -480,6 +496,8 @@ std::optional<std::size_t> CSeriesRunner::TakeRow(std::size_t lane, const QStrin
         m_returned.erase(m_returned.begin());
     else if (row)
         ++m_nextRow;
+    if (row)
+        ++m_held;
     return row;
 }
 
@@ -506,6 +524,7 @@ std::optional<std::size_t> CSeriesRunner::NextRow(std::size_t lane, const QStrin
 bool CSeriesRunner::LogRow(std::size_t lane, const QString& port, std::size_t index, const SERIESLOGENTRY& entry)
 {
     const std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
+    --m_held;
     m_log.Append(LogLine(entry));
     m_log.Sync();
     Report(lane, port, [&](CSeriesObserver& o) {

@@ -318,7 +318,9 @@ TEST_F(SeriesDlgTest, TwoLanesShowTheirRowsAndTheButtonTakesTheUnitAtThePort)
     first.unit.Swap(UnitImage("Neu", "Drei"), 50);
     QTest::qWait(200);
     dialog->NextButton()->click();
-    ASSERT_TRUE(WaitFor([&] { return Column(*dialog, CSeriesDlg::StateColumn).count(QStringLiteral("ok")) == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return Column(*dialog, CSeriesDlg::StateColumn).count(QStringLiteral("ok")) == 3; }))
+        << Column(*dialog, CSeriesDlg::StateColumn).join(QLatin1Char('|')).toStdString() << " / " << dialog->StepLine()->text().toStdString()
+        << " / " << dialog->LaneGrid()->item(0, CSeriesDlg::LanePhaseColumn)->text().toStdString();
     dialog->CancelButton()->click();
     ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
     EXPECT_EQ(ValueText(first.unit.Image(), 29), "H3");
