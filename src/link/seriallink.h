@@ -101,6 +101,10 @@ public:
     bool IsFast() const { return m_fast; }
 
 private:
+    // The passes of the two transfers, each a machine of its phases (transfer.cpp).
+    friend class CWritePass;
+    friend class CReadPass;
+
     void Open(const std::function<bool()>& stop = {});
     // After the port opened: the pause, then the unit's greeting; closes the port without it.
     void AwaitGreeting(const std::function<bool()>& stop);
