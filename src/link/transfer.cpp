@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "linkmessages.h"
+#include "linktoken.h"
 #include "linktrace.h"
 #include "seriallink.h"
 
 namespace {
 
 constexpr std::uint8_t CR = 0x0d;
-
-bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const char* token)
-{
-    const std::size_t size = std::strlen(token);
-    return position + size <= length && std::memcmp(data + position, token, size) == 0;
-}
 
 // What one burst of the read holds, in order. A token other than "ok\r" or
 // "packet timeout" ends the burst's scan.
@@ -218,11 +213,11 @@ private:
     {
         for (unsigned index = 0; index < m_length; ++index) {
             const std::uint8_t pair[2] = {m_data[index], CR};
-            m_link.m_secret = IsSecretOffset(index);
+            m_link.m_bytes.SetSecret(IsSecretOffset(index));
             m_link.WriteBytes(pair, 2);
             m_observer.SetPosition(int(index));
             const Pair outcome = m_fast ? FastPair(pair) : StandardPair(pair);
-            m_link.m_secret = false;
+            m_link.m_bytes.SetSecret(false);
             switch (outcome) {
             case Pair::Echoed:
                 break;
@@ -255,9 +250,9 @@ private:
         if (m_link.PollCancel())
             return Cancelled();
         std::uint8_t reply[REPLY_BUFFER];
-        const unsigned count = m_link.ReadReply(reply, 2, m_link.m_timing.fastReplyTimeout);
-        if (count == 2 && IsEcho(reply, count, pair) && !m_link.InputPending()) {
-            m_link.TraceReceived(reply, count);
+        const unsigned count = m_link.m_bytes.ReadReply(reply, 2, m_link.m_timing.fastReplyTimeout);
+        if (count == 2 && IsEcho(reply, count, pair) && !m_link.m_bytes.InputPending()) {
+            m_link.m_bytes.TraceReceived(reply, count);
             return Pair::Echoed;
         }
         return FastMiss(pair, reply, count);
@@ -270,14 +265,14 @@ private:
         // would, and go on at its timing if the echo comes.
         const bool late = count == 0 || (count == 1 && reply[0] == pair[0]);
         if (count > 0)
-            count = m_link.ReadBurst(reply, REPLY_BUFFER, count);
+            count = m_link.m_bytes.ReadBurst(reply, REPLY_BUFFER, count);
         for (int tries = ECHO_TRIES; late && count == 0 && tries > 0; --tries) {
             if (m_link.PollCancel())
                 return Cancelled();
-            count = m_link.ReadBurst(reply, REPLY_BUFFER);
+            count = m_link.m_bytes.ReadBurst(reply, REPLY_BUFFER);
         }
-        m_link.TraceReceived(reply, count);
-        m_link.m_secret = false;
+        m_link.m_bytes.TraceReceived(reply, count);
+        m_link.m_bytes.SetSecret(false);
         if (late && IsEcho(reply, count, pair)) {
             m_link.NoteFallback(STATUS_FAST_FALLBACK, "Echo verspätet");
             return Pair::Slowed;
@@ -454,9 +449,9 @@ private:
         std::memcpy(m_last, bytes, size);
         m_lastLength = size;
         m_lastSecret = secret;
-        m_link.m_secret = secret;
+        m_link.m_bytes.SetSecret(secret);
         m_link.WriteBytes(bytes, size);
-        m_link.m_secret = false;
+        m_link.m_bytes.SetSecret(false);
     }
 
     Phase Open()
@@ -492,13 +487,13 @@ private:
         // unit's "ok\r") until the image is complete: what follows it is the
         // standard ending.
         if (!m_link.m_fast || m_stored == 0 || m_stored >= m_length)
-            return m_link.ReadBurst(burst, REPLY_BUFFER);
-        const unsigned count = m_link.ReadReply(burst, 2, m_link.m_timing.fastReplyTimeout);
-        if (count == 2 && burst[1] == CR && !m_link.InputPending())
+            return m_link.m_bytes.ReadBurst(burst, REPLY_BUFFER);
+        const unsigned count = m_link.m_bytes.ReadReply(burst, 2, m_link.m_timing.fastReplyTimeout);
+        if (count == 2 && burst[1] == CR && !m_link.m_bytes.InputPending())
             return count;
         // What came so far is the start of a burst the standard way reads on.
         m_link.NoteFallback(STATUS_FAST_FALLBACK, count == 0 ? "keine Antwort" : "kein Datenpaar");
-        return m_link.ReadBurst(burst, REPLY_BUFFER, count);
+        return m_link.m_bytes.ReadBurst(burst, REPLY_BUFFER, count);
     }
 
     void Trace(const std::uint8_t* burst, unsigned count, const std::vector<ReadEvent>& events)
@@ -522,9 +517,9 @@ private:
             End(m_link.FinishFailed(LinkText(MSG_OPEN_TIMEOUT)));
             return false;
         case ReadEvent::SyntaxError:
-            m_link.m_secret = m_lastSecret;
+            m_link.m_bytes.SetSecret(m_lastSecret);
             m_link.WriteBytes(m_last, m_lastLength);
-            m_link.m_secret = false;
+            m_link.m_bytes.SetSecret(false);
             return true;
         case ReadEvent::PacketTimeout:
             return true;
