@@ -23,16 +23,18 @@ set(CPACK_PACKAGE_NAME tolvarin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Arvenic")
 set(CPACK_PACKAGE_CONTACT "Arvenic <support@arvenic.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Konfigurationseditor für die Tolvarin-Sprechanlage")
+# In English, as Debian's package descriptions are; the program itself speaks German or English.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration editor for the Tolvarin intercom")
 # CPack puts the summary before it as the synopsis.
-set(CPACK_PACKAGE_DESCRIPTION [[Tolvarin bearbeitet die Konfiguration der Tolvarin-Videosprechanlage
-(Kameras, Alarmeingänge, Taster, Relais, Audio, Bildschirmtext und
-Kamerasteuerung) auf übersichtlichen Seiten, speichert sie als .tvc-Datei,
-liest und schreibt sie über die serielle Schnittstelle und druckt sie.
+set(CPACK_PACKAGE_DESCRIPTION [[Tolvarin edits the configuration of the Tolvarin video intercom
+(cameras, alarm inputs, buttons, relays, audio, screen text and camera
+control) on clear pages, saves it as a .tvc file, reads and writes it over
+the serial port and prints it. Its windows and messages are in German or
+English.
 
-Das Paket enthält außerdem das Kommandozeilenprogramm tolvarin-cli, das
-Konfigurationen ohne Fenster bearbeitet, vergleicht, überträgt und als PDF
-ausgibt, und den Gerätesimulator tolvarin-sim für Tests und Schulungen.]])
+The package also holds the command-line program tolvarin-cli, which edits,
+compares, transfers and prints configurations as PDF without a window, and
+the unit simulator tolvarin-sim for tests and training.]])
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tolvarin)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,10 +4,10 @@
 The source is a small subset of Markdown:
   % NAME SECTION          first line: the page's name and section
   # HEADING               a section
-  `term` *arg*            a line that starts with ` opens an item (.TP) ...
+  `term` *arg*            a block's first line that starts with ` opens an item (.TP) ...
   : text                  ... whose text follows on lines starting with ": "
   empty line              a new paragraph
-Inline: **bold**, *italic*, `literal` (bold).
+Inline: **bold**, *italic*, `literal` (bold; it may run on to the next line).
 
 usage: manpage.py SOURCE OUTPUT VERSION
 """
@@ -39,6 +39,18 @@ def inline(text):
     return "\\&" + line if line[:1] in (".", "'") else line
 
 
+def joined(lines):
+    """The lines with a `literal` that runs on to the next line made one line."""
+    out = []
+    for raw in lines:
+        line = raw.rstrip()
+        if out and out[-1].count("`") % 2 == 1 and line:
+            out[-1] += " " + (line[2:] if line.startswith(": ") else line)
+        else:
+            out.append(line)
+    return out
+
+
 def convert(lines, version, source="res/man"):
     head = re.fullmatch(r"% (\S+) (\d)", lines[0])
     if not head:
@@ -47,18 +59,23 @@ def convert(lines, version, source="res/man"):
     out = ['.\\" Generated from %s; do not edit.' % source,
            '.TH "%s" "%s" "" "%s %s" "Tolvarin"' % (name.upper(), section, name, version)]
     pending = False  # a paragraph break, written only before running text
-    for raw in lines[1:]:
-        line = raw.rstrip()
+    block_start = True  # only the first line of a block can open an item
+    for line in joined(lines[1:]):
         if line.startswith("# "):
             out.append('.SH "%s"' % line[2:])
             pending = False
+            block_start = True
         elif not line:
             pending = True
-        elif line.startswith("`") or (line.startswith("*") and not line.startswith("**")):
+            block_start = True
+        elif block_start and (line.startswith("`") or (line.startswith("*") and not line.startswith("**"))):
             out.append(".TP")
             out.append(inline(line))
             pending = False
+            block_start = False
         else:
+            # After an item's text, the next item may follow without an empty line.
+            block_start = line.startswith(": ")
             if pending:
                 out.append(".PP")
                 pending = False

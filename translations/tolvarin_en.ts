@@ -1166,6 +1166,26 @@ Please enter the password and the confirmation again.</translation>
         <source>Die Serienprogrammierung läuft noch. Nach dem laufenden Schritt beenden und das Fenster schließen?</source>
         <translation>Series programming is still running. End it after the current step and close the window?</translation>
     </message>
+    <message>
+        <source>N&amp;ur prüfen</source>
+        <translation>C&amp;heck only</translation>
+    </message>
+    <message>
+        <source>Liest jedes Gerät und vergleicht es mit seiner Zeile (nach dem Stationsnamen); nichts wird geschrieben.</source>
+        <translation>Reads each unit and compares it with its row (by the station name); nothing is written.</translation>
+    </message>
+    <message>
+        <source>&amp;Erfassen…</source>
+        <translation>C&amp;apture…</translation>
+    </message>
+    <message>
+        <source>Liest jedes angeschlossene Gerät in eine neue Tabelle, bis Sie abbrechen; nichts wird geschrieben.</source>
+        <translation>Reads each connected unit into a new table until you cancel; nothing is written.</translation>
+    </message>
+    <message>
+        <source>erfasst</source>
+        <translation>captured</translation>
+    </message>
 </context>
 <context>
     <name>CSetupDlg</name>
@@ -1312,7 +1332,7 @@ Please enter the password and the confirmation again.</translation>
     </message>
     <message>
         <source>Dateityp Tolvar (*.tvc)</source>
-        <translation>Tolvar file type (*.tvc)</translation>
+        <translation>Tolvarin configuration (*.tvc)</translation>
     </message>
     <message>
         <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
@@ -1531,6 +1551,18 @@ An existing file is replaced only with --force.</translation>
     <message>
         <source>tolvarin-cli: unbekannter Befehl &quot;%1&quot;</source>
         <translation>tolvarin-cli: unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  help BEFEHL    die Hilfe eines Befehls ausgeben</source>
+        <translation>  help COMMAND   print a command&apos;s help</translation>
+    </message>
+    <message>
+        <source>-q, --quiet, --format und die anderen Optionen eines Befehls dürfen auch vor ihm stehen.</source>
+        <translation>-q, --quiet, --format and a command&apos;s other options may also come before it.</translation>
+    </message>
+    <message>
+        <source>tolvarin-cli: unbekannte Option %1</source>
+        <translation>tolvarin-cli: unknown option %1</translation>
     </message>
     <message>
         <source>--margins erwartet vier ganze Zahlen L,R,O,U (mm, 0 bis 1000)</source>
@@ -1928,12 +1960,8 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
         <translation>no port: one .tvc file per row into FOLDER</translation>
     </message>
     <message>
-        <source>mit --dry-run vorhandene Dateien ersetzen</source>
-        <translation>with --dry-run, replace existing files</translation>
-    </message>
-    <message>
-        <source>--keep: &quot;%1&quot; ist keine Parameter-ID</source>
-        <translation>--keep: &quot;%1&quot; is not a parameter ID</translation>
+        <source>mit --dry-run oder --capture vorhandene Dateien ersetzen</source>
+        <translation>with --dry-run or --capture, replace existing files</translation>
     </message>
     <message>
         <source>%1: Der Ordner kann nicht angelegt werden.</source>
@@ -1970,53 +1998,6 @@ Exit status 0 when equal, 1 on differences or when the read failed.</translation
     <message>
         <source>viele Geräte nacheinander nach einer Tabelle programmieren</source>
         <translation>program many units one after another from a table</translation>
-    </message>
-    <message>
-        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run ORDNER [--force]]
-Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
-TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
-Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
-eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
-Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
-Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
-BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
-warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
-und nicht noch einmal beschrieben.
---port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
---resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
-Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
---next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
---dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
-Dateien nur mit --force ersetzen.
-&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
-nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
-Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
-2: die Tabelle oder der Aufruf ist falsch.</source>
-        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
-                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
-                          [--dry-run FOLDER [--force]]
-Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
-TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
-parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
-a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
-cell keeps the value from BASE.tvc. The whole table is checked first.
-Per row: wait until a unit answers; read and back it up (as write --backup, folder
-BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
-wait until the unit is disconnected. A unit that this series has already written is recognised
-and not written again.
---port: as with write. --log: the log (default: TABLE.log.csv beside the table).
---resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
-(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
---next enter: wait for Enter before each further unit instead of its disconnection.
---dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
-files are replaced only with --force.
-&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
-the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
-after the current step.
-Exit status 0: every row ok, 1: a row failed or the series was ended,
-2: the table or the call is wrong.</translation>
     </message>
     <message>
         <source>Aufruf: tolvarin-cli read DATEI [--port PORT] [--trace PROTOKOLL] [--fast] [--force]
@@ -2154,9 +2135,148 @@ Exit status 0, 1 when the journal cannot be read.</translation>
         <source>den Verlauf der Schreibvorgänge auflisten</source>
         <translation>list the journal of writes</translation>
     </message>
+    <message>
+        <source>Zeile %1 (%2): kein Gerät geprüft</source>
+        <translation>Row %1 (%2): no unit checked</translation>
+    </message>
+    <message>
+        <source>--check gilt nicht mit %1</source>
+        <translation>--check does not go with %1</translation>
+    </message>
+    <message>
+        <source>--capture erwartet eine Tabelle und sonst keine Datei</source>
+        <translation>--capture expects a table and no other file</translation>
+    </message>
+    <message>
+        <source>--capture gilt nicht mit %1</source>
+        <translation>--capture does not go with %1</translation>
+    </message>
+    <message>
+        <source>--columns %1: PIN, Datum und Uhrzeit werden nicht erfasst</source>
+        <translation>--columns %1: the PIN, date and time are not captured</translation>
+    </message>
+    <message>
+        <source>nur lesen und mit der Tabelle vergleichen</source>
+        <translation>only read and compare with the table</translation>
+    </message>
+    <message>
+        <source>mit --check: die Zeile nach diesen Parametern suchen (Vorgabe 29)</source>
+        <translation>with --check: find the row by these parameters (default 29)</translation>
+    </message>
+    <message>
+        <source>mit --check: text (Vorgabe), tsv oder json</source>
+        <translation>with --check: text (default), tsv or json</translation>
+    </message>
+    <message>
+        <source>TABELLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>die Geräte lesen und in diese neue Tabelle schreiben</source>
+        <translation>read the units and write them into this new table</translation>
+    </message>
+    <message>
+        <source>mit --capture: diese Spalten</source>
+        <translation>with --capture: these columns</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine Parameter-ID</source>
+        <translation>%1: &quot;%2&quot; is not a parameter id</translation>
+    </message>
+    <message>
+        <source>--match und --format gelten nur mit --check</source>
+        <translation>--match and --format apply only with --check</translation>
+    </message>
+    <message>
+        <source>--columns gilt nur mit --capture</source>
+        <translation>--columns applies only with --capture</translation>
+    </message>
+    <message>
+        <source>Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run ORDNER [--force]]
+       tolvarin-cli series BASIS.tvc TABELLE.csv --check [--match ID,ID…] [--keep ID,ID…]
+                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
+       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
+                          [--next disconnect|enter]
+Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.
+TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen
+Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);
+eine erste Spalte &quot;Gerät&quot; benennt die Zeilen. Zellen enthalten Werte wie in der Textform; eine leere
+Zelle behält den Wert aus BASIS.tvc. Die ganze Tabelle wird vorher geprüft.
+Je Zeile: warten, bis sich ein Gerät meldet; lesen und sichern (wie write --backup, Ordner
+BACKUPFOLDER); schreiben mit Datum und Uhrzeit; nach dem Neustart prüfen; eine Zeile ins Protokoll;
+warten, bis das Gerät abgezogen ist. Ein Gerät, das diese Serie schon beschrieben hat, wird erkannt
+und nicht noch einmal beschrieben.
+--port: wie bei write. --log: das Protokoll (Vorgabe: TABELLE.log.csv neben der Tabelle).
+--resume: Zeilen, die das Protokoll als ok führt, überspringen. --keep: diese Parameter behält jedes
+Gerät (aus dem gelesenen Gerät). --no-verify: nicht zurücklesen. --fast: schnelle Übertragung.
+--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.
+--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene
+Dateien nur mit --force ersetzen.
+--check: nur lesen, nie schreiben: je Gerät die Zeile mit seinem Stationsnamen suchen (--match: mit
+diesen Parametern) und vergleichen, was die Zeile schreiben würde (ohne Datum, Uhrzeit und --keep):
+&quot;stimmt überein&quot;, &quot;weicht ab&quot; (mit den Unterschieden wie diff) oder &quot;keine Zeile passt&quot;. Endet, wenn
+jede Zeile gefunden ist, oder mit Strg+C; dann der Bericht (--format). Exit-Status 0: jedes Gerät stimmt
+überein, 1: eines weicht ab, hat keine Zeile oder war nicht lesbar.
+--capture: jedes Gerät lesen und als Zeile in die neue Tabelle TABELLE.csv schreiben (nach jedem
+Gerät ganz): die Spalten von --columns oder jeder Parameter, der in einem Gerät von einer neuen
+Konfiguration abweicht (ohne PIN, Datum und Uhrzeit). Ein Gerät, das schon erfasst ist, wird erkannt.
+Eine vorhandene Tabelle nur mit --force ersetzen. Endet mit Strg+C. series NEU.tvc TABELLE.csv mit
+einer neuen Konfiguration schreibt die Geräte wieder.
+&quot;Zeile N&quot; im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle
+nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.
+Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,
+2: die Tabelle oder der Aufruf ist falsch.</source>
+        <translation>Usage: tolvarin-cli series BASE.tvc TABLE.csv [--port PORT|auto] [--log LOG.csv] [--resume]
+                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]
+                          [--dry-run FOLDER [--force]]
+       tolvarin-cli series BASE.tvc TABLE.csv --check [--match ID,ID…] [--keep ID,ID…]
+                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]
+       tolvarin-cli series --capture TABLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]
+                          [--next disconnect|enter]
+Programs unit after unit on one port: BASE.tvc with the values of one row of the table.
+TABLE.csv: UTF-8, separator ; or , (taken from the header line). The header line names one
+parameter per column: ID (29), description as in the text form (Stationsname) or both (29 Stationsname);
+a first column &quot;Gerät&quot; labels the rows. Cells hold values as in the text form; an empty
+cell keeps the value from BASE.tvc. The whole table is checked first.
+Per row: wait until a unit answers; read and back it up (as write --backup, folder
+BACKUPFOLDER); write with date and time; verify after the restart; one line to the log;
+wait until the unit is disconnected. A unit that this series has already written is recognised
+and not written again.
+--port: as with write. --log: the log (default: TABLE.log.csv beside the table).
+--resume: skip the rows the log has as ok. --keep: every unit keeps these parameters
+(from the unit as read). --no-verify: do not read back. --fast: fast transfer.
+--next enter: wait for Enter before each further unit instead of its disconnection.
+--dry-run: no port; one .tvc file per row into FOLDER (named after the unit); existing
+files are replaced only with --force.
+--check: only read, never write: for each unit find the row with its station name (--match: with
+these parameters) and compare with what the row would write (without date, time and --keep):
+&quot;matches&quot;, &quot;differs&quot; (with the differences as diff lists them) or &quot;no row fits&quot;. Ends when
+every row has been found, or with Ctrl+C; then the report (--format). Exit status 0: every unit
+matches, 1: one differs, has no row or could not be read.
+--capture: read each unit and write it as a row into the new table TABLE.csv (whole, after each
+unit): the columns of --columns or every parameter in which a unit differs from a new
+configuration (without PIN, date and time). A unit already captured is recognised.
+An existing table is replaced only with --force. Ends with Ctrl+C. series NEW.tvc TABLE.csv with
+a new configuration writes the units again.
+&quot;Zeile N&quot; (row N) in the run and in the log counts the rows below the header line; messages about
+the table name the line of the file. Ctrl+C, SIGTERM and SIGHUP end the series
+after the current step.
+Exit status 0: every row ok, 1: a row failed or the series was ended,
+2: the table or the call is wrong.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>tolvarin: unbekannte Option %1
+Aufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)
+</source>
+        <translation>tolvarin: unknown option %1
+Usage: tolvarin [OPTION] [FILE]   (tolvarin --help for details)
+</translation>
+    </message>
     <message>
         <source>diese Hilfe ausgeben</source>
         <translation>print this help</translation>
@@ -2387,6 +2507,10 @@ Options:
     <message>
         <source>Tabelle wählen</source>
         <translation>Choose Table</translation>
+    </message>
+    <message>
+        <source>Geräte erfassen in</source>
+        <translation>Capture units into</translation>
     </message>
 </context>
 <context>
@@ -2734,6 +2858,10 @@ The unit stored exactly the data sent.</translation>
     <message>
         <source>Kein Gerät gefunden. Versucht:</source>
         <translation>No unit found. Tried:</translation>
+    </message>
+    <message>
+        <source>Kein Gerät gefunden an %1.</source>
+        <translation>No unit found at %1.</translation>
     </message>
     <message>
         <source>Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.</source>
@@ -3535,6 +3663,73 @@ The unit stored exactly the data sent.</translation>
     </message>
 </context>
 <context>
+    <name>SeriesRecord</name>
+    <message>
+        <source>Warten auf das nächste Gerät (%1 von %2 Zeilen gefunden) …</source>
+        <translation>Waiting for the next unit (%1 of %2 rows found) …</translation>
+    </message>
+    <message>
+        <source>Gerät meldet sich, Konfiguration wird gelesen</source>
+        <translation>Unit answers, reading the configuration</translation>
+    </message>
+    <message>
+        <source>Dieses Gerät wurde bereits geprüft. Bitte das nächste Gerät anschließen.</source>
+        <translation>This unit has been checked already. Please connect the next unit.</translation>
+    </message>
+    <message>
+        <source>Gerät nicht gelesen: %1</source>
+        <translation>Unit not read: %1</translation>
+    </message>
+    <message>
+        <source>stimmt überein</source>
+        <translation>matches</translation>
+    </message>
+    <message>
+        <source>weicht ab</source>
+        <translation>differs</translation>
+    </message>
+    <message>
+        <source>keine Zeile passt</source>
+        <translation>no row fits</translation>
+    </message>
+    <message>
+        <source>nicht gelesen</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>Gerät „%1“: Zeile %2 (%3): %4</source>
+        <translation>Unit &quot;%1&quot;: row %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Gerät „%1“: %2</source>
+        <translation>Unit &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Prüfung beendet: %1 Geräte, %2 stimmen überein, %3 weichen ab, %4 ohne Zeile, %5 nicht gelesen; %6 von %7 Zeilen gefunden.</source>
+        <translation>Check finished: %1 units, %2 match, %3 differ, %4 without a row, %5 not read; %6 of %7 rows found.</translation>
+    </message>
+    <message>
+        <source>Warten auf das nächste Gerät (%1 erfasst) …</source>
+        <translation>Waiting for the next unit (%1 captured) …</translation>
+    </message>
+    <message>
+        <source>Dieses Gerät steht schon in Zeile %1 der Tabelle. Bitte das nächste Gerät anschließen.</source>
+        <translation>This unit is in row %1 of the table already. Please connect the next unit.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 erfasst: „%2“</source>
+        <translation>Row %1 captured: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Die Tabelle %1 kann nicht geschrieben werden: %2</source>
+        <translation>The table %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Erfassung beendet: %1 Geräte erfasst, %2 nicht gelesen; die Tabelle %3 hat %4 Zeilen.</source>
+        <translation>Capture finished: %1 units captured, %2 not read; the table %3 has %4 rows.</translation>
+    </message>
+</context>
+<context>
     <name>SeriesRun</name>
     <message>
         <source>Warten auf das nächste Gerät: Zeile %1 von %2 (%3) …</source>
@@ -3878,6 +4073,10 @@ Options:
     <message>
         <source>PROTOKOLL</source>
         <translation>TRACE</translation>
+    </message>
+    <message>
+        <source>jedes &quot;open_write&quot; mit &quot;syntax error&quot; beantworten und melden</source>
+        <translation>answer every &quot;open_write&quot; with &quot;syntax error&quot; and report it</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 
 #include "backupstore.h"
 #include "paramtable.h"
 #include "portprobe.h"
 #include "safewrite.h"
+#include "seriesrecord.h"
 #include "seriesrun.h"
 #include "simfixture.h"
 
@@ -146,6 +148,61 @@ void BM_SeriesSteps(benchmark::State& state)
     state.counters["added_per_unit_ms"] = probeMs + localMs;
 }
 
+// Ends a capture once its unit is in the table.
+class CAfterOneUnit : public CSeriesObserver {
+public:
+    void UnitCaptured(int, const QString&) override { m_done = true; }
+    bool CancelRequested() override { return m_done; }
+
+private:
+    std::atomic<bool> m_done{false};
+};
+
+// A check and a capture of one unit against a plain read of it: what either
+// adds per unit (the greeting probe, the comparison, the table written).
+template <bool Simulated>
+void BM_RecordPerUnit(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CConfigImage base;
+    const SeriesTableLoad table = LoadSeriesTable("Gerät;29\nHaus 1;TOLVARIN\n", base);
+    CSimulatedUnit sim(base.data, {}, Simulated ? ShortSimTiming() : SIMTIMING{}, !Simulated);
+    double readMs = 0, checkMs = 0, captureMs = 0;
+    int pass = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        CRecordingObserver reading;
+        CConfigImage unit;
+        if (!ReadFromUnit(unit, reading, Timing<Simulated>(sim)))
+            state.SkipWithError(reading.message.toStdString().c_str());
+        readMs = MsSince(start);
+
+        SERIESCHECKOPTIONS check;
+        check.transfer = Timing<Simulated>(sim);
+        CSeriesObserver quiet;
+        start = Clock::now();
+        const SERIESCHECKREPORT report = RunSeriesCheck(base, table.table, check, quiet);
+        checkMs = MsSince(start);
+        if (!report.AllMatch())
+            state.SkipWithError(report.message.toStdString().c_str());
+
+        SERIESCAPTUREOPTIONS capture;
+        capture.transfer = Timing<Simulated>(sim);
+        capture.tablePath = dir.filePath(QStringLiteral("capture%1.csv").arg(pass++));
+        CAfterOneUnit once;
+        start = Clock::now();
+        const SERIESCAPTURESUMMARY captured = RunSeriesCapture(capture, once);
+        captureMs = MsSince(start);
+        if (captured.captured != 1)
+            state.SkipWithError(captured.message.toStdString().c_str());
+    }
+    state.counters["read_ms"] = readMs;
+    state.counters["check_ms"] = checkMs;
+    state.counters["capture_ms"] = captureMs;
+}
+
+BENCHMARK_TEMPLATE(BM_RecordPerUnit, true)->Name("record_per_unit/simulated_timing")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_RecordPerUnit, false)->Name("record_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SeriesSteps)->Name("series_steps_outside_transfers/unit_timing")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, true)->Name("series_added_per_unit/simulated_timing")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, false)->Name("series_added_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

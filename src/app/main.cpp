@@ -17,6 +17,13 @@ int main(int argc, char** argv)
 
     // --help and --version answer on a terminal without a window system.
     const COMMANDLINEINFO request = ParseCommandLine(argumentsOf(argc, argv));
+    if (!request.unknownOption.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("tolvarin"));
+        CTolvarinApp::InstallTranslations();
+        std::fputs(CommandLineInformation(request).toUtf8().constData(), stderr);
+        return 2;
+    }
     if (request.action == COMMANDLINEINFO::AppHelp || request.action == COMMANDLINEINFO::AppVersion) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tolvarin"));

@@ -111,17 +111,27 @@ int FinishOutput(int status, int failedStatus)
     return std::max(status, failedStatus);
 }
 
+QString UsageSynopsis(const char* usage)
+{
+    // The "Aufruf:" line and the lines that continue it, indented.
+    const QStringList lines = CliText(usage).split(QLatin1Char('\n'));
+    qsizetype end = 1;
+    while (end < lines.size() && lines.at(end).startsWith(QLatin1Char(' ')))
+        ++end;
+    return lines.mid(0, end).join(QLatin1Char('\n'));
+}
+
 int UsageError(const QString& message, const char* usage)
 {
     Err(QStringLiteral("tolvarin-cli: ") + message);
-    Err(CliText(usage));
+    Err(UsageSynopsis(usage));
     return EXIT_USAGE;
 }
 
 int CommandUsageError(const char* command, const QString& message, const char* usage)
 {
     Err(QStringLiteral("tolvarin-cli %1: ").arg(QLatin1String(command)) + message);
-    Err(CliText(usage));
+    Err(UsageSynopsis(usage));
     return EXIT_USAGE;
 }
 
@@ -136,7 +146,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     }
     const FileResult result = LoadConfigFile(path, *image);
     if (!result.ok) {
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        Err(FileMessage(path, result));
         return nullptr;
     }
     return image;
@@ -146,7 +156,7 @@ bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy lin
 {
     const FileResult result = SaveConfigFile(path, image, links);
     if (!result.ok)
-        Err(QStringLiteral("%1: %2").arg(path, result.message));
+        Err(FileMessage(path, result));
     return result.ok;
 }
 

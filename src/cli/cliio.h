@@ -62,10 +62,14 @@ inline constexpr int CLI_JSON_FORMAT = 1;
 // status is then at least failedStatus (diff says 2 for any trouble).
 int FinishOutput(int status, int failedStatus = EXIT_FAILED);
 
-// A usage error: prints the message and the command's usage to stderr.
+// The first lines of a command's usage, its synopsis, in the user's language:
+// what a usage error shows; --help shows the whole text.
+QString UsageSynopsis(const char* usage);
+
+// A usage error: prints the message and the command's synopsis to stderr.
 int UsageError(const QString& message, const char* usage);
 
-// A usage error of a command that names it: "tolvarin-cli show: MESSAGE", then its usage.
+// A usage error of a command that names it: "tolvarin-cli show: MESSAGE", then its synopsis.
 int CommandUsageError(const char* command, const QString& message, const char* usage);
 
 // A configuration file for a command, or null after the reason went to stderr.

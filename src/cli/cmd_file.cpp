@@ -1,4 +1,7 @@
 // Commands on configuration files: new, show, get, set, diff.
+#include <QDate>
+#include <QTime>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -158,7 +161,10 @@ CJsonObject ParamJson(const CConfigImage& image, const PARAMDEF& row, const QStr
         const QString stored = row.kind == PT_TEXT ? QString::fromStdString(TextFieldText(image, row.id)) : ValueText(image, row.id);
         json.String("value", hidden ? text : stored);
     }
-    return json.String("text", text);
+    json.String("text", text);
+    // The stamps a write sets, also in ISO 8601; null for every other parameter.
+    const QString iso = IsoStamp(image, row.id);
+    return json.Add("iso", iso.isEmpty() ? QStringLiteral("null") : JsonString(iso));
 }
 
 QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& format)
@@ -175,6 +181,8 @@ QString ShowLine(const CConfigImage& image, const PARAMDEF& row, const QString& 
         .join(QLatin1Char('\t'));
 }
 
+}  // namespace
+
 // text or the given others; false after a usage error went out.
 bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
                   const char* usage, int& status)
@@ -189,22 +197,41 @@ bool FormatOption(const CliArgs& args, const char* command, const QStringList& f
     return false;
 }
 
-}  // namespace
+QString IsoStamp(const CConfigImage& image, std::int32_t id)
+{
+    const QString text = QString::fromStdString(TextFieldText(image, id)).trimmed();
+    if (id == STAMP_DATE_PARAM) {
+        const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+        return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    }
+    if (id == STAMP_TIME_PARAM) {
+        const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+        return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+    }
+    return {};
+}
 
-// diff's and verify's differences in JSON.
-void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences)
+// diff's and verify's differences in JSON. sides names the two sides besides
+// "before" and "after", which documents of format 1 always carry.
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, std::optional<DifferenceSides> sides)
 {
     QList<CJsonObject> params;
-    for (const ParamDifference& d : differences.params)
-        params.append(CJsonObject()
-                          .Number("id", d.row->id)
-                          .Number("offset", d.row->offset)
-                          .String("description", Utf8(d.row->description))
-                          .String("before", QString::fromStdString(d.before))
-                          .String("after", QString::fromStdString(d.after)));
+    for (const ParamDifference& d : differences.params) {
+        CJsonObject param;
+        param.Number("id", d.row->id).Number("offset", d.row->offset).String("description", Utf8(d.row->description));
+        param.String("before", QString::fromStdString(d.before)).String("after", QString::fromStdString(d.after));
+        if (sides)
+            param.String(sides->before, QString::fromStdString(d.before)).String(sides->after, QString::fromStdString(d.after));
+        params.append(param);
+    }
     QList<CJsonObject> bytes;
-    for (const ByteDifference& d : differences.bytes)
-        bytes.append(CJsonObject().Number("offset", d.offset).Number("before", d.before).Number("after", d.after));
+    for (const ByteDifference& d : differences.bytes) {
+        CJsonObject byte;
+        byte.Number("offset", d.offset).Number("before", d.before).Number("after", d.after);
+        if (sides)
+            byte.Number(sides->before, d.before).Number(sides->after, d.after);
+        bytes.append(byte);
+    }
     json.Bool("equal", differences.empty()).Array("parameters", params).Array("bytes", bytes);
 }
 
@@ -274,8 +301,11 @@ int RunGet(const CliArgs& args)
     const QString text = raw ? ValueText(*image, row->id) : ShownValue(*image, *row);
     if (format == QLatin1String("json"))
         Out(ParamJson(*image, *row, text, raw).Document());
-    else
+    else if (raw)
         Out(Printable(text));
+    else
+        // In the words show prints in the user's language, which set takes back.
+        Out(ValueTextOf(*row, text.toStdString()));
     return EXIT_OK;
 }
 
@@ -332,18 +362,8 @@ int RunDiff(const CliArgs& args)
         Out(json.Document());
         return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
     }
-    // The same words as verify and the compare window, in the user's language.
-    for (const ParamDifference& d : differences.params)
-        Out(QStringLiteral("%1 %2 %3: %4 -> %5")
-                .arg(d.row->id)
-                .arg(d.row->offset)
-                .arg(ParamDescriptionText(*d.row), Printable(ValueTextOf(*d.row, d.before)),
-                     Printable(ValueTextOf(*d.row, d.after))));
-    for (const ByteDifference& d : differences.bytes)
-        Out(QStringLiteral("Byte 0x%1: %2 -> %3")
-                .arg(d.offset, 3, 16, QLatin1Char('0'))
-                .arg(d.before, 2, 16, QLatin1Char('0'))
-                .arg(d.after, 2, 16, QLatin1Char('0')));
+    for (const QString& line : DifferenceLines(differences))
+        Out(line);
     // A difference that could not be written out is trouble, not a verdict.
     return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
 }

@@ -1,7 +1,4 @@
 // Series programming: one base configuration, one table row per unit.
-#include <poll.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +12,7 @@
 #include "configtext.h"
 #include "imagecheck.h"
 #include "modeltranslation.h"
+#include "seriesconsole.h"
 #include "seriesrun.h"
 #include "seriestable.h"
 #include "transfercli.h"
@@ -23,6 +21,10 @@ const char* const UsageSeries =
     QT_TRANSLATE_NOOP("Cli", "Aufruf: tolvarin-cli series BASIS.tvc TABELLE.csv [--port PORT|auto] [--log PROTOKOLL.csv] [--resume]\n"
     "                          [--keep ID,ID…] [--no-verify] [--fast] [--next disconnect|enter]\n"
     "                          [--dry-run ORDNER [--force]]\n"
+    "       tolvarin-cli series BASIS.tvc TABELLE.csv --check [--match ID,ID…] [--keep ID,ID…]\n"
+    "                          [--format text|tsv|json] [--port PORT|auto] [--next disconnect|enter]\n"
+    "       tolvarin-cli series --capture TABELLE.csv [--columns ID,ID…] [--force] [--port PORT|auto]\n"
+    "                          [--next disconnect|enter]\n"
     "Programmiert Gerät für Gerät an einer Schnittstelle: BASIS.tvc mit den Werten einer Zeile der Tabelle.\n"
     "TABELLE.csv: UTF-8, Trennzeichen ; oder , (aus der Kopfzeile). Die Kopfzeile nennt je Spalte einen\n"
     "Parameter: ID (29), Beschreibung wie in der Textform (Stationsname) oder beides (29 Stationsname);\n"
@@ -38,6 +40,16 @@ const char* const UsageSeries =
     "--next enter: vor jedem weiteren Gerät auf Enter warten statt auf das Abziehen.\n"
     "--dry-run: keine Schnittstelle; je Zeile eine .tvc-Datei nach ORDNER (nach Gerät benannt), vorhandene\n"
     "Dateien nur mit --force ersetzen.\n"
+    "--check: nur lesen, nie schreiben: je Gerät die Zeile mit seinem Stationsnamen suchen (--match: mit\n"
+    "diesen Parametern) und vergleichen, was die Zeile schreiben würde (ohne Datum, Uhrzeit und --keep):\n"
+    "\"stimmt überein\", \"weicht ab\" (mit den Unterschieden wie diff) oder \"keine Zeile passt\". Endet, wenn\n"
+    "jede Zeile gefunden ist, oder mit Strg+C; dann der Bericht (--format). Exit-Status 0: jedes Gerät stimmt\n"
+    "überein, 1: eines weicht ab, hat keine Zeile oder war nicht lesbar.\n"
+    "--capture: jedes Gerät lesen und als Zeile in die neue Tabelle TABELLE.csv schreiben (nach jedem\n"
+    "Gerät ganz): die Spalten von --columns oder jeder Parameter, der in einem Gerät von einer neuen\n"
+    "Konfiguration abweicht (ohne PIN, Datum und Uhrzeit). Ein Gerät, das schon erfasst ist, wird erkannt.\n"
+    "Eine vorhandene Tabelle nur mit --force ersetzen. Endet mit Strg+C. series NEU.tvc TABELLE.csv mit\n"
+    "einer neuen Konfiguration schreibt die Geräte wieder.\n"
     "\"Zeile N\" im Lauf und im Protokoll zählt die Zeilen unter der Kopfzeile; Meldungen zur Tabelle\n"
     "nennen die Zeile der Datei. Strg+C, SIGTERM und SIGHUP beenden die Serie nach dem laufenden Schritt.\n"
     "Exit-Status 0: jede Zeile ok, 1: eine Zeile misslang oder die Serie wurde beendet,\n"
@@ -50,44 +62,15 @@ const CliOptions OptionsSeries = TransferCommandOptions({
     {"--no-verify", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nicht zurücklesen")},
     {"--next", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "WIE"), QT_TRANSLATE_NOOP("Cli", "disconnect (Vorgabe) oder enter")},
     {"--dry-run", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "ORDNER"), QT_TRANSLATE_NOOP("Cli", "keine Schnittstelle: je Zeile eine .tvc-Datei nach ORDNER")},
-    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "mit --dry-run vorhandene Dateien ersetzen")},
+    {"--force", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "mit --dry-run oder --capture vorhandene Dateien ersetzen")},
+    {"--check", CliValue::None, nullptr, QT_TRANSLATE_NOOP("Cli", "nur lesen und mit der Tabelle vergleichen")},
+    {"--match", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "ID,ID…"), QT_TRANSLATE_NOOP("Cli", "mit --check: die Zeile nach diesen Parametern suchen (Vorgabe 29)")},
+    {"--format", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "FORMAT"), QT_TRANSLATE_NOOP("Cli", "mit --check: text (Vorgabe), tsv oder json")},
+    {"--capture", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "TABELLE"), QT_TRANSLATE_NOOP("Cli", "die Geräte lesen und in diese neue Tabelle schreiben")},
+    {"--columns", CliValue::Required, QT_TRANSLATE_NOOP("Cli", "ID,ID…"), QT_TRANSLATE_NOOP("Cli", "mit --capture: diese Spalten")},
 });
 
 namespace {
-
-// One line per step on stderr; Enter on stdin confirms the next unit.
-class CConsoleSeriesObserver : public CSeriesObserver {
-public:
-    void Step(const QString& text) override { Err(Printable(text)); }
-    void CancelDeclined(const QString& text) override
-    {
-        // As a single write: the unit takes the data, the series ends after the row;
-        // another Ctrl+C stops what follows (the verify).
-        ClearInterrupt();
-        Err(text);
-    }
-    bool CancelRequested() override { return Interrupted() || m_inputEnded; }
-    bool NextConfirmed() override
-    {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        while (poll(&input, 1, 0) > 0) {
-            char c = 0;
-            const ssize_t got = read(STDIN_FILENO, &c, 1);
-            if (got <= 0) {
-                // Nobody can press Enter any more: the series ends as on Ctrl+C.
-                m_inputEnded = true;
-                return false;
-            }
-            if (c == '\n')
-                return true;
-        }
-        return false;
-    }
-    void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Success : Err)(summary.message); }
-
-private:
-    bool m_inputEnded = false;
-};
 
 // A table file whole, refusing a huge one before reading it; false after the reason went out.
 bool ReadTable(const QString& path, QByteArray& bytes)
@@ -101,21 +84,6 @@ bool ReadTable(const QString& path, QByteArray& bytes)
     if (file.error() != QFileDevice::NoError) {
         Err(QStringLiteral("%1: %2").arg(path, file.errorString()));
         return false;
-    }
-    return true;
-}
-
-// "29,2": parameters the text form names; false after the reason went out.
-bool ParseKeep(const QString& text, std::vector<std::int32_t>& ids)
-{
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (!ok || !ConfigTextParam(id)) {
-            UsageError(QCoreApplication::translate("Cli", "--keep: \"%1\" ist keine Parameter-ID").arg(part), UsageSeries);
-            return false;
-        }
-        ids.push_back(id);
     }
     return true;
 }
@@ -158,8 +126,24 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
 
 }  // namespace
 
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids)
+{
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok || !ConfigTextParam(id)) {
+            UsageError(QCoreApplication::translate("Cli", "%1: \"%2\" ist keine Parameter-ID").arg(QLatin1String(option), part), UsageSeries);
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return true;
+}
+
 int RunSeriesCommand(const CliArgs& args)
 {
+    if (args.IsSet("--capture"))
+        return RunSeriesCaptureCommand(args);
     const QStringList& files = args.Positional();
     const QString log = args.Value("--log");
     const QString keep = args.Value("--keep");
@@ -174,10 +158,14 @@ int RunSeriesCommand(const CliArgs& args)
     if ((args.IsSet("--port") && args.Value("--port").isEmpty()) || (args.IsSet("--log") && log.isEmpty())
         || (hasDryRun && dryRun.isEmpty()))
         return UsageError(QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert"), UsageSeries);
+    if ((args.IsSet("--match") || args.IsSet("--format")) && !args.IsSet("--check"))
+        return UsageError(QCoreApplication::translate("Cli", "--match und --format gelten nur mit --check"), UsageSeries);
+    if (args.IsSet("--columns"))
+        return UsageError(QCoreApplication::translate("Cli", "--columns gilt nur mit --capture"), UsageSeries);
     if (force && !hasDryRun)
         return UsageError(QCoreApplication::translate("Cli", "--force gilt nur mit --dry-run"), UsageSeries);
     SERIESOPTIONS options;
-    if (args.IsSet("--keep") && !ParseKeep(keep, options.keep))
+    if (args.IsSet("--keep") && !ParseParamIds("--keep", keep, options.keep))
         return EXIT_USAGE;
 
     const QString basePath = files.at(0);
@@ -210,6 +198,8 @@ int RunSeriesCommand(const CliArgs& args)
                                       .arg(id)
                                       .arg(QString::fromStdString(column.header)),
                                   UsageSeries);
+    if (args.IsSet("--check"))
+        return RunSeriesCheckCommand(*base, load.table, options.keep, args);
     if (hasDryRun)
         return DryRun(*base, load.table, dryRun, force);
 

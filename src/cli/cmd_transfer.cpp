@@ -211,7 +211,7 @@ public:
     {
         if (Quiet() || !isatty(STDERR_FILENO))
             return;
-        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(PortDisplayName(port))).toUtf8();
+        const QByteArray line = (QStringLiteral("\r") + LinkText(STATUS_SEARCHING).arg(SearchPortName(port))).toUtf8();
         std::fputs(line.constData(), stderr);
         std::fputs("\033[K", stderr);
         std::fflush(stderr);
@@ -299,7 +299,7 @@ int RunRead(const CliArgs& args)
     if (!MayWriteOutput(file, force))
         return EXIT_FAILED;
     if (const FileResult writable = CheckConfigFileWritable(file); !writable.ok) {
-        Err(QStringLiteral("%1: %2").arg(file, writable.message));
+        Err(FileMessage(file, writable));
         return EXIT_FAILED;
     }
     if (!OpenTraceOrReport(options, "read"))
@@ -375,18 +375,28 @@ int RunVerify(const CliArgs& args)
         return EXIT_FAILED;
     if (!OpenTraceOrReport(options, "verify"))
         return EXIT_FAILED;
-    CConsoleObserver observer(json);
+    // The comparison is the report asked for, so it goes to stdout; only a read that failed is an error.
+    CConsoleObserver observer(true);
     const CInterruptScope interrupt;
     std::optional<CConfigImage> unit;
     const bool same = ResolveAutoPort(options) && VerifyUnit(*image, file, observer, options, exact, &unit);
-    if (json && unit) {
+    if (!json && unit) {
+        (same ? Success : Out)(observer.Message());
+    } else if (json && unit) {
         CJsonObject document;
         document.String("file", file).Bool("exact", exact);
-        AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit));
+        AddDifferencesJson(document, exact ? DiffImages(*image, *unit) : DiffImagesWithoutStamps(*image, *unit),
+                           DifferenceSides{"file", "unit"});
         const auto stamp = [&](std::int32_t id) { return QString::fromStdString(TextFieldText(*unit, id)).trimmed(); };
-        document.String("stored_date", stamp(STAMP_DATE_PARAM)).String("stored_time", stamp(STAMP_TIME_PARAM));
+        const QString date = stamp(STAMP_DATE_PARAM);
+        const QString time = stamp(STAMP_TIME_PARAM);
+        document.String("stored_date", date).String("stored_time", time);
+        // For scripts, beside the unit's own text; null where the unit holds no valid date and time.
+        const QString day = IsoStamp(*unit, STAMP_DATE_PARAM);
+        const QString clock = IsoStamp(*unit, STAMP_TIME_PARAM);
+        document.Add("stored_at", !day.isEmpty() && !clock.isEmpty() ? JsonString(day + QLatin1Char('T') + clock) : QStringLiteral("null"));
         Out(document.Document());
-    } else if (json && !observer.Message().isEmpty()) {
+    } else if (!observer.Message().isEmpty()) {
         Err(observer.Message());
     }
     ReportTraceTrouble(options);

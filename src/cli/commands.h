@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "cliargs.h"
 
@@ -65,8 +68,28 @@ extern const CliOptions OptionsImport;
 extern const CliOptions OptionsSeries;
 extern const CliOptions OptionsHistory;
 
+// --format: text or one of formats; false after a usage error went out (status set).
+bool FormatOption(const CliArgs& args, const char* command, const QStringList& formats, QString& format,
+                  const char* usage, int& status);
+
+// tolvarin-cli series --check and --capture (cmd_record.cpp); RunSeriesCommand hands them over.
+int RunSeriesCheckCommand(const CConfigImage& base, const struct SeriesTable& table, const std::vector<std::int32_t>& keep,
+                          const CliArgs& args);
+int RunSeriesCaptureCommand(const CliArgs& args);
+// "29,2": parameter ids the text form names; false after a usage error for option went out.
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids);
+
+// The names of a comparison's two sides in JSON, such as "file" and "unit".
+struct DifferenceSides {
+    const char* before;
+    const char* after;
+};
 // Adds "equal", "parameters" and "bytes" as diff and verify write them in JSON.
-void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences);
+void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, std::optional<DifferenceSides> sides = std::nullopt);
+
+// The date (parameter 42) and time (43) a write stamped into an image, in
+// ISO 8601 ("2026-12-16", "00:16"); empty when the field holds no valid one.
+QString IsoStamp(const CConfigImage& image, std::int32_t id);
 
 // Commands that lay out text need a QGuiApplication (fonts); the rest run on QtCore alone.
 bool CommandNeedsGui(const char* name);

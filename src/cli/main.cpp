@@ -30,10 +30,24 @@ const CliCommand Commands[] = {
     {"history", QT_TRANSLATE_NOOP("Cli", "den Verlauf der Schreibvorgänge auflisten"), UsageHistory, OptionsHistory, RunHistory},
 };
 
+QString OverviewSynopsis()
+{
+    return QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)");
+}
+
+const CliCommand* FindCommand(const QString& name)
+{
+    for (const CliCommand& c : Commands) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
 // To stdout when asked for, to stderr after a usage error.
 void PrintOverview(void (*print)(const QString&))
 {
-    print(QCoreApplication::translate("Cli", "Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)"));
+    print(OverviewSynopsis());
     print(QString());
     print(QCoreApplication::translate("Cli", "Befehle:"));
     for (const CliCommand& c : Commands)
@@ -42,6 +56,9 @@ void PrintOverview(void (*print)(const QString&))
     print(QCoreApplication::translate("Cli", "Optionen:"));
     print(QCoreApplication::translate("Cli", "  -h, --help     diese Übersicht ausgeben"));
     print(QCoreApplication::translate("Cli", "  -v, --version  die Version ausgeben"));
+    print(QCoreApplication::translate("Cli", "  help BEFEHL    die Hilfe eines Befehls ausgeben"));
+    print(QString());
+    print(QCoreApplication::translate("Cli", "-q, --quiet, --format und die anderen Optionen eines Befehls dürfen auch vor ihm stehen."));
 }
 
 }  // namespace
@@ -50,7 +67,10 @@ int main(int argc, char** argv)
 {
     // Only commands that lay out text load Qt Gui (through the report module).
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && CommandNeedsGui(argv[1]))
+    int named = 1;
+    while (named < argc && !FindCommand(QString::fromLocal8Bit(argv[named])))
+        ++named;
+    if (named < argc && CommandNeedsGui(argv[named]))
         app.reset(CreateReportApplication(argc, argv));
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -61,11 +81,11 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(PathFromNative(QByteArray(argv[i])));
-    if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
-        if (args.isEmpty()) {
-            PrintOverview(Err);
-            return EXIT_USAGE;
-        }
+    if (args.isEmpty()) {
+        PrintOverview(Err);
+        return EXIT_USAGE;
+    }
+    if (args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
         PrintOverview(Out);
         return FinishOutput(EXIT_OK);
     }
@@ -73,28 +93,44 @@ int main(int argc, char** argv)
         Out(QStringLiteral("tolvarin-cli %1").arg(QLatin1String(TOLVARIN_VERSION)));
         return FinishOutput(EXIT_OK);
     }
-    const QString name = args.takeFirst();
-    for (const CliCommand& c : Commands) {
-        if (name != QLatin1String(c.name))
-            continue;
-        QString error;
-        const std::optional<CliArgs> parsed = ParseCliArgs(name, args, c.options, error);
-        if (!parsed) {
-            Err(error);
-            Err(CliText(c.usage));
-            return EXIT_USAGE;
-        }
-        if (parsed->IsSet("--help")) {
-            Out(CliText(c.usage));
-            Out(QString());
-            Out(CliOptionsHelp(c.options));
+    // "help CMD" is "CMD --help"; "help" alone the overview.
+    if (args.first() == QStringLiteral("help")) {
+        if (args.size() == 1) {
+            PrintOverview(Out);
             return FinishOutput(EXIT_OK);
         }
-        SetQuiet(parsed->IsSet("--quiet"));
-        ApplyInstallationDefaultPin();
-        return FinishOutput(c.run(*parsed));
+        args = QStringList{args.at(1), QStringLiteral("--help")};
     }
-    Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(name));
-    PrintOverview(Err);
-    return EXIT_USAGE;
+    // Options may come before the command too (tolvarin-cli -q --format json show ...):
+    // the command reads them as its own, so that one table says what each takes.
+    qsizetype at = 0;
+    while (at < args.size() && !FindCommand(args.at(at)))
+        ++at;
+    if (at == args.size() || (at > 0 && !args.at(0).startsWith(QLatin1Char('-')))) {
+        const QString& first = args.first();
+        if (first.startsWith(QLatin1Char('-')) && first.size() > 1)
+            Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannte Option %1").arg(first.section(QLatin1Char('='), 0, 0)));
+        else
+            Err(QCoreApplication::translate("Cli", "tolvarin-cli: unbekannter Befehl \"%1\"").arg(first));
+        Err(OverviewSynopsis());
+        return EXIT_USAGE;
+    }
+    const CliCommand& command = *FindCommand(args.at(at));
+    const QString name = args.takeAt(at);
+    QString error;
+    const std::optional<CliArgs> parsed = ParseCliArgs(name, args, command.options, error);
+    if (!parsed) {
+        Err(error);
+        Err(UsageSynopsis(command.usage));
+        return EXIT_USAGE;
+    }
+    if (parsed->IsSet("--help")) {
+        Out(CliText(command.usage));
+        Out(QString());
+        Out(CliOptionsHelp(command.options));
+        return FinishOutput(EXIT_OK);
+    }
+    SetQuiet(parsed->IsSet("--quiet"));
+    ApplyInstallationDefaultPin();
+    return FinishOutput(command.run(*parsed));
 }

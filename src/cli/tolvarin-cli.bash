@@ -38,6 +38,17 @@ _tolvarin_cli_dequote()
     printf '%s' "${w/#\~/$HOME}"
 }
 
+# The ports for --port: auto, COM1 … COM6 and the devices the system lists (ports --format tsv).
+_tolvarin_cli_ports()
+{
+    local prog=$1 cur=$2 device rest
+    local -a ports=(auto COM1 COM2 COM3 COM4 COM5 COM6)
+    while IFS=$'\t' read -r device rest; do
+        [[ $device == device ]] || ports+=("$device")
+    done < <("$prog" ports --format tsv 2>/dev/null)
+    _tolvarin_cli_add "$cur" "${ports[@]}"
+}
+
 _tolvarin_cli()
 {
     COMPREPLY=()
@@ -60,18 +71,40 @@ _tolvarin_cli()
     local prog
     prog=$(_tolvarin_cli_dequote "${COMP_WORDS[0]}")
 
-    if ((cword == 1)); then
-        _tolvarin_cli_add "$cur" new show get set diff export import report read write verify series ports history --help --version
+    local -a commands=(new show get set diff export import report read write verify series ports history)
+    # Options may come before the command: it is the first word that is neither an option nor an option's value.
+    local at=0
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run) ((i++)) ;;
+            -*) ;;
+            *) at=$i; break ;;
+        esac
+    done
+    if ((at == 0)); then
+        case $prev in
+            --format) _tolvarin_cli_add "$cur" text tsv json; return 0 ;;
+            --port | --paper | --margins | --pdf | --trace | --base | -o | --log | --keep | --next | --dry-run) return 0 ;;
+        esac
+        if [[ $cur == -* ]]; then
+            _tolvarin_cli_add "$cur" --help --version --quiet --format
+        else
+            _tolvarin_cli_add "$cur" "${commands[@]}" help
+        fi
         return 0
     fi
-    local command=${words[1]}
+    local command=${words[at]}
+    if [[ $command == help ]]; then
+        ((cword == at + 1)) && _tolvarin_cli_add "$cur" "${commands[@]}"
+        return 0
+    fi
 
     # The forms each command's --format takes.
     local -a formats=(text json)
-    [[ $command == show || $command == ports || $command == history ]] && formats=(text tsv json)
+    [[ $command == show || $command == ports || $command == history || $command == series ]] && formats=(text tsv json)
     # After "--" every word is an argument.
     local dashes=0
-    for ((i = 2; i < cword; i++)); do
+    for ((i = at + 1; i < cword; i++)); do
         [[ ${words[i]} == -- ]] && dashes=1
     done
 
@@ -82,10 +115,10 @@ _tolvarin_cli()
             --margins) return 0 ;;
             --pdf) _tolvarin_cli_files "$cur" '*.[pP][dD][fF]'; return 0 ;;
             --trace) _tolvarin_cli_files "$cur"; return 0 ;;
-            --log) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
+            --log | --capture) _tolvarin_cli_files "$cur" '*.[cC][sS][vV]'; return 0 ;;
             --dry-run) compopt -o filenames 2>/dev/null; local dir; while IFS= read -r dir; do COMPREPLY+=("$dir"); done < <(compgen -d -- "$cur"); return 0 ;;
             --next) _tolvarin_cli_add "$cur" disconnect enter; return 0 ;;
-            --keep | --unit | --since) return 0 ;;
+            --keep | --unit | --since | --match | --columns) return 0 ;;
             --base) _tolvarin_cli_files "$cur" "$tvc"; return 0 ;;
             -o)
                 if [[ $command == export ]]; then
@@ -95,16 +128,13 @@ _tolvarin_cli()
                 fi
                 return 0
                 ;;
-            --port)
-                local device rest
-                local -a ports=(auto COM1 COM2 COM3 COM4 COM5 COM6)
-                while IFS=$'\t' read -r device rest; do
-                    [[ $device == device ]] || ports+=("$device")
-                done < <("$prog" ports --format tsv 2>/dev/null)
-                _tolvarin_cli_add "$cur" "${ports[@]}"
-                return 0
-                ;;
+            --port) _tolvarin_cli_ports "$prog" "$cur"; return 0 ;;
         esac
+        if [[ $cur == --port=* ]]; then
+            # Only the part after "=" is replaced.
+            _tolvarin_cli_ports "$prog" "${cur#--port=}"
+            return 0
+        fi
         if [[ $cur == --format=* ]]; then
             # Only the part after "=" is replaced.
             _tolvarin_cli_add "${cur#--format=}" "${formats[@]}"
@@ -132,7 +162,7 @@ _tolvarin_cli()
             read) options=(--port --trace --fast --force) ;;
             verify) options=(--port --trace --fast --exact --format) ;;
             write) options=(--port --trace --fast --force --backup --backup= --no-backup --verify --no-verify) ;;
-            series) options=(--port --log --resume --keep --no-verify --fast --next --dry-run --force) ;;
+            series) options=(--port --log --resume --keep --no-verify --fast --next --dry-run --force --check --match --format --capture --columns) ;;
             *) return 0 ;;
         esac
         if [[ $cur == -* ]]; then
@@ -145,14 +175,14 @@ _tolvarin_cli()
     # Arguments so far that are neither options nor an option's value.
     local -a given=()
     dashes=0
-    for ((i = 2; i < cword; i++)); do
+    for ((i = at + 1; i < cword; i++)); do
         if ((dashes)); then
             given+=("${words[i]}")
             continue
         fi
         case ${words[i]} in
             --) dashes=1 ;;
-            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run | --unit | --since) ((i++)) ;;
+            --format | --paper | --margins | --pdf | --trace | --base | -o | --port | --log | --keep | --next | --dry-run | --unit | --since | --match | --capture | --columns) ((i++)) ;;
             -*) ;;
             *) given+=("${words[i]}") ;;
         esac

@@ -74,6 +74,7 @@ inline constexpr const char* MSG_NO_GREETING = QT_TRANSLATE_NOOP("LinkMessages",
 inline constexpr const char* STATUS_SEARCHING = QT_TRANSLATE_NOOP("LinkMessages", "Suche an %1 …");
 inline constexpr const char* MSG_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "Gerät gefunden an %1");
 inline constexpr const char* MSG_NOT_FOUND = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden. Versucht:");
+inline constexpr const char* MSG_NOT_FOUND_AT = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden an %1.");
 inline constexpr const char* MSG_NO_CANDIDATES = QT_TRANSLATE_NOOP("LinkMessages", "Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt.");
 inline constexpr const char* MSG_SEARCH_CANCELLED = QT_TRANSLATE_NOOP("LinkMessages", "Die Suche wurde abgebrochen.");
 

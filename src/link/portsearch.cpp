@@ -90,10 +90,25 @@ SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchOb
     return result;
 }
 
+QString SearchPortName(const SERIALPORT& port)
+{
+    return port.device;
+}
+
+QString SearchResultLine(const SEARCHRESULT& result)
+{
+    if (result.found || result.cancelled || result.failed.empty())
+        return SearchResultText(result);
+    QStringList tried;
+    for (const PORTATTEMPT& attempt : result.failed)
+        tried << SearchPortName(attempt.port);
+    return LinkText(MSG_NOT_FOUND_AT).arg(tried.join(QStringLiteral(", ")));
+}
+
 QString SearchResultText(const SEARCHRESULT& result)
 {
     if (result.found)
-        return LinkText(MSG_FOUND).arg(result.found->device);
+        return LinkText(MSG_FOUND).arg(SearchPortName(*result.found));
     if (result.cancelled)
         return LinkText(MSG_SEARCH_CANCELLED);
     if (result.failed.empty())

@@ -27,6 +27,12 @@ QString PortInfoLabel(const PORTINFO& info);
 // ports named by the Com1 … Com6 text settings, then the system's ports.
 std::vector<SERIALPORT> SearchCandidates(const PORTCHOICE& chosenNow);
 
+// A port as the search names it to the user, while it runs and in its result:
+// the device as the system spells it ("/dev/ttyUSB0"), whatever Com name the
+// settings give it. The one place for that name, in the window and on the
+// command line.
+QString SearchPortName(const SERIALPORT& port);
+
 // What the search reports while it runs, on the search's own thread.
 class CPortSearchObserver {
 public:
@@ -53,3 +59,6 @@ SEARCHRESULT SearchUnit(const std::vector<SERIALPORT>& candidates, CPortSearchOb
                         const LINKTIMING& timing = {});
 // "Gerät gefunden an …", or why nothing was found with every port tried and its reason.
 QString SearchResultText(const SEARCHRESULT& result);
+// The result in one complete line, for a status line: "Gerät gefunden an
+// /dev/ttyUSB0", "Kein Gerät gefunden an /dev/ttyS0, /dev/ttyUSB0.", ...
+QString SearchResultLine(const SEARCHRESULT& result);

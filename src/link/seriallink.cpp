@@ -247,13 +247,9 @@ bool CSerialLink::FinishFailed(const QString& message)
 {
     if (m_cancelled)
         return FinishCancelled();
-    QString text = message;
-    if (const QString reason = PortFailure(); !reason.isEmpty()) {
-        if (!text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += reason;
-    }
-    return Finish(false, text);
+    // The cause first, the program's own words after it.
+    const QString reason = PortFailure();
+    return Finish(false, reason.isEmpty() ? message : reason + QLatin1Char('\n') + message);
 }
 
 bool CSerialLink::FinishCancelled()

@@ -1,13 +1,10 @@
 #include "seriesrun.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -15,14 +12,11 @@
 #include "journal.h"
 #include "linkmessages.h"
 #include "modeltranslation.h"
-#include "portclaim.h"
-#include "portpath.h"
 #include "portprobe.h"
 #include "safewrite.h"
+#include "seriesport.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 QString RunText(const char* text) { return QCoreApplication::translate("SeriesRun", text); }
 
@@ -38,8 +32,6 @@ const char* const STEP_CANCELLED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von 
 const char* const STEP_SKIPPED = QT_TRANSLATE_NOOP("SeriesRun", "Zeile %1 von %2 (%3): laut Protokoll schon ok, übersprungen");
 const char* const MSG_ALREADY_WRITTEN =
     QT_TRANSLATE_NOOP("SeriesRun", "Dieses Gerät wurde bereits mit Zeile %1 beschrieben. Bitte das nächste Gerät anschließen.");
-const char* const STEP_UNPLUG = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das Gerät abziehen und das nächste anschließen.");
-const char* const STEP_CONFIRM = QT_TRANSLATE_NOOP("SeriesRun", "Bitte das nächste Gerät anschließen und bestätigen.");
 const char* const MSG_LOG_FAILED = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht geschrieben werden: %2");
 const char* const MSG_LOG_UNREADABLE = QT_TRANSLATE_NOOP("SeriesRun", "Das Protokoll %1 kann nicht gelesen werden: %2");
 const char* const MSG_LOG_CUT =
@@ -57,12 +49,6 @@ const char* const LOG_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 constexpr char LOG_SEPARATOR = ';';
 constexpr int LOG_FIELDS = 8;
 const char* const UTF8_BOM = "\xef\xbb\xbf";
-
-QString Sha256(const CConfigImage& image)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 // A message on one line of the log and of stderr.
 QString OneLine(const QString& text)
@@ -86,45 +72,11 @@ QByteArray LogLine(const SERIESLOGENTRY& entry)
     return QByteArray::fromStdString(line);
 }
 
-// Forwards one transfer's reports to the run's observer and keeps its verdict.
-class CRowTransferObserver final : public CTransferObserver {
-public:
-    explicit CRowTransferObserver(CSeriesObserver& outer) : m_outer(outer) {}
-
-    void SetStatus(const QString& text) override
-    {
-        m_outer.TransferStatus(text);
-        if (onVerify && (text == LinkText(STATUS_WAITING) || text == LinkText(STATUS_VERIFYING))) {
-            onVerify();
-            onVerify = nullptr;
-        }
-    }
-    void SetRange(int low, int high) override { m_outer.SetRange(low, high); }
-    void SetPosition(int position) override { m_outer.SetPosition(position); }
-    void Finished(bool, const QString& text) override { message = text; }
-    bool CancelRequested() override { return m_outer.CancelRequested(); }
-    void SetCancellable(bool cancellable) override { m_outer.SetCancellable(cancellable); }
-    void CancelDeclined(const QString& text) override
-    {
-        // The write goes on to its end; the series ends after this row.
-        declined = true;
-        m_outer.CancelDeclined(text);
-    }
-
-    QString message;
-    bool declined = false;
-    std::function<void()> onVerify;
-
-private:
-    CSeriesObserver& m_outer;
-};
-
 class CSeriesRunner {
 public:
     CSeriesRunner(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options, CSeriesObserver& observer)
         : m_base(base), m_table(table), m_options(options), m_observer(observer),
-          m_port(TransferPort(options.transfer)),
-          m_interval(options.probeIntervalMs > 0 ? options.probeIntervalMs : options.transfer.timing.restartRetry)
+          m_unitPort(options.transfer, options.next, options.probeIntervalMs, observer)
     {
         m_summary.rows = static_cast<int>(table.rows.size());
     }
@@ -139,7 +91,7 @@ public:
     }
 
 private:
-    enum class Wait { Done, Cancelled };
+    using Wait = CSeriesPort::Wait;
 
     QString RowText(const char* format, std::size_t row, const QString& detail = {}) const
     {
@@ -152,10 +104,8 @@ private:
     bool Prepare()
     {
         // A port that can never serve, or that another run holds, would have the series wait for ever.
-        if (const QString reason = UnusablePortReason(m_port); !reason.isEmpty())
-            return Stop(reason);
-        if (!m_claim.emplace(m_port).Held())
-            return Stop(m_claim->Refusal());
+        if (const QString refusal = m_unitPort.Claim(); !refusal.isEmpty())
+            return Stop(refusal);
         const FileResult opened = m_log.Open(m_options.logPath);
         if (!opened.ok)
             return Stop(RunText(MSG_LOG_FAILED).arg(QDir::toNativeSeparators(m_options.logPath), opened.message));
@@ -208,81 +158,6 @@ private:
         return m_summary;
     }
 
-    bool Cancelled() { return m_observer.CancelRequested(); }
-
-    // Sleeps until, looking at a cancel every PAUSE_SLICE_MS; false when cancelled.
-    bool SleepUntil(Clock::time_point until)
-    {
-        while (Clock::now() < until) {
-            if (Cancelled())
-                return false;
-            QThread::msleep(PAUSE_SLICE_MS);
-        }
-        return !Cancelled();
-    }
-
-    // One probe; nothing when cancelled meanwhile.
-    std::optional<bool> Greets()
-    {
-        if (CheckPortPresence(m_port.device) == PortPresence::Missing)
-            return false;
-        const PROBERESULT probe = ProbeGreeting(m_port, m_options.transfer.timing, [this] { return Cancelled(); });
-        if (probe.stopped)
-            return std::nullopt;
-        return probe.greeted;
-    }
-
-    Wait WaitForUnit()
-    {
-        for (;;) {
-            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
-            const std::optional<bool> greeted = Greets();
-            if (!greeted)
-                return Wait::Cancelled;
-            if (*greeted)
-                return Wait::Done;
-            if (!SleepUntil(next))
-                return Wait::Cancelled;
-        }
-    }
-
-    // The unit just served is gone: its port vanished, or it missed two
-    // probes in a row once it was seen greeting. A unit that restarts is not
-    // seen before its restart ends; one that never comes back counts as gone
-    // after the restart's longest wait.
-    Wait WaitUntilGone(bool restarting)
-    {
-        if (m_options.next == SeriesNext::Confirm) {
-            m_observer.Step(RunText(STEP_CONFIRM));
-            while (!m_observer.NextConfirmed()) {
-                if (Cancelled())
-                    return Wait::Cancelled;
-                QThread::msleep(PAUSE_SLICE_MS);
-            }
-            return Wait::Done;
-        }
-        m_observer.Step(RunText(STEP_UNPLUG));
-        bool seen = !restarting;
-        const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_options.transfer.timing.restartWait);
-        int misses = 0;
-        for (;;) {
-            const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
-            if (CheckPortPresence(m_port.device) == PortPresence::Missing)
-                return Wait::Done;
-            const std::optional<bool> greeted = Greets();
-            if (!greeted)
-                return Wait::Cancelled;
-            if (*greeted) {
-                seen = true;
-                misses = 0;
-            } else if ((seen || Clock::now() >= restartEnd) && ++misses >= 2) {
-                return Wait::Done;
-            }
-            if (!SleepUntil(next))
-                return Wait::Cancelled;
-        }
-    }
-
     void RunRow(std::size_t index)
     {
         const SeriesRow& row = m_table.rows[index];
@@ -297,7 +172,7 @@ private:
         for (;;) {
             m_observer.RowState(index, SeriesRowState::Waiting);
             m_observer.Step(RowText(STEP_WAITING, index));
-            if (WaitForUnit() == Wait::Cancelled) {
+            if (m_unitPort.WaitForUnit() == Wait::Cancelled) {
                 m_observer.RowState(index, SeriesRowState::Pending);
                 return Cancel();
             }
@@ -327,15 +202,15 @@ private:
 
         m_observer.RowState(index, SeriesRowState::Reading);
         m_observer.Step(RowText(STEP_READING, index));
-        CRowTransferObserver reading(m_observer);
         CConfigImage unit;
-        if (!ReadFromUnit(unit, reading, m_options.transfer)) {
-            EndRow(index, entry, Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, reading.message, false);
+        QString readMessage;
+        if (!m_unitPort.Read(unit, readMessage)) {
+            EndRow(index, entry, m_unitPort.Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed, readMessage, false);
             return true;
         }
-        if (const auto written = m_written.find(Sha256(unit)); written != m_written.end()) {
+        if (const auto written = m_written.find(ImageSha256(unit)); written != m_written.end()) {
             m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written->second));
-            if (WaitUntilGone(false) == Wait::Cancelled) {
+            if (m_unitPort.WaitUntilGone(false) == Wait::Cancelled) {
                 m_observer.RowState(index, SeriesRowState::Pending);
                 Cancel();
             }
@@ -348,7 +223,7 @@ private:
             return true;
         }
         m_observer.Step(RowText(STEP_BACKUP, index, QDir::toNativeSeparators(entry.backup)));
-        if (Cancelled()) {
+        if (m_unitPort.Cancelled()) {
             EndRow(index, entry, SeriesResult::Cancelled, LinkText(MSG_NOTHING_WRITTEN), false);
             return true;
         }
@@ -361,7 +236,7 @@ private:
         CopyParameters(image, unit, m_options.keep);
         m_observer.RowState(index, SeriesRowState::Writing);
         m_observer.Step(RowText(STEP_WRITING, index));
-        CRowTransferObserver writing(m_observer);
+        CSeriesTransferObserver writing(m_observer);
         writing.onVerify = [&] {
             m_observer.RowState(index, SeriesRowState::Verifying);
             m_observer.Step(RowText(STEP_VERIFYING, index));
@@ -373,10 +248,10 @@ private:
         safe.heldBackup = entry.backup;
         const SAFEWRITERESULT result = WriteToUnitSafely(image, writing, m_options.transfer, safe);
         if (result.written) {
-            entry.sha256 = Sha256(image);
+            entry.sha256 = ImageSha256(image);
             m_written.emplace(entry.sha256, entry.row);
         }
-        const SeriesResult outcome = result.success ? SeriesResult::Ok : Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
+        const SeriesResult outcome = result.success ? SeriesResult::Ok : m_unitPort.Cancelled() ? SeriesResult::Cancelled : SeriesResult::Failed;
         // Verified means the unit was seen back from its restart.
         const bool restarting = result.written && !m_options.verify;
         // A cancel that came too late for the write ends the series after this row.
@@ -418,7 +293,7 @@ private:
             Cancel();
         if (m_end || index + 1 == m_table.rows.size())
             return;
-        if (WaitUntilGone(restarting) == Wait::Cancelled)
+        if (m_unitPort.WaitUntilGone(restarting) == Wait::Cancelled)
             Cancel();
     }
 
@@ -426,9 +301,7 @@ private:
     const SeriesTable& m_table;
     const SERIESOPTIONS& m_options;
     CSeriesObserver& m_observer;
-    SERIALPORT m_port;
-    std::optional<CPortClaim> m_claim;  // for the whole run
-    int m_interval;
+    CSeriesPort m_unitPort;
     QString m_backupFolder;
     CAppendFile m_log;
     SERIESSUMMARY m_summary;
@@ -453,6 +326,8 @@ void CSeriesObserver::Warning(const QString& text) { Step(text); }
 bool CSeriesObserver::CancelRequested() { return false; }
 bool CSeriesObserver::NextConfirmed() { return true; }
 void CSeriesObserver::Finished(const SERIESSUMMARY&) {}
+void CSeriesObserver::UnitChecked(const SERIESCHECKENTRY&) {}
+void CSeriesObserver::UnitCaptured(int, const QString&) {}
 
 SERIESSUMMARY RunSeries(const CConfigImage& base, const SeriesTable& table, const SERIESOPTIONS& options,
                         CSeriesObserver& observer)

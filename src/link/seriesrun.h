@@ -79,6 +79,8 @@ struct SERIESSUMMARY {
     bool Success() const { return !cancelled && !stopped && failed == 0 && ok + skipped == rows; }
 };
 
+struct SERIESCHECKENTRY;
+
 // What a run reports, on the run's own thread and in order; Finished comes
 // exactly once, last. CancelRequested and NextConfirmed are polled often
 // (at least every PAUSE_SLICE_MS while waiting) and must be cheap and
@@ -106,6 +108,10 @@ public:
     // unit is connected; the confirmation is used up by returning true.
     virtual bool NextConfirmed();
     virtual void Finished(const SERIESSUMMARY& summary);
+    // A check's verdict on the unit just read (RunSeriesCheck).
+    virtual void UnitChecked(const SERIESCHECKENTRY& entry);
+    // A capture's new row (1-based) and the unit's station name (RunSeriesCapture).
+    virtual void UnitCaptured(int row, const QString& station);
 };
 
 // Runs the whole series, blocking (minutes per unit at the unit's timing).

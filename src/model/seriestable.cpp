@@ -4,6 +4,7 @@
 #include <map>
 
 #include "configtext.h"
+#include "imagediff.h"
 #include "imagecheck.h"
 #include "trnoop.h"
 #include "valuetext.h"
@@ -287,6 +288,9 @@ SeriesTableLoad LoadSeriesTable(std::string_view csv, const CConfigImage& base)
             return fail(LineProblem(0, Reason(QT_TRANSLATE_NOOP("SeriesTable", "Die Tabelle ist zu groß: höchstens 1 MB und 10.000 Zeilen."))));
         // Cells missing at the end of a row are empty: they keep the base's values.
         record.fields.resize(width);
+        // A value that looks like a formula ("- 12 dB") carries the ' a spreadsheet-safe writer gives it.
+        for (std::string& field : record.fields)
+            field = CsvFieldText(field);
         SeriesRow row;
         row.line = record.line;
         if (table.deviceColumn) {
@@ -370,4 +374,52 @@ ModelText SeriesProblemMessage(const SeriesProblem& problem)
         return Reason(QT_TRANSLATE_NOOP("SeriesTable", "Zeile %1, Spalte %2: %3"),
                       {std::to_string(problem.line), std::to_string(problem.columnNumber), reason});
     return Reason(QT_TRANSLATE_NOOP("SeriesTable", "Zeile %1, Spalte „%2“: %3"), {std::to_string(problem.line), problem.column, reason});
+}
+
+bool IsCaptureColumn(std::int32_t id)
+{
+    return ConfigTextParam(id) && id != PinParamId && id != STAMP_DATE_PARAM && id != STAMP_TIME_PARAM;
+}
+
+std::vector<std::int32_t> CaptureColumns(const CaptureImages& images)
+{
+    const CConfigImage fresh;
+    CConfigImage image;
+    std::vector<bool> differs(ParamTableRows, false);
+    for (const std::vector<std::uint8_t>& bytes : images) {
+        image.data = bytes;
+        for (const ParamDifference& d : DiffImages(fresh, image).params)
+            differs[static_cast<std::size_t>(d.row - ParamTable)] = true;
+    }
+    std::vector<std::int32_t> ids;
+    for (std::size_t i = 0; i < ParamTableRows; ++i)
+        if (differs[i] && IsCaptureColumn(ParamTable[i].id))
+            ids.push_back(ParamTable[i].id);
+    return ids;
+}
+
+std::string CaptureTableText(const CaptureImages& images, const std::vector<std::int32_t>& columns)
+{
+    constexpr char separator = ';';
+    std::string text = "\xef\xbb\xbf";
+    const auto line = [&](const std::vector<std::string>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i ? std::string(1, separator) : std::string()) + CsvField(fields[i], separator);
+        text += "\r\n";
+    };
+    std::vector<std::string> header;
+    for (std::int32_t id : columns) {
+        const PARAMDEF* row = ConfigTextParam(id);
+        header.push_back(std::to_string(id) + (row && row->description ? std::string(" ") + row->description : std::string()));
+    }
+    line(header);
+    CConfigImage image;
+    for (const std::vector<std::uint8_t>& bytes : images) {
+        image.data = bytes;
+        std::vector<std::string> cells;
+        for (std::int32_t id : columns)
+            cells.push_back(ConfigTextValue(image, id));
+        line(cells);
+    }
+    return text;
 }

@@ -72,6 +72,26 @@ std::optional<SeriesProblem> SeriesRowImage(const SeriesTable& table, std::size_
 // The parameters of ids copied from source into image, as stored (bytes or bits).
 void CopyParameters(CConfigImage& image, const CConfigImage& source, const std::vector<std::int32_t>& ids);
 
+// A capture writes the table that a series takes back as it is: the header
+// "ID Beschreibung" per column, one row per unit with every column's value as
+// the text form writes it, so that base + row gives the unit's values in
+// those columns whatever the base.
+
+// Whether a capture may list id: one the text form names, but neither the
+// PIN (a table travels by mail and spreadsheet) nor the date and time stamps
+// (every write sets its own).
+bool IsCaptureColumn(std::int32_t id);
+
+// The columns of a capture that names none: every parameter it may list that
+// some image holds with another value than a new configuration, in table order.
+// The images of a capture, each a configuration's bytes.
+using CaptureImages = std::vector<std::vector<std::uint8_t>>;
+std::vector<std::int32_t> CaptureColumns(const CaptureImages& images);
+
+// The table of images under columns: UTF-8 with a byte-order mark (which
+// spreadsheets need to read it as UTF-8), ';' separated, CRLF line ends.
+std::string CaptureTableText(const CaptureImages& images, const std::vector<std::int32_t>& columns);
+
 // "Zeile N, Spalte „X“: GRUND", "Zeile N: GRUND" or the reason alone; the
 // reason filled in German (a window translates the parts itself).
 ModelText SeriesProblemMessage(const SeriesProblem& problem);

@@ -65,6 +65,44 @@ bool BeginsAWord(const QString& hay, const QUERYWORD& word)
     return false;
 }
 
+// Whether a and b are at most one typo apart: a letter added, left out or
+// changed, or two neighbours swapped.
+bool OneTypoApart(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (b.size() - a.size() > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < a.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size())
+        return true;
+    if (a.size() == b.size())
+        return a.mid(i + 1) == b.mid(i + 1)
+               || (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2));
+    return a.mid(i) == b.mid(i + 1);
+}
+
+// A query word of four letters or more, typed with one typo, at the start of a
+// word of hay: "stationsnahme" finds "stationsname", "timr" finds "timer". The
+// first letter must be right, so that a short word does not find half the
+// window, and digits are never taken for a typo ("kamera3" is no "kamera2").
+bool ContainsWithOneTypo(const QString& hay, const QUERYWORD& word)
+{
+    const qsizetype size = word.text.size();
+    if (size < 4 || std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    for (qsizetype at = 0; at < hay.size(); ++at) {
+        if (hay[at] != word.text[0] || (at > 0 && IsWordChar(hay[at - 1])))
+            continue;
+        for (qsizetype length = size - 1; length <= size + 1 && at + length <= hay.size(); ++length)
+            if (OneTypoApart(QStringView(hay).mid(at, length), word.text))
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CParamSearch::CParamSearch(const CParamIndex& index)
@@ -92,8 +130,9 @@ CParamSearch::CParamSearch(const CParamIndex& index)
             entry.description = ParamDescriptionText(ParamTable[row]);
             entry.placeText = place.PlaceText();
             entry.foldedDescription = FoldForSearch(entry.description);
-            entry.foldedFixed = entry.foldedDescription + QLatin1Char('\n') + FoldForSearch(entry.placeText)
-                                + QLatin1Char('\n') + QString::number(id);
+            // The text form's name too, which series tables and exports use in every language.
+            entry.foldedFixed = entry.foldedDescription + QLatin1Char('\n') + FoldForSearch(QString::fromUtf8(ParamTable[row].description))
+                                + QLatin1Char('\n') + FoldForSearch(entry.placeText) + QLatin1Char('\n') + QString::number(id);
             const auto at = order.find(place.control);
             entries.emplace_back(at == order.end() ? shown.size() : at->second, std::move(entry));
         }
@@ -132,17 +171,25 @@ std::vector<std::size_t> CParamSearch::Find(const QString& query) const
     const std::int32_t queryId = words.size() == 1 && words.front().number ? words.front().text.toInt(&isId) : 0;
 
     // Rank 0: the parameter named by id; 1: the description begins with the
-    // first word; 2: a word of the description does; 3: found elsewhere.
+    // first word; 2: a word of the description does; 3: found elsewhere;
+    // 4: found only when a word is read with one typo.
     std::vector<std::pair<int, std::size_t>> hits;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const SEARCHENTRY& entry = m_entries[i];
-        const bool all = std::all_of(words.begin(), words.end(), [&entry](const QUERYWORD& word) {
-            return Contains(entry.foldedFixed, word) || Contains(entry.foldedValue, word);
+        bool typo = false;
+        const bool all = std::all_of(words.begin(), words.end(), [&entry, &typo](const QUERYWORD& word) {
+            if (Contains(entry.foldedFixed, word) || Contains(entry.foldedValue, word))
+                return true;
+            const bool near = ContainsWithOneTypo(entry.foldedFixed, word) || ContainsWithOneTypo(entry.foldedValue, word);
+            typo = typo || near;
+            return near;
         });
         if (!all)
             continue;
         int rank = 3;
-        if (isId && entry.id == queryId)
+        if (typo)
+            rank = 4;
+        else if (isId && entry.id == queryId)
             rank = 0;
         else if (BeginsWith(entry.foldedDescription, words.front()))
             rank = 1;

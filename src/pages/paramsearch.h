@@ -49,7 +49,10 @@ public:
     // parameter's places first; then entries whose description begins with
     // the query's first word, then those with a word of the description
     // beginning with it, then the rest; each group in the window's order.
-    // An empty query finds nothing.
+    // The description is also the text form's (German) one. A word of four
+    // letters or more, without digits, that is found nowhere may carry one
+    // typo at the start of a word (first letter right); such hits come last. An empty query
+    // finds nothing.
     std::vector<std::size_t> Find(const QString& query) const;
 
     const std::vector<SEARCHENTRY>& Entries() const { return m_entries; }

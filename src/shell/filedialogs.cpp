@@ -102,4 +102,17 @@ QString AskSeriesTableFileName(QWidget* parent)
                                         QCoreApplication::translate("FileDialogs", SERIES_TABLE_FILTER));
 }
 
+QString AskCaptureTableFileName(QWidget* parent)
+{
+    if (SeriesTableHandler())
+        return SeriesTableHandler()();
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Geräte erfassen in"), QString(),
+                       QCoreApplication::translate("FileDialogs", SERIES_TABLE_FILTER));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void SetSeriesTableDialogHandler(std::function<QString()> handler) { SeriesTableHandler() = std::move(handler); }

@@ -30,5 +30,7 @@ void SetBackupDialogHandler(std::function<QString(const QString& folder)> handle
 
 // The table of a series programming (CSV).
 QString AskSeriesTableFileName(QWidget* parent);
-// Replaces that question; an empty function restores the real dialog.
+// A new table for a capture (CSV), asked as a file to save.
+QString AskCaptureTableFileName(QWidget* parent);
+// Replaces both questions; an empty function restores the real dialogs.
 void SetSeriesTableDialogHandler(std::function<QString()> handler);

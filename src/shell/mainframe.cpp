@@ -748,8 +748,10 @@ namespace {
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& failure)
 {
     const FileResult loaded = LoadTextFile(path, bytes);
+    // A reason that names the file already says which one.
     if (!loaded.ok)
-        failure = CMainFrame::tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), loaded.message);
+        failure = loaded.namesFile ? loaded.message
+                                   : CMainFrame::tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), loaded.message);
     return loaded.ok;
 }
 

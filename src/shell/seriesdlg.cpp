@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <utility>
 
 #include "configtext.h"
+#include "modeltranslation.h"
 #include "filedialogs.h"
 #include "safefile.h"
 #include "usermessage.h"
@@ -117,6 +119,14 @@ public:
     {
         Post([d = &m_dialog, summary] { d->m_summary = summary; });
     }
+    void UnitChecked(const SERIESCHECKENTRY& entry) override
+    {
+        Post([d = &m_dialog, entry] { d->ShowChecked(entry); });
+    }
+    void UnitCaptured(int row, const QString& station) override
+    {
+        Post([d = &m_dialog, row, station] { d->AddCaptured(row, station); });
+    }
 
     // The window's side.
     void RequestCancel() { m_cancel = true; }
@@ -178,6 +188,10 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     m_disconnectRadio = new QRadioButton(tr("Nächstes Gerät erkennen, wenn das vorige &abgezogen ist"), options);
     m_confirmRadio = new QRadioButton(tr("Nächstes Gerät mit der Schaltfläche „Nächstes Gerät“ bestäti&gen"), options);
     m_disconnectRadio->setChecked(true);
+    m_checkOnly = new QCheckBox(tr("N&ur prüfen"), options);
+    m_checkOnly->setObjectName(QStringLiteral("CheckOnly"));
+    m_checkOnly->setToolTip(tr("Liest jedes Gerät und vergleicht es mit seiner Zeile (nach dem Stationsnamen); nichts wird geschrieben."));
+    connect(m_checkOnly, &QCheckBox::toggled, this, &CSeriesDlg::UpdateControls);
     m_logEdit = new QLineEdit(options);
     m_logEdit->setObjectName(QStringLiteral("LogEdit"));
     auto* logLabel = new QLabel(tr("P&rotokoll:"), options);
@@ -190,6 +204,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     grid->addWidget(m_confirmRadio, 3, 0, 1, 2);
     grid->addWidget(logLabel, 4, 0);
     grid->addWidget(m_logEdit, 4, 1);
+    grid->addWidget(m_checkOnly, 5, 0, 1, 2);
 
     m_step = NewPlainLabel(QString(), this);
     m_step->setObjectName(QStringLiteral("StepLine"));
@@ -204,14 +219,17 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     m_startButton = new QPushButton(tr("&Start"), this);
     m_resumeButton = new QPushButton(tr("&Fortsetzen"), this);
     m_resumeButton->setToolTip(tr("Überspringt die Zeilen, die das Protokoll als ok führt."));
+    m_captureButton = new QPushButton(tr("&Erfassen…"), this);
+    m_captureButton->setToolTip(tr("Liest jedes angeschlossene Gerät in eine neue Tabelle, bis Sie abbrechen; nichts wird geschrieben."));
     m_nextButton = new QPushButton(tr("&Nächstes Gerät"), this);
     m_cancelButton = new QPushButton(tr("Abbrechen"), this);
     m_closeButton = new QPushButton(tr("S&chließen"), this);
-    for (QPushButton* button : {m_startButton, m_resumeButton, m_nextButton, m_cancelButton, m_closeButton}) {
+    for (QPushButton* button : {m_startButton, m_resumeButton, m_captureButton, m_nextButton, m_cancelButton, m_closeButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
-    buttons->insertStretch(3);
+    buttons->insertStretch(4);
+    connect(m_captureButton, &QPushButton::clicked, this, &CSeriesDlg::OnCapture);
     connect(m_startButton, &QPushButton::clicked, this, [this] { StartRun(false); });
     connect(m_resumeButton, &QPushButton::clicked, this, [this] { StartRun(true); });
     connect(m_nextButton, &QPushButton::clicked, this, [this] {
@@ -273,16 +291,8 @@ bool CSeriesDlg::LoadTable(const QString& path)
 {
     if (IsRunning())
         return false;
-    m_table = {};
-    m_tableOk = false;
-    m_grid->clear();
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(0);
-    m_tablePath->setText(QDir::toNativeSeparators(path));
-    m_step->clear();
-    m_status->clear();
-    m_bar->setRange(0, 1);
-    m_bar->setValue(0);
+    ClearTable(path);
+    ResetProgress();
 
     QByteArray csv;
     FileResult read = ReadTableFile(path, csv);
@@ -364,6 +374,18 @@ bool CSeriesDlg::StartRun(bool resume)
     SERIESOPTIONS options;
     if (!KeepIds(options.keep))
         return false;
+    if (m_checkOnly->isChecked()) {
+        SERIESCHECKOPTIONS check;
+        check.keep = options.keep;
+        check.transfer = m_transfer;
+        check.transfer.fast = m_fastCheck->isChecked();
+        check.next = m_confirmRadio->isChecked() ? SeriesNext::Confirm : SeriesNext::Disconnect;
+        m_checkOptions = std::move(check);
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            ShowRowState(static_cast<std::size_t>(r), SeriesRowState::Pending);
+        StartWorker([this] { RunSeriesCheck(m_base, m_table, m_checkOptions, *m_observer); });
+        return true;
+    }
     const QString log = QDir::fromNativeSeparators(m_logEdit->text().trimmed());
     if (log.isEmpty()) {
         ShowUserMessage(this, MessageKind::Warning, tr("Bitte ein Protokoll angeben."));
@@ -379,19 +401,90 @@ bool CSeriesDlg::StartRun(bool resume)
 
     for (int r = 0; r < m_grid->rowCount(); ++r)
         ShowRowState(static_cast<std::size_t>(r), SeriesRowState::Pending);
+    StartWorker([this] { RunSeries(m_base, m_table, m_runOptions, *m_observer); });
+    return true;
+}
+
+void CSeriesDlg::StartWorker(std::function<void()> work)
+{
+    ResetProgress();
     m_summary = {};
+    m_observer = std::make_unique<CObserver>(*this);
+    // The worker reads the base, the table and the options, none of which
+    // changes until it has ended (the controls that would are disabled).
+    m_thread = QThread::create(std::move(work));
+    connect(m_thread, &QThread::finished, this, &CSeriesDlg::OnRunEnded);
+    m_thread->start();
+    UpdateControls();
+}
+
+void CSeriesDlg::ClearTable(const QString& path)
+{
+    m_table = {};
+    m_tableOk = false;
+    m_grid->clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+    m_tablePath->setText(QDir::toNativeSeparators(path));
+}
+
+void CSeriesDlg::ResetProgress()
+{
     m_step->clear();
     m_status->clear();
     m_bar->setRange(0, 1);
     m_bar->setValue(0);
-    m_observer = std::make_unique<CObserver>(*this);
-    // The worker reads the base, the table and the options, none of which
-    // changes until it has ended (the controls that would are disabled).
-    m_thread = QThread::create([this] { RunSeries(m_base, m_table, m_runOptions, *m_observer); });
-    connect(m_thread, &QThread::finished, this, &CSeriesDlg::OnRunEnded);
-    m_thread->start();
-    UpdateControls();
+}
+
+void CSeriesDlg::OnCapture()
+{
+    const QString path = AskCaptureTableFileName(this);
+    if (!path.isEmpty())
+        StartCapture(path);
+}
+
+bool CSeriesDlg::StartCapture(const QString& path)
+{
+    if (IsRunning())
+        return false;
+    ClearTable(path);
+    m_tableMessage->hide();
+    m_grid->setColumnCount(2);
+    m_grid->setHorizontalHeaderLabels({tr("Zustand"), tr("Gerät")});
+    m_grid->setRowCount(0);
+    SERIESCAPTUREOPTIONS options;
+    options.transfer = m_transfer;
+    options.transfer.fast = m_fastCheck->isChecked();
+    options.tablePath = path;
+    options.next = m_confirmRadio->isChecked() ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    m_captureOptions = std::move(options);
+    m_capturing = true;
+    StartWorker([this] { RunSeriesCapture(m_captureOptions, *m_observer); });
     return true;
+}
+
+void CSeriesDlg::ShowChecked(const SERIESCHECKENTRY& entry)
+{
+    const QStringList lines = QStringList{CheckEntryText(entry)} + DifferenceLines(entry.differences);
+    QTableWidgetItem* item = entry.row > 0 ? m_grid->item(entry.row - 1, StateColumn) : nullptr;
+    if (item) {
+        item->setText(CheckVerdictText(entry.verdict));
+        item->setToolTip(lines.join(QLatin1Char('\n')));
+        m_grid->scrollToItem(item);
+        return;
+    }
+    // A unit without a row has no place in the grid: it goes beside the table's warnings.
+    const QString shown = m_tableMessage->text();
+    m_tableMessage->setText(shown.isEmpty() ? lines.first() : shown + QLatin1Char('\n') + lines.first());
+    m_tableMessage->show();
+}
+
+void CSeriesDlg::AddCaptured(int row, const QString& station)
+{
+    m_grid->setRowCount(row);
+    m_grid->setItem(row - 1, StateColumn, new QTableWidgetItem(tr("erfasst")));
+    m_grid->setItem(row - 1, LabelColumn, new QTableWidgetItem(station));
+    m_grid->scrollToItem(m_grid->item(row - 1, StateColumn));
 }
 
 void CSeriesDlg::OnCancel()
@@ -411,13 +504,19 @@ void CSeriesDlg::OnRunEnded()
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
+    const bool captured = std::exchange(m_capturing, false);
     m_step->setText(m_summary.message);
     UpdateControls();
     if (m_closeWhenEnded) {
         QDialog::reject();
         return;
     }
-    ShowUserMessage(this, m_summary.Success() ? MessageKind::Information : MessageKind::Warning, m_summary.message);
+    // A capture ends with Abbrechen: that is its way to end, not a failure.
+    const bool fine = captured ? !m_summary.stopped && m_summary.failed == 0 : m_summary.Success();
+    ShowUserMessage(this, fine ? MessageKind::Information : MessageKind::Warning, m_summary.message);
+    // The captured table is there to be checked or written next.
+    if (captured && m_summary.rows > 0)
+        LoadTable(m_captureOptions.tablePath);
 }
 
 void CSeriesDlg::ShowRowState(std::size_t row, SeriesRowState state, const QString& message)
@@ -439,14 +538,20 @@ void CSeriesDlg::UpdateControls()
 {
     const bool running = IsRunning();
     m_chooseButton->setEnabled(!running);
+    const bool checkOnly = m_checkOnly->isChecked();
     m_startButton->setEnabled(!running && m_tableOk);
-    m_resumeButton->setEnabled(!running && m_tableOk);
+    m_resumeButton->setEnabled(!running && m_tableOk && !checkOnly);
+    m_captureButton->setEnabled(!running);
     m_cancelButton->setEnabled(running);
     m_nextButton->setEnabled(false);
     for (QWidget* option : {static_cast<QWidget*>(m_verifyCheck), static_cast<QWidget*>(m_fastCheck),
                             static_cast<QWidget*>(m_keepEdit), static_cast<QWidget*>(m_disconnectRadio),
-                            static_cast<QWidget*>(m_confirmRadio), static_cast<QWidget*>(m_logEdit)})
+                            static_cast<QWidget*>(m_confirmRadio), static_cast<QWidget*>(m_logEdit),
+                            static_cast<QWidget*>(m_checkOnly)})
         option->setEnabled(!running);
+    // A check neither writes nor logs.
+    m_verifyCheck->setEnabled(!running && !checkOnly);
+    m_logEdit->setEnabled(!running && !checkOnly);
 }
 
 bool CSeriesDlg::MayClose()

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 #include "configimage.h"
+#include "seriesrecord.h"
 #include "seriesrun.h"
 #include "seriestable.h"
 #include "unittransfer.h"
@@ -34,7 +36,10 @@ public:
     // and Start disabled, when it cannot be used.
     bool LoadTable(const QString& path);
     // Start (resume: Fortsetzen): returns at once; false when the options were refused.
+    // With "Nur prüfen" a check of the table: nothing is written.
     bool StartRun(bool resume);
+    // Erfassen: reads units into a new table at path until Abbrechen; returns at once.
+    bool StartCapture(const QString& path);
     bool IsRunning() const { return m_thread != nullptr; }
 
     // The state texts of the grid, in the window's language.
@@ -49,6 +54,8 @@ public:
     QLineEdit* KeepEdit() const { return m_keepEdit; }
     QCheckBox* VerifyCheck() const { return m_verifyCheck; }
     QCheckBox* FastCheck() const { return m_fastCheck; }
+    QCheckBox* CheckOnlyCheck() const { return m_checkOnly; }
+    QPushButton* CaptureButton() const { return m_captureButton; }
     QRadioButton* ConfirmNextRadio() const { return m_confirmRadio; }
     QPushButton* StartButton() const { return m_startButton; }
     QPushButton* ResumeButton() const { return m_resumeButton; }
@@ -69,6 +76,14 @@ private:
     friend class CObserver;
 
     void OnChooseTable();
+    void OnCapture();
+    void ShowChecked(const SERIESCHECKENTRY& entry);
+    void AddCaptured(int row, const QString& station);
+    // No table, the grid empty, path shown as the table's.
+    void ClearTable(const QString& path);
+    // Clears the step, the status and the bar before a run.
+    void ResetProgress();
+    void StartWorker(std::function<void()> work);
     void OnCancel();
     void OnRunEnded();
     void ShowRowState(std::size_t row, SeriesRowState state, const QString& message = {});
@@ -84,6 +99,9 @@ private:
     bool m_tableOk = false;
     // What the worker reads while it runs; left alone until it has ended.
     SERIESOPTIONS m_runOptions;
+    SERIESCHECKOPTIONS m_checkOptions;
+    SERIESCAPTUREOPTIONS m_captureOptions;
+    bool m_capturing = false;
     std::unique_ptr<CObserver> m_observer;
     QThread* m_thread = nullptr;
     SERIESSUMMARY m_summary;
@@ -94,6 +112,8 @@ private:
     QTableWidget* m_grid = nullptr;
     QCheckBox* m_verifyCheck = nullptr;
     QCheckBox* m_fastCheck = nullptr;
+    QCheckBox* m_checkOnly = nullptr;
+    QPushButton* m_captureButton = nullptr;
     QLineEdit* m_keepEdit = nullptr;
     QRadioButton* m_disconnectRadio = nullptr;
     QRadioButton* m_confirmRadio = nullptr;

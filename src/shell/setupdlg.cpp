@@ -81,7 +81,7 @@ public:
     CDialogSearchObserver(QLabel* status, const std::atomic<bool>& cancel) : m_status(status), m_cancel(cancel) {}
     void Trying(const SERIALPORT& port) override
     {
-        const QString text = LinkText(STATUS_SEARCHING).arg(PortDisplayName(port));
+        const QString text = LinkText(STATUS_SEARCHING).arg(SearchPortName(port));
         QMetaObject::invokeMethod(m_status, [status = m_status, text] { status->setText(text); }, Qt::QueuedConnection);
     }
     bool CancelRequested() override { return m_cancel; }
@@ -347,7 +347,7 @@ void CSetupDlg::SearchFinished(const SEARCHRESULT& result)
         return;  // the dialog closed meanwhile
     StopSearch();
     const QString text = SearchResultText(result);
-    m_searchStatus->setText(text.section(QLatin1Char('\n'), 0, 0));
+    m_searchStatus->setText(SearchResultLine(result));
     if (result.found) {
         const SERIALPORT& port = *result.found;
         const PORTCHOICE named = PortChoiceFromText(port.name);

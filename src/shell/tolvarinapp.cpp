@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 #include "aboutdlg.h"
 #include "language.h"
 #include "mainframe.h"
@@ -59,6 +61,22 @@ const QList<OPTIONDEF>& Options()
     return options;
 }
 
+// Switches after "-" that are no mistake although the program does nothing
+// with them: Qt's own, which QApplication takes, and the framework's further
+// standard switches.
+bool IsIgnoredSwitch(const QString& name)
+{
+    static const QStringList ignored = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"), QStringLiteral("session"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"), QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("display"),
+        QStringLiteral("name"), QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("visual"), QStringLiteral("ncols"),
+        QStringLiteral("cmap"), QStringLiteral("sync"), QStringLiteral("dde"), QStringLiteral("Embedding"), QStringLiteral("Automation"),
+    };
+    return ignored.contains(name);
+}
+
 }  // namespace
 
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
@@ -74,6 +92,19 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
     parser.parse(forms);
 
     COMMANDLINEINFO info;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')) || ParserForm(argument) != argument)
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const QString name = QString(typed).remove(0, typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool known = std::any_of(Options().begin(), Options().end(), [&](const OPTIONDEF& o) { return o.names.contains(name); });
+        if (!known && !IsIgnoredSwitch(name)) {
+            info.unknownOption = typed;
+            break;
+        }
+    }
     if (parser.isSet(QStringLiteral("help")))
         info.action = COMMANDLINEINFO::AppHelp;
     else if (parser.isSet(QStringLiteral("version")))
@@ -99,6 +130,9 @@ COMMANDLINEINFO ParseCommandLine(const QStringList& arguments)
 
 QString CommandLineInformation(const COMMANDLINEINFO& info)
 {
+    if (!info.unknownOption.isEmpty())
+        return QCoreApplication::translate("CommandLine", "tolvarin: unbekannte Option %1\nAufruf: tolvarin [OPTION] [DATEI]   (tolvarin --help für Einzelheiten)\n")
+            .arg(info.unknownOption);
     if (info.action == COMMANDLINEINFO::AppVersion)
         return QStringLiteral("tolvarin %1\n").arg(QLatin1String(TOLVARIN_VERSION));
     if (info.action != COMMANDLINEINFO::AppHelp)
@@ -141,6 +175,10 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
 
     const COMMANDLINEINFO info = ParseCommandLine(arguments);
     // main() answers these before a window system is needed.
+    if (!info.unknownOption.isEmpty()) {
+        m_exitCode = 2;
+        return false;
+    }
     if (info.action == COMMANDLINEINFO::AppHelp || info.action == COMMANDLINEINFO::AppVersion)
         return false;
     if (info.action == COMMANDLINEINFO::AppUnregister) {

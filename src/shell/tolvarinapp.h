@@ -18,15 +18,20 @@ struct COMMANDLINEINFO {
     QString printerName;  // "pt": printer, then driver and port (unused here)
     QString driverName;
     QString portName;
+    // The first switch after "-" that means nothing here, as typed ("--bogus");
+    // the program refuses to start on it.
+    QString unknownOption;
 };
 
 // Switches: "p" and "pt" exactly, "Unregister" and "Unregserver" in any
 // case, after "/" or "-"; "-h"/"--help" and "-v"/"--version". Any other
-// argument is the file name, also an absolute path; other switches after "-"
-// are ignored, and everything after "--" is a parameter.
+// argument is the file name, also an absolute path; another switch after "-"
+// is an unknown option (Qt's own and the framework's "dde", "Embedding",
+// "Automation" excepted), and everything after "--" is a parameter.
 COMMANDLINEINFO ParseCommandLine(const QStringList& arguments);
 
 // What "--help" and "--version" print; empty for every other request.
+// With an unknown option: the message and the usage line, for stderr.
 QString CommandLineInformation(const COMMANDLINEINFO& info);
 
 // Start-up of the program on an existing QApplication.

@@ -159,10 +159,11 @@ int main(int argc, char** argv)
     const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
     const QCommandLineOption replay(QStringLiteral("replay"), QCoreApplication::translate("Sim", "die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen"), QCoreApplication::translate("Sim", "PROTOKOLL"));
+    const QCommandLineOption refuseWrite(QStringLiteral("refuse-write"), QCoreApplication::translate("Sim", "jedes \"open_write\" mit \"syntax error\" beantworten und melden"));
     const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
-                                            lateEchoMs, pairDelay, holdSession, holdOk, replay};
+                                            lateEchoMs, pairDelay, holdSession, holdOk, replay, refuseWrite};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
     faults.activationWithoutCr = parser.isSet(noCr);
     faults.extraPair = parser.isSet(extraPair);
     faults.holdSession = parser.isSet(holdSession);
+    faults.refuseWrite = parser.isSet(refuseWrite);
     faults.lateEchoMs = 100;
     if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
         || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)

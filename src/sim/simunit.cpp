@@ -191,7 +191,12 @@ void CSimUnit::RunSession(CSimChannel& channel)
             continue;
         }
         bool goOn = true;
-        if (command == "open_write") {
+        if (command == "open_write" && m_faults.refuseWrite) {
+            ++counters.writesOpened;
+            Log("open_write abgelehnt");
+            Send(channel, "syntax error\r");
+        } else if (command == "open_write") {
+            ++counters.writesOpened;
             Send(channel, "ok\r");
             m_inSession = true;
             goOn = ServeWrite(channel);

@@ -64,6 +64,9 @@ struct SIMFAULTS {
     // for its session timeout, then says "open timeout\r" and drops it; an
     // opening it missed meanwhile gets no greeting.
     bool holdSession = false;
+    // Not a one-off: "open_write" is counted and answered "syntax error",
+    // so nothing can be written (a run that must only read).
+    bool refuseWrite = false;
 };
 
 struct SIMTIMING {
@@ -87,6 +90,7 @@ inline SIMTIMING ShortSimTiming()
 // What the unit did, for the tests and the simulator's log.
 struct SIMCOUNTERS {
     std::atomic<int> sessions{0};
+    std::atomic<int> writesOpened{0};     // "open_write" received, refused or not
     std::atomic<int> pairsReceived{0};    // pairs stored in the write direction (drops subtracted)
     std::atomic<int> writesClosed{0};     // "close\r" after a write
     std::atomic<int> activations{0};      // completed with "ok\r"

@@ -1,6 +1,7 @@
 #include "configfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,14 @@
 
 namespace {
 
-QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
+// A message that names the file names it whole, folder included, and once:
+// callers do not put the path before it again.
+FileResult NamingFailure(const char* text, const QString& path)
+{
+    FileResult result{false, QCoreApplication::translate("FileMessages", text).arg(QDir::toNativeSeparators(path))};
+    result.namesFile = true;
+    return result;
+}
 
 // The headline the user knows, then why.
 QString WithReason(const char* headline, const QString& reason)
@@ -59,13 +67,13 @@ FileResult LoadTextFile(const QString& path, QByteArray& bytes)
 {
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Missing)
-        return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
+        return NamingFailure(QT_TRANSLATE_NOOP("FileMessages", "%1 wurde nicht gefunden."), path);
     if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
         return NotRegular(path, status.kind);
     QFile file;
     int error = 0;
     if (!OpenForReading(file, path, error))
-        return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+        return NamingFailure(QT_TRANSLATE_NOOP("FileMessages", "Zugriff auf %1 wurde verweigert."), path);
     return ReadConfigText(file, bytes);
 }
 
@@ -107,9 +115,9 @@ FileResult LoadConfigFile(const QString& path, CConfigImage& image)
     const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
+            return NamingFailure(QT_TRANSLATE_NOOP("FileMessages", "%1 wurde nicht gefunden."), path);
         if (errno == EACCES || errno == EPERM)
-            return {false, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(DisplayName(path))};
+            return NamingFailure(QT_TRANSLATE_NOOP("FileMessages", "Zugriff auf %1 wurde verweigert."), path);
         return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     }
     struct stat opened {};
@@ -137,7 +145,7 @@ FileResult LoadConfigFile(const QString& path, CConfigImage& image)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!file.exists())
-            return {false, QCoreApplication::translate("FileMessages", "%1 wurde nicht gefunden.").arg(DisplayName(path))};
+            return NamingFailure(QT_TRANSLATE_NOOP("FileMessages", "%1 wurde nicht gefunden."), path);
         return {false, QCoreApplication::translate("FileMessages", OPEN_FAILED)};
     }
     bytes = file.read(wanted);

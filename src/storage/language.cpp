@@ -87,6 +87,20 @@ UiLanguage ChosenLanguage()
     return DesktopLanguage();
 }
 
+QString EnglishText(const char* context, const char* source)
+{
+    static const auto* english = [] {
+        auto* translator = new QTranslator;
+        if (!translator->load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n"))) {
+            delete translator;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return translator;
+    }();
+    const QString text = english ? english->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 void InstallLanguage(UiLanguage language, bool withQtTexts)
 {
     // The source texts are German: German needs no catalogue of the program's own.

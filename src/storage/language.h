@@ -30,3 +30,8 @@ UiLanguage ChosenLanguage();
 // withQtTexts: Qt's own texts (standard buttons and dialogs) and the number
 // formats of its widgets follow too; only the desktop program shows them.
 void InstallLanguage(UiLanguage language, bool withQtTexts);
+
+// A text of the program in English, whatever language is installed: for
+// reading back what was printed in English. The source text when the English
+// catalogue lacks it.
+QString EnglishText(const char* context, const char* source);

@@ -4,6 +4,7 @@
 
 #include "choiceitems.h"
 #include "imagediff.h"
+#include "language.h"
 #include "paraminput.h"
 #include "printable.h"
 
@@ -48,13 +49,17 @@ QString WithoutBlanks(QString text)
     return text;
 }
 
-// The value a text names in the user's language, as the text form matches
-// its German names: blanks do not count.
+// The value a text names in the user's language or in English (what an
+// English run printed), as the text form matches its German names: blanks do
+// not count.
 std::optional<std::uint32_t> TranslatedChoice(std::int32_t id, const QString& text)
 {
     const QString wanted = WithoutBlanks(text);
     for (const ConfigTextChoice& choice : ConfigTextChoices(id))
         if (WithoutBlanks(ValueWordText(choice.text)) == wanted)
+            return choice.value;
+    for (const ConfigTextChoice& choice : ConfigTextChoices(id))
+        if (WithoutBlanks(EnglishText(ValueScope, choice.text.c_str())) == wanted)
             return choice.value;
     return std::nullopt;
 }
@@ -130,4 +135,22 @@ QString ConfigTextErrorText(const ConfigTextError& error)
     ModelText message = ConfigTextErrorMessage(error);
     message.args.back() = TranslatedText(error.reason).toStdString();
     return TranslatedText(message);
+}
+
+QStringList DifferenceLines(const ImageDifferences& differences)
+{
+    // The same words as verify and the compare window, in the user's language.
+    QStringList lines;
+    for (const ParamDifference& d : differences.params)
+        lines << QStringLiteral("%1 %2 %3: %4 -> %5")
+                     .arg(d.row->id)
+                     .arg(d.row->offset)
+                     .arg(ParamDescriptionText(*d.row), Printable(ValueTextOf(*d.row, d.before)),
+                          Printable(ValueTextOf(*d.row, d.after)));
+    for (const ByteDifference& d : differences.bytes)
+        lines << QStringLiteral("Byte 0x%1: %2 -> %3")
+                     .arg(d.offset, 3, 16, QLatin1Char('0'))
+                     .arg(d.before, 2, 16, QLatin1Char('0'))
+                     .arg(d.after, 2, 16, QLatin1Char('0'));
+    return lines;
 }

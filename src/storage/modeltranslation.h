@@ -34,8 +34,13 @@ QString ShownValueText(const CConfigImage& image, std::int32_t id);
 // control characters as \xHH (Printable).
 QString ValueTextOf(const PARAMDEF& row, const std::string& text);
 
-// Stores a value as set takes it: what show or get print for it, in German
-// or in the user's language (a number or bit field also as a whole number),
+// diff's lines: "ID ADRESSE BESCHREIBUNG: ALT -> NEU" (texts as Printable
+// shows them), then "Byte 0xNNN: AA -> BB".
+struct ImageDifferences;
+QStringList DifferenceLines(const ImageDifferences& differences);
+
+// Stores a value as set takes it: what show or get print for it, in German,
+// in English or in the user's language (a number or bit field also as a whole number),
 // a text of the characters the pages let through. The reason when it is
 // refused, and then image is unchanged.
 std::optional<QString> SetValueFromText(CConfigImage& image, const PARAMDEF& row, const QString& value);

@@ -133,6 +133,11 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, LinkPolicy
 
 QString SystemReason(int error) { return SystemReason(qt_error_string(error)); }
 
+QString FileMessage(const QString& path, const FileResult& result)
+{
+    return result.namesFile ? result.message : QStringLiteral("%1: %2").arg(path, result.message);
+}
+
 QString SystemReason(const QString& text) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(text); }
 
 QString PathFromNative(const QByteArray& name)

@@ -13,7 +13,13 @@ struct FileResult {
     // !ok although the file already holds the new content: only the system's
     // confirmation that it is on the disk is missing.
     bool replaced = false;
+    // The message names the file itself ("/home/a/b.tvc wurde nicht gefunden."),
+    // so that a caller does not name it again in front of it.
+    bool namesFile = false;
 };
+
+// "PATH: MESSAGE", or the message alone when it names the file itself.
+QString FileMessage(const QString& path, const FileResult& result);
 
 // Paths as the file system spells them. A name that is not valid UTF-8 keeps
 // each stray byte as a lone surrogate (U+DC80 to U+DCFF), so that it survives

@@ -125,34 +125,45 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
     image.SetValue(143, 2);  // outside its legend "0=ja;1=nein": named by its number, not by the codec's "ja"
     WriteWholeFile(file, QByteArray(reinterpret_cast<const char*>(image.data.data()), ConfigImageSize));
 
-    const CliResult show = Run({QStringLiteral("show"), file});
-    ASSERT_EQ(show.exitCode, 0);
-    QStringList ids, shown;
-    for (const QString& line : show.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        ids << line.section(QLatin1Char('\t'), 0, 0);
-        shown << line.section(QLatin1Char('\t'), 3);
-    }
-    ASSERT_EQ(ids.size(), 155);
-    std::vector<QStringList> gets;
-    for (const QString& id : ids)
-        gets.push_back({QStringLiteral("get"), file, id});
-    const QStringList got = RunMany(gets);
-    ASSERT_EQ(got.size(), ids.size());
-    QStringList assignments{QStringLiteral("set"), dir.filePath(QStringLiteral("kopie.tvc"))};
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        EXPECT_EQ(got[i], shown[i] + QLatin1Char('\n')) << "parameter " << ids[i].toStdString();
-        if (ids[i] != QStringLiteral("17"))
-            assignments << ids[i] + QLatin1Char('=') + got[i].chopped(1);
-    }
-    EXPECT_EQ(got[ids.indexOf(QStringLiteral("17"))], QStringLiteral("*****\n"));
-    const CliResult pin = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("17")});
-    assignments << QStringLiteral("17=") + pin.out.trimmed();
+    // In either language, what show and get print, set takes back.
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        qputenv("LANGUAGE", language);
+        const CliResult show = Run({QStringLiteral("show"), file});
+        EXPECT_EQ(show.exitCode, 0);
+        QStringList ids, shown;
+        for (const QString& line : show.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            ids << line.section(QLatin1Char('\t'), 0, 0);
+            shown << line.section(QLatin1Char('\t'), 3);
+        }
+        ASSERT_EQ(ids.size(), 155);
+        std::vector<QStringList> gets;
+        for (const QString& id : ids)
+            gets.push_back({QStringLiteral("get"), file, id});
+        const QStringList got = RunMany(gets);
+        ASSERT_EQ(got.size(), ids.size());
+        QStringList assignments{QStringLiteral("set"), dir.filePath(QStringLiteral("kopie-%1.tvc").arg(QLatin1String(language)))};
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(got[i], shown[i] + QLatin1Char('\n')) << "parameter " << ids[i].toStdString();
+            if (ids[i] != QStringLiteral("17"))
+                assignments << ids[i] + QLatin1Char('=') + got[i].chopped(1);
+        }
+        EXPECT_EQ(got[ids.indexOf(QStringLiteral("17"))], QStringLiteral("*****\n"));
+        const CliResult pin = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("17")});
+        assignments << QStringLiteral("17=") + pin.out.trimmed();
 
-    // All of it set onto a copy gives the file back byte for byte.
-    ASSERT_TRUE(QFile::copy(file, assignments[1]));
-    const CliResult set = Run(assignments);
-    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
-    EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
+        // All of it set onto a copy gives the file back byte for byte.
+        EXPECT_TRUE(QFile::copy(file, assignments[1]));
+        const CliResult set = Run(assignments);
+        EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+        EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
+    }
+    qunsetenv("LANGUAGE");
+    // What an English run printed, a German one takes back too.
+    const CliResult english = Run({QStringLiteral("set"), file, QStringLiteral("2=yes"), QStringLiteral("12=External camera 2")});
+    EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
+    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("2")}).out, QStringLiteral("ja\n"));
+    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("12")}).out, QStringLiteral("ext. Kamera 2\n"));
 
     // DSP REG 0 high 9a: "vollduplex" (bits 2-3) is 2, which show and get both
     // name by the number, and set of what they print leaves byte 38 at 9a.

@@ -107,6 +107,10 @@ TEST_F(CliOptionsTest, EveryCommandNamesAMistakenOptionAndDoesNothing)
         EXPECT_TRUE((QLatin1Char('\n') + r.err).contains(QLatin1Char('\n') + QString::fromUtf8(message) + QLatin1Char('\n')))
             << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Aufruf: tolvarin-cli ") + args.first())) << r.err.toStdString();
+        // The usage line (and its indented continuation), not the whole help.
+        const QString after = (QLatin1Char('\n') + r.err).section(QLatin1Char('\n') + QString::fromUtf8(message) + QLatin1Char('\n'), 1);
+        for (const QString& line : after.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Aufruf: ")) || line.startsWith(QLatin1Char(' '))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(ReadWholeFile(file), before);
@@ -171,4 +175,57 @@ TEST_F(CliOptionsTest, JsonDocumentsMatchTheManual)
     const QJsonObject pin = QJsonDocument::fromJson(RunCli({QStringLiteral("get"), other, QStringLiteral("17"), QStringLiteral("--format=json")}).out.toUtf8()).object();
     EXPECT_EQ(pin.value(QStringLiteral("raw")), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(pin.value(QStringLiteral("kind")), QJsonValue(QStringLiteral("digits")));
+    // The write's stamps also in ISO 8601, beside the unit's own text; nothing to give for "XX.XX.XXXX".
+    const auto iso = [&](const char* id) {
+        return QJsonDocument::fromJson(RunCli({QStringLiteral("get"), other, QString::fromLatin1(id), QStringLiteral("--format=json")}).out.toUtf8())
+            .object()
+            .value(QStringLiteral("iso"));
+    };
+    EXPECT_EQ(iso("42"), QJsonValue(QJsonValue::Null));
+    ASSERT_EQ(RunCli({QStringLiteral("set"), other, QStringLiteral("42=16.12.2026"), QStringLiteral("43=00:16")}).exitCode, 0);
+    EXPECT_EQ(iso("42"), QJsonValue(QStringLiteral("2026-12-16")));
+    EXPECT_EQ(iso("43"), QJsonValue(QStringLiteral("00:16")));
+    EXPECT_EQ(iso("19"), QJsonValue(QJsonValue::Null));
+}
+
+// Options before the command read as after it; "help CMD" is "CMD --help"; an
+// option before any command is named as such, with the one usage line.
+TEST_F(CliOptionsTest, OptionsBeforeTheCommandAndHelpOfACommand)
+{
+    const CliResult after = RunCli({QStringLiteral("diff"), file, other, QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("-q")});
+    const CliResult before = RunCli({QStringLiteral("-q"), QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("diff"), file, other});
+    EXPECT_EQ(before.exitCode, 1) << before.err.toStdString();
+    EXPECT_EQ(before.out, after.out);
+    EXPECT_TRUE(before.out.startsWith(QStringLiteral("{\n  \"format\": 1,"))) << before.out.toStdString();
+    EXPECT_TRUE(RunCli({QStringLiteral("--format=tsv"), QStringLiteral("show"), file}).out.startsWith(QStringLiteral("id\toffset\t")));
+    // The report loads its fonts' Qt Gui wherever its name stands.
+    const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+    const CliResult report = RunCli({QStringLiteral("-q"), QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    const CliResult help = RunCli({QStringLiteral("help"), QStringLiteral("verify")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, RunCli({QStringLiteral("verify"), QStringLiteral("--help")}).out);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: tolvarin-cli verify "))) << help.out.toStdString();
+    EXPECT_EQ(RunCli({QStringLiteral("help")}).out, RunCli({QStringLiteral("--help")}).out);
+
+    const QString usage = QStringLiteral("Aufruf: tolvarin-cli BEFEHL [ARGUMENTE]   (tolvarin-cli BEFEHL --help für Einzelheiten)\n");
+    const struct {
+        QStringList args;
+        QString err;
+    } mistakes[] = {
+        {{QStringLiteral("--bogus")}, QStringLiteral("tolvarin-cli: unbekannte Option --bogus\n") + usage},
+        {{QStringLiteral("--bogus=1"), QStringLiteral("show"), file}, QStringLiteral("tolvarin-cli show: unbekannte Option --bogus\n"
+                                                                                    "Aufruf: tolvarin-cli show DATEI [--format text|tsv|json]\n")},
+        {{QStringLiteral("bogus")}, QStringLiteral("tolvarin-cli: unbekannter Befehl \"bogus\"\n") + usage},
+        {{QStringLiteral("help"), QStringLiteral("bogus")}, QStringLiteral("tolvarin-cli: unbekannter Befehl \"bogus\"\n") + usage},
+    };
+    for (const auto& [args, err] : mistakes) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_EQ(r.err, err);
+    }
 }

@@ -101,7 +101,8 @@ TEST_F(CliSafeWriteTest, SwitchesAndUsage)
         const CliResult run = RunCli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString() << "\n" << run.err.toStdString();
         if (c.exitCode == 1) {
-            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)"))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.\nKommunikationsfehler! (Open Write)").arg(Missing)))
+                << run.err.toStdString();
         }
     }
     EXPECT_TRUE(RunCli({QStringLiteral("--help")}).out.contains(QStringLiteral("verify")));
@@ -112,8 +113,9 @@ TEST_F(CliSafeWriteTest, VerifyWithoutAUnitFails)
     for (const QStringList& exact : {QStringList(), QStringList{QStringLiteral("--exact")}}) {
         const CliResult run = RunCli(QStringList{QStringLiteral("verify"), file, QStringLiteral("--port"), Missing} + exact);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)"))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(Missing)));
+        // The cause first, then the program's message.
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.\nKommunikationsfehler! (Daten nicht komplett)").arg(Missing)))
+            << run.err.toStdString();
     }
 }
 

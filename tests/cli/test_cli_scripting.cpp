@@ -124,8 +124,9 @@ TEST_F(CliScriptingTest, DiffExitStatusTellsDifferenceFromTrouble)
         const CliResult r = RunCli({QStringLiteral("diff"), c.a, c.b});
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
         EXPECT_EQ(r.out.isEmpty(), c.exitCode != 1) << r.out.toStdString();
+        // Each file at fault starts a line of its own.
         for (const QString& name : c.named)
-            EXPECT_TRUE(r.err.contains(name + QLatin1Char(':'))) << r.err.toStdString();
+            EXPECT_TRUE((QLatin1Char('\n') + r.err).contains(QLatin1Char('\n') + name)) << r.err.toStdString();
     }
 }
 
@@ -200,7 +201,7 @@ TEST_F(CliScriptingTest, ShowListsRandomImagesInEveryFormat)
         const QJsonArray params = ParseJson(json);
         ASSERT_EQ(params.size(), 155);
         for (const QJsonValue& v : params)
-            EXPECT_EQ(v.toObject().keys().size(), 7);
+            EXPECT_EQ(v.toObject().keys().size(), 8);
         const CliResult tsv = RunCli({QStringLiteral("show"), path, QStringLiteral("--format"), QStringLiteral("tsv")});
         const QStringList rows = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(rows.size(), 156);

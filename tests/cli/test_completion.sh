@@ -65,7 +65,10 @@ check()
     fi
 }
 
-check "tolvarin-cli " new show get set diff export import report read write verify series ports history --help --version
+check "tolvarin-cli " new show get set diff export import report read write verify series ports history help
+check "tolvarin-cli -" --help --version --quiet --format
+check "tolvarin-cli help v" verify
+check "tolvarin-cli help verify " ""
 check "tolvarin-cli history --" --unit --since --format --help --quiet
 check "tolvarin-cli history --format " text tsv json
 check "tolvarin-cli history " ""
@@ -102,11 +105,18 @@ check "tolvarin-cli export a.tvc -o c" c.txt
 # ports as the program lists them, taken literally
 check "$fake read a.tvc --port " auto COM1 COM2 COM3 COM4 COM5 COM6 /dev/ttyUSB7 '$(touch gefahr)'
 check "$fake read a.tvc --port /dev/tty" /dev/ttyUSB7
+check "$fake read a.tvc --port=/dev/tty" /dev/ttyUSB7
+check "$fake -q --format json verify a.tvc --port /dev/" /dev/ttyUSB7
 [[ -e gefahr ]] && { echo "FAIL: a port name was run as a command"; failures=$((failures + 1)); }
 # parameter ids from the file named on the line
 check "$cli get a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
 check "$cli get a.tvc 17 " ""
 check "$cli get --raw a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
+# options before the command
+check "$cli -q get a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
+check "$cli --format json get a.tvc 14" 14 140 141 142 143 144 145 146 147 148 149
+check "tolvarin-cli -q show --format " text tsv json
+check "tolvarin-cli --format " text tsv json
 check "tolvarin-cli get a.tvc --" --raw --format --help --quiet
 # after "--" a word that starts with a dash is a file
 touch -- -strich.tvc
@@ -125,6 +135,9 @@ check "tolvarin-cli series a.tvc t.CSV --next " disconnect enter
 check "tolvarin-cli series a.tvc t.CSV --dry-run " ordner
 check "tolvarin-cli series a.tvc t.CSV --log " ordner t.CSV
 check "tolvarin-cli series a.tvc t.CSV --keep 29 --r" --resume
+check "tolvarin-cli series a.tvc t.CSV --check --format " text tsv json
+check "tolvarin-cli series --capture " ordner t.CSV
+check "tolvarin-cli series --capture t.CSV --columns 29 --co" --columns
 
 if ((failures > 0)); then
     echo "$failures case(s) failed"

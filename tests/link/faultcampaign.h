@@ -195,11 +195,11 @@ struct CAMPAIGNRESULT {
 
 inline bool OneOf(const QString& message, std::initializer_list<const char*> texts)
 {
-    // A unit that never greeted is named in one more line.
-    static const QRegularExpression silent(QStringLiteral("^An der Schnittstelle \\S+ meldet sich kein Gerät\\.$"));
+    // A unit that never greeted is named in one more line, before the message.
+    static const QRegularExpression silent(QStringLiteral("^An der Schnittstelle \\S+ meldet sich kein Gerät\\.\n$"));
     return std::any_of(texts.begin(), texts.end(), [&](const char* t) {
         const QString text = QString::fromUtf8(t);
-        return message == text || (message.startsWith(text) && silent.match(message.mid(text.size())).hasMatch());
+        return message == text || (message.endsWith(text) && silent.match(message.chopped(text.size())).hasMatch());
     });
 }
 

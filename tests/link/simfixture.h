@@ -107,6 +107,8 @@ public:
 };
 
 inline QString Msg(const char* text) { return QString::fromUtf8(text); }
+// A transfer's message as it ends: the cause, when there is one, on the line before the program's text.
+inline QString WithCause(const QString& cause, const char* text) { return cause.isEmpty() ? Msg(text) : cause + QLatin1Char('\n') + Msg(text); }
 
 enum class Direction { Write, Read };
 

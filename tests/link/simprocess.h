@@ -24,8 +24,16 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
+    // What the unit logged so far (its stderr).
+    QString Log()
+    {
+        m_log += QString::fromUtf8(m_process.readAllStandardError());
+        return m_log;
+    }
+
     QString port;
 
 private:
     QProcess m_process;
+    QString m_log;
 };

@@ -34,8 +34,8 @@ namespace {
 // The reason line a read ends with when its port cannot be opened.
 QString ReadFailure(const QString& reason)
 {
-    return QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion "
-                          "erneut!\n%1\n").arg(reason);
+    return QStringLiteral("%1\nKommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion "
+                          "erneut!\n").arg(reason);
 }
 
 // A process that has ended: its id names no one.

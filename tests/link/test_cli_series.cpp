@@ -595,3 +595,100 @@ TEST_F(SeriesTest, DryRunRefusesANameTooLongBeforeSavingAny)
         }
     }
 }
+
+// --check reads each unit and finds its row by the station name: one that
+// matches, one without a row, one that differs (listed as diff lists it).
+// The units refuse any write and would save one: nothing reaches them.
+TEST_F(SeriesTest, CheckComparesEachUnitWithItsRowAndNeverWrites)
+{
+    const QString table = Table("Gerät;29;15\nA;Tor A;35\nB;Tor B;\n");
+    const QString a = UnitImage("a-in.tvc", "Tor A");
+    ASSERT_EQ(RunCli({QStringLiteral("set"), a, QStringLiteral("15=35")}).exitCode, 0);
+    const QString b = UnitImage("b-in.tvc", "Tor B");
+    ASSERT_EQ(RunCli({QStringLiteral("set"), b, QStringLiteral("15=40")}).exitCode, 0);
+    const QString stranger = UnitImage("x-in.tvc", "Fremd");
+    CSeriesProcess run({base, table, QStringLiteral("--check"), QStringLiteral("--port"), link});
+    QStringList logs;
+    for (const QString& image : {a, stranger, b}) {
+        ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät"), static_cast<int>(logs.size()) + 1)) << run.Err().toStdString();
+        const auto unit = Plug(Path("written.tvc"), {QStringLiteral("--image"), image, QStringLiteral("--refuse-write")});
+        ASSERT_TRUE(run.WaitFor(S("Gerät „"), static_cast<int>(logs.size()) + 1)) << run.Err().toStdString();
+        if (image != b) {
+            ASSERT_TRUE(run.WaitFor(S("Bitte das Gerät abziehen"), static_cast<int>(logs.size()) + 1));
+        }
+        logs << unit->Log();
+    }
+    const CliResult result = run.Finish();
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    const QString relay = Get(base, "15");
+    EXPECT_EQ(result.out, S("Gerät „Tor A“: Zeile 1 (A): stimmt überein\n"
+                            "Gerät „Fremd“: keine Zeile passt\n"
+                            "Gerät „Tor B“: Zeile 2 (B): weicht ab\n"
+                            "  15 20 Relaistimer (in 100 ms): 40 -> %1\n"
+                            "Prüfung beendet: 3 Geräte, 1 stimmen überein, 1 weichen ab, 1 ohne Zeile, 0 nicht gelesen; 2 von 2 Zeilen gefunden.\n")
+                              .arg(relay));
+    EXPECT_FALSE(QFile::exists(Path("written.tvc")));
+    for (const QString& unitLog : logs)
+        EXPECT_FALSE(unitLog.contains(QStringLiteral("open_write"))) << unitLog.toStdString();
+    EXPECT_FALSE(QFile::exists(log));
+}
+
+// --capture writes one row per unit (the same unit twice gives one), with
+// the columns that differ from a new configuration; a series of that table
+// on a new configuration builds the units again, and --check of it finds
+// them equal.
+TEST_F(SeriesTest, CaptureGivesATableThatSeriesTakesBack)
+{
+    const QString a = UnitImage("a-in.tvc", "Tor A");
+    ASSERT_EQ(RunCli({QStringLiteral("set"), a, QStringLiteral("15=35"), QStringLiteral("20=- 12 dB")}).exitCode, 0);
+    const QString b = UnitImage("b-in.tvc", "Tor B/2");
+    const QString captured = Path("building.csv");
+    {
+        CSeriesProcess run({QStringLiteral("--capture"), captured, QStringLiteral("--port"), link});
+        int n = 0;
+        for (const QString& image : {a, a, b}) {
+            ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät"), ++n)) << run.Err().toStdString();
+            const auto unit = Plug(Path("written.tvc"), {QStringLiteral("--image"), image, QStringLiteral("--refuse-write")});
+            ASSERT_TRUE(run.WaitFor(S("Bitte das Gerät abziehen"), n)) << run.Err().toStdString();
+        }
+        ASSERT_TRUE(run.WaitFor(S("Warten auf das nächste Gerät"), ++n));
+        run.Interrupt();
+        const CliResult result = run.Finish();
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(S("Dieses Gerät steht schon in Zeile 1 der Tabelle."))) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(S("Erfassung beendet: 2 Geräte erfasst"))) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("written.tvc")));
+    const QByteArray csv = ReadWholeFile(captured);
+    EXPECT_TRUE(csv.startsWith("\xef\xbb\xbf" "15 Relaistimer (in 100 ms);20 Lautsprecher Lautstärke;29 Stationsname\r\n")) << csv.toStdString();
+    ASSERT_EQ(csv.count("\r\n"), 3) << csv.toStdString();
+    const QString fresh = Path("fresh.tvc");
+    ASSERT_EQ(RunCli({QStringLiteral("new"), fresh}).exitCode, 0);
+    const CliResult dry = RunCli({QStringLiteral("series"), fresh, captured, QStringLiteral("--dry-run"), Path("out")});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QStringList built = QDir(Path("out")).entryList({QStringLiteral("*.tvc")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(built.size(), 2);
+    // Each unit is built again by exactly one row, byte for byte.
+    for (const QString& unit : {a, b}) {
+        int equal = 0;
+        for (const QString& file : built)
+            equal += RunCli({QStringLiteral("diff"), unit, QDir(Path("out")).filePath(file)}).exitCode == 0 ? 1 : 0;
+        EXPECT_EQ(equal, 1) << unit.toStdString();
+    }
+
+    CSeriesProcess check({fresh, captured, QStringLiteral("--check"), QStringLiteral("--format"), QStringLiteral("json"),
+                          QStringLiteral("--port"), link});
+    {
+        ASSERT_TRUE(check.WaitFor(S("Warten auf das nächste Gerät"))) << check.Err().toStdString();
+        const auto unit = Plug(Path("written.tvc"), {QStringLiteral("--image"), a, QStringLiteral("--refuse-write")});
+        ASSERT_TRUE(check.WaitFor(S("stimmt überein"))) << check.Err().toStdString();
+    }
+    ASSERT_TRUE(check.WaitFor(S("Warten auf das nächste Gerät"), 2));
+    check.Interrupt();
+    const CliResult result = check.Finish();
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith(S("{\n  \"format\": 1,\n"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(S("\"result\": \"match\""))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(S("\"all_match\": true"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(S("\"unseen\": [\n    {\"row\": 2, "))) << result.out.toStdString();
+}

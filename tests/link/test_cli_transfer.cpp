@@ -229,8 +229,8 @@ TEST(CliTransfer, MissingPortNamesTheReason)
     const QString missing = MissingDevice();
     const CliResult run = RunCli({QStringLiteral("write"), path, QStringLiteral("--port"), missing});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Kommunikationsfehler! (Open Write)")));
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(missing)));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.\nKommunikationsfehler! (Open Write)").arg(missing)))
+        << run.err.toStdString();
     EXPECT_TRUE(RunCli({QStringLiteral("read"), path, QStringLiteral("--port")}).exitCode == 2);
 }
 
@@ -287,7 +287,20 @@ TEST(CliTransfer, VerifyAsJsonAndQuietTransfers)
     EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("id")), QJsonValue(19));
     // The value text that get and show print and set takes back.
     EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("before")), QJsonValue(QStringLiteral("+21 dB")));
+    // The sides by name: the file and the unit.
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("file")), QJsonValue(QStringLiteral("+21 dB")));
+    EXPECT_EQ(params.at(0).toObject().value(QStringLiteral("unit")), params.at(0).toObject().value(QStringLiteral("after")));
+    // A new image holds no stamps: no date to give.
+    EXPECT_EQ(json.value(QStringLiteral("stored_at")), QJsonValue(QJsonValue::Null));
     EXPECT_FALSE(differs.err.contains(QStringLiteral("weicht"))) << "the comparison is in the document only";
+
+    // The text report is what was asked for: on stdout, so that "> report.txt" keeps it.
+    const CliResult report = RunCli({QStringLiteral("verify"), other, QStringLiteral("--port"), sim.port});
+    EXPECT_EQ(report.exitCode, 1) << report.err.toStdString();
+    EXPECT_TRUE(report.out.startsWith(QStringLiteral("Die Konfiguration im Gerät weicht von ") + other + QStringLiteral(" ab:\n")))
+        << report.out.toStdString();
+    EXPECT_TRUE(report.out.contains(QStringLiteral("+21 dB"))) << report.out.toStdString();
+    EXPECT_TRUE(report.err.isEmpty()) << report.err.toStdString();
 
     const CliResult same = RunCli({QStringLiteral("verify"), QStringLiteral("--quiet"), unit, QStringLiteral("--port"), sim.port});
     EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
@@ -296,6 +309,16 @@ TEST(CliTransfer, VerifyAsJsonAndQuietTransfers)
     EXPECT_EQ(reading.exitCode, 0) << reading.err.toStdString();
     EXPECT_TRUE(reading.out.isEmpty()) << reading.out.toStdString();
     EXPECT_EQ(ReadWholeFile(read), ReadWholeFile(unit));
+
+    // Once written, the unit's stamps also in ISO 8601.
+    ASSERT_EQ(RunCli({QStringLiteral("write"), unit, QStringLiteral("-q"), QStringLiteral("--no-verify"), QStringLiteral("--no-backup"),
+                      QStringLiteral("--port"), sim.port}).exitCode, 0);
+    const CliResult stamped = RunCli({QStringLiteral("verify"), unit, QStringLiteral("--port"), sim.port, QStringLiteral("--format=json")});
+    const QJsonObject stamps = QJsonDocument::fromJson(stamped.out.toUtf8()).object();
+    const QStringList day = stamps.value(QStringLiteral("stored_date")).toString().split(QLatin1Char('.'));
+    ASSERT_EQ(day.size(), 3) << stamped.out.toStdString();
+    EXPECT_EQ(stamps.value(QStringLiteral("stored_at")).toString(),
+              QStringLiteral("%1-%2-%3T%4").arg(day.at(2), day.at(1), day.at(0), stamps.value(QStringLiteral("stored_time")).toString()));
 
     // A unit that cannot be read gives no document, only the reason.
     const CliResult missing = RunCli({QStringLiteral("verify"), unit, QStringLiteral("--port"), MissingDevice("verify-json"),

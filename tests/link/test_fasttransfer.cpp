@@ -109,7 +109,7 @@ TEST_P(FastTransfer, EndsAsTheStandardModeDoes)
     const bool succeeds = QByteArray(c.message) == MSG_WRITE_OK || QByteArray(c.message) == MSG_READ_OK;
     // A unit that never greets: the message names the port, read or write alike.
     const QString silent = c.faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
-    EXPECT_EQ(observer.message, Msg(c.message) + silent) << observer.message.toStdString();
+    EXPECT_EQ(observer.message, WithCause(silent, c.message)) << observer.message.toStdString();
     EXPECT_EQ(ok, succeeds);
     EXPECT_EQ(observer.finished, 1);
     if (c.direction == W) {

@@ -66,6 +66,8 @@ TEST(PortSearch, SkipsSilentBusyAndMissingPortsInOrderAndFindsTheGreetingUnit)
     EXPECT_EQ(result.failed[2].reason,
               QStringLiteral("Die Schnittstelle Com4 (%1) ist nicht vorhanden.").arg(missing.device));
     EXPECT_EQ(SearchResultText(result), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
+    // The user sees devices, never the Com name the settings give one.
+    EXPECT_EQ(SearchPortName(missing), missing.device);
     // The probe only listened: the unit saw one session and nothing written.
     EXPECT_EQ(unit.unit.counters.pairsReceived.load(), 0);
     EXPECT_EQ(later.unit.counters.sessions.load(), 0);
@@ -82,6 +84,8 @@ TEST(PortSearch, NothingFoundListsEveryPortTriedWithItsReason)
                                                        "Die Schnittstelle %1 ist nicht vorhanden.\n"
                                                        "An der Schnittstelle %2 meldet sich kein Gerät.")
                                             .arg(missing.device, silent.Path()));
+    // In one line, every port tried by its device.
+    EXPECT_EQ(SearchResultLine(result), QStringLiteral("Kein Gerät gefunden an %1, %2.").arg(missing.device, silent.Path()));
     EXPECT_EQ(SearchResultText(SearchUnit({}, observer, SimulatedUnitTiming())),
               QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."));
 }
@@ -203,7 +207,7 @@ TEST(PortChoice, PresenceMarksMissingAndNonSerialPaths)
     TRANSFEROPTIONS options;
     options.timing = SimulatedUnitTiming();
     EXPECT_FALSE(ReadFromUnit(image, observer, options));
-    EXPECT_TRUE(observer.message.startsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
+    EXPECT_TRUE(observer.message.endsWith(Msg(MSG_INCOMPLETE))) << observer.message.toStdString();
     EXPECT_TRUE(observer.message.contains(file)) << observer.message.toStdString();
     RemoveSetting(PORT);
 }

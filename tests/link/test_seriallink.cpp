@@ -60,7 +60,7 @@ TEST(Link, MissingDeviceGivesReasonAndFailsAtOnce)
     CRecordingObserver observer;
     const std::uint8_t data[4] = {};
     EXPECT_FALSE(link.WriteConfig(data, sizeof data, observer));
-    EXPECT_EQ(observer.message, Msg(MSG_OPEN_WRITE) + link.OpenFailure());
+    EXPECT_EQ(observer.message, WithCause(link.OpenFailure(), MSG_OPEN_WRITE));
     EXPECT_LT(timer.elapsed(), 5000);  // no waiting on a port that is not open
 }
 

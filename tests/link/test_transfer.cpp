@@ -87,7 +87,7 @@ TEST_P(WriteFails, WithItsMessage)
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.WriteConfig(image.data(), unsigned(image.size()), observer));
     const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
-    EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
+    EXPECT_EQ(observer.message, WithCause(silent, GetParam().message));
     EXPECT_EQ(observer.finished, 1);
 }
 
@@ -157,7 +157,7 @@ TEST_P(ReadFails, WithItsMessage)
     CSerialLink link(sim.Port(), SimulatedUnitTiming());
     EXPECT_FALSE(link.ReadConfig(data.data(), unsigned(data.size()), observer));
     const QString silent = GetParam().faults.noGreeting ? Msg(MSG_NO_GREETING).arg(sim.Path()) : QString();
-    EXPECT_EQ(observer.message, Msg(GetParam().message) + silent);
+    EXPECT_EQ(observer.message, WithCause(silent, GetParam().message));
     EXPECT_EQ(observer.finished, 1);
 }
 
@@ -221,6 +221,7 @@ TEST(Transfer, WriteToUnitStampsDateAndTimeWhateverTheOutcome)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(QString::fromStdString(time)).hasMatch()) << time;
 }
 
+// The cause first, then the program's own message.
 TEST(Transfer, PortThatCannotBeOpenedAddsTheReasonLine)
 {
     TRANSFEROPTIONS options;
@@ -230,8 +231,7 @@ TEST(Transfer, PortThatCannotBeOpenedAddsTheReasonLine)
     const std::vector<std::uint8_t> before = image.data;
     CRecordingObserver observer;
     EXPECT_FALSE(ReadFromUnit(image, observer, options));
-    EXPECT_EQ(observer.message,
-              Msg(MSG_INCOMPLETE) + QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(options.port));
+    EXPECT_EQ(observer.message, WithCause(QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.").arg(options.port), MSG_INCOMPLETE));
     EXPECT_EQ(image.data, before);
 }
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "tolvarinversion.h"
 #include "testpaths.h"
@@ -216,4 +217,46 @@ TEST(SimCommandLine, RefusesInEnglishWhenAskedTo)
     const ProgramRun run = RunProgram(SimProgramPath(), {QStringLiteral("--bogus")}, "en");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, QStringLiteral("tolvarin-sim: unknown option \"bogus\"\nMore with: tolvarin-sim --help\n"));
+}
+
+// Every page as man shows it: no Markdown left over (a `literal` running on
+// to the next line), the description one paragraph of text (a line that
+// starts with a literal opens no item there), and a section of the files.
+TEST(ManPages, RenderWithoutMarkupLeftOverAndWithTheirFiles)
+{
+    for (const bool english : {false, true}) {
+        for (const Program& program : Programs) {
+            const QString source = (SourceDir() + QStringLiteral("/res/man/%1%2.1.md"))
+                                       .arg(english ? QStringLiteral("en/") : QString(), QString::fromLatin1(program.name));
+            SCOPED_TRACE(source.toStdString());
+            const QTemporaryDir dir;
+            const QString roffPath = dir.filePath(QStringLiteral("page.1"));
+            QProcess python;
+            python.start(QStringLiteral("python3"), {SourceDir() + QStringLiteral("/cmake/manpage.py"), source, roffPath, QStringLiteral("1")});
+            ASSERT_TRUE(python.waitForFinished(30000));
+            ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+            QFile file(roffPath);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString roff = QString::fromUtf8(file.readAll());
+            EXPECT_FALSE(roff.contains(QLatin1Char('`'))) << roff.toStdString();
+            const QString description = english ? QStringLiteral(".SH \"DESCRIPTION\"") : QStringLiteral(".SH \"BESCHREIBUNG\"");
+            ASSERT_TRUE(roff.contains(description));
+            EXPECT_FALSE(roff.section(description, 1).section(QStringLiteral(".SH "), 0, 0).contains(QStringLiteral(".TP")))
+                << roff.toStdString();
+            EXPECT_TRUE(roff.contains(english ? QStringLiteral(".SH \"FILES\"") : QStringLiteral(".SH \"DATEIEN\"")));
+        }
+    }
+}
+
+// An unknown option of the window program is refused on the terminal, with
+// no window system needed, in the user's language.
+TEST(GuiCommandLine, RefusesAnUnknownOptionWithUsageStatus)
+{
+    for (const auto& [language, message] : {std::pair{static_cast<const char*>(nullptr), "tolvarin: unbekannte Option --bogus\nAufruf: tolvarin "},
+                                            std::pair{"en", "tolvarin: unknown option --bogus\nUsage: tolvarin "}}) {
+        const ProgramRun run = RunProgram(GuiProgramPath(), {QStringLiteral("--bogus"), QStringLiteral("a.tvc")}, language);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
 }

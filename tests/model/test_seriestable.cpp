@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "configtext.h"
+#include "imagediff.h"
+#include "imagevalues.h"
 #include "seriestable.h"
 
 namespace {
@@ -189,4 +193,80 @@ TEST(SeriesTable, CsvFieldWritesFormulasAsTextAndReadsThemBack)
         ASSERT_EQ(records[0].fields.size(), 2u);
         EXPECT_EQ(CsvFieldText(records[0].fields[0]), c.text);
     }
+}
+
+namespace {
+
+// A configuration with every parameter's bits at random; the signature and
+// the filler stay a new configuration's, as on a real unit. Ranged numbers
+// stay in range: a table that holds one outside it is refused.
+std::vector<std::uint8_t> RandomConfiguration(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::vector<std::uint8_t> mask = ParameterBitMask();
+    CConfigImage image;
+    for (std::size_t i = 0; i < image.data.size(); ++i)
+        image.data[i] = static_cast<std::uint8_t>((image.data[i] & ~mask[i]) | (byte(rng) & mask[i]));
+    KeepWithinRanges(image);
+    return image.data;
+}
+
+// What the captured columns differ in between the unit and the image the row builds.
+std::vector<std::int32_t> DifferingColumns(const CConfigImage& unit, const CConfigImage& row, const std::vector<std::int32_t>& columns)
+{
+    std::vector<std::int32_t> ids;
+    for (const ParamDifference& d : DiffImages(unit, row).params)
+        if (std::find(columns.begin(), columns.end(), d.row->id) != columns.end())
+            ids.push_back(d.row->id);
+    return ids;
+}
+
+}  // namespace
+
+// A captured table loads as a series table, and each row builds its unit
+// again: on a new base every parameter but the PIN and the stamps, on any
+// base every captured column.
+TEST(SeriesCapture, TableRoundTripsRandomUnits)
+{
+    std::mt19937 rng(20270103);
+    std::uniform_int_distribution<int> count(1, 6);
+    for (int round = 0; round < 48; ++round) {
+        CaptureImages units(static_cast<std::size_t>(count(rng)));
+        for (std::vector<std::uint8_t>& unit : units)
+            unit = RandomConfiguration(rng);
+        const std::vector<std::int32_t> columns = CaptureColumns(units);
+        for (const bool fresh : {true, false}) {
+            CConfigImage base;
+            if (!fresh)
+                base.data = RandomConfiguration(rng);
+            const SeriesTableLoad load = LoadSeriesTable(CaptureTableText(units, columns), base);
+            ASSERT_TRUE(load.ok()) << "round " << round << ", column " << load.error->column << ": " << load.error->reason.German();
+            ASSERT_EQ(load.table.rows.size(), units.size());
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                CConfigImage unit, image;
+                unit.data = units[i];
+                ASSERT_FALSE(SeriesRowImage(load.table, i, base, image).has_value());
+                EXPECT_TRUE(DifferingColumns(unit, image, columns).empty()) << "round " << round << ", row " << i;
+                if (!fresh)
+                    continue;
+                for (const ParamDifference& d : DiffImagesWithoutStamps(unit, image).params)
+                    EXPECT_EQ(d.row->id, PinParamId) << "round " << round << ", row " << i << ": " << d.before << " -> " << d.after;
+            }
+        }
+    }
+}
+
+// Only a parameter that some unit holds with another value than a new
+// configuration becomes a column; never the PIN or the stamps.
+TEST(SeriesCapture, ColumnsAreWhatDiffersFromANewConfiguration)
+{
+    CConfigImage a, b;
+    ASSERT_FALSE(ApplyConfigTextValue(a, SeriesStationParam, "\"HAUS 1\"").has_value());
+    ASSERT_FALSE(ApplyConfigTextValue(b, 15, "35").has_value());
+    ASSERT_FALSE(ApplyConfigTextValue(b, STAMP_DATE_PARAM, "\"01.02.2026\"").has_value());
+    b.SetValue(PinParamId, 0);
+    EXPECT_EQ(CaptureColumns({a.data}), (std::vector<std::int32_t>{SeriesStationParam}));
+    EXPECT_EQ(CaptureColumns({a.data, b.data}), (std::vector<std::int32_t>{15, SeriesStationParam}));
+    EXPECT_TRUE(CaptureColumns({CConfigImage().data}).empty());
+    EXPECT_EQ(CaptureTableText({a.data}, {SeriesStationParam}).substr(0, 3), "\xef\xbb\xbf");
 }

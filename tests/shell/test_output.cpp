@@ -87,8 +87,10 @@ TEST_F(OutputTest, FailedReadShowsOneMessageAndKeepsTheImage)
     frame->SetTransferOptions(SimulatedTransfer(FilePath(QStringLiteral("kein-geraet"))));
     frame->OnReadConfig();
     ASSERT_EQ(log.shown.size(), 1u);
-    EXPECT_TRUE(log.shown[0].text.startsWith(
-        QStringLiteral("Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n")))
+    // The cause first, then the specified text.
+    EXPECT_EQ(log.shown[0].text, QStringLiteral("Die Schnittstelle %1 ist nicht vorhanden.\n"
+                                                "Kommunikationsfehler! (Daten nicht komplett)\n\nBitte starten Sie die gewünschte Aktion erneut!\n")
+                                     .arg(FilePath(QStringLiteral("kein-geraet"))))
         << log.shown[0].text.toStdString();
     EXPECT_EQ(doc.data, before);
     EXPECT_FALSE(frame->isWindowModified());

@@ -156,6 +156,10 @@ TEST_F(ShellTest, SearchWithoutAnswerSaysWhatWasTriedAndCancelEndsAtOnce)
         EXPECT_TRUE(log.shown[0].text.startsWith(QStringLiteral("Kein Gerät gefunden. Versucht:\n")));
         EXPECT_TRUE(log.shown[0].text.contains(QStringLiteral("An der Schnittstelle %1 meldet sich kein Gerät.").arg(silent.Path())));
         EXPECT_EQ(dialog.PortList()->currentText(), silent.Path()) << "the choice stays";
+        // A complete line, not the list's heading cut off before its list.
+        const QString status = dialog.SearchStatus()->text();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Kein Gerät gefunden an %1").arg(silent.Path()))) << status.toStdString();
+        EXPECT_TRUE(status.endsWith(QLatin1Char('.'))) << status.toStdString();
     }
     log.shown.clear();
     CSetupDlg dialog;

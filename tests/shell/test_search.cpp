@@ -111,6 +111,8 @@ TEST_F(SearchTest, QueriesFindTheirHitsFirst)
                              ParamId::Alarm2ChannelWithoutConnection, ParamId::Alarm2AltChannelWithoutConnection}, true},
         {"kamera3 alarm 2", {}, true},
         {"normaler raum", {ParamId::RoomAcoustics}, true},
+        // One typo is forgiven.
+        {"Stationsnahme", {ParamId::StationName}, false},
         // An id comes first, before anything whose value or text holds it.
         {"20", {ParamId::SpeakerVolume}, false},
         {"15", {ParamId::RelayTimer}, false},
@@ -129,6 +131,9 @@ TEST_F(SearchTest, QueriesFindTheirHitsFirst)
         {"loudspeaker alarm 2", {ParamId::Alarm2Loudspeaker, ParamId::Alarm2AltLoudspeaker}, true},
         // "Relays" is the page's name alone.
         {"RELAYS timer", {ParamId::RelayTimer}, true},
+        {"relay timr", {ParamId::RelayTimer}, false},
+        // The text form's German name, as series tables use it.
+        {"Relaistimer", {ParamId::RelayTimer}, true},
     };
     const auto withPin = [](CConfigImage& image) {
         image.SetValue(ParamId::UsePin, 1);

@@ -269,3 +269,58 @@ TEST_F(SeriesDlgTest, ALogLineCutShortIsToldBesideTheTable)
     ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
     EXPECT_FALSE(dialog->TableMessage()->isHidden());
 }
+
+// "Erfassen…" reads two units into a new table and shows it; "Nur prüfen"
+// then finds both units equal to their rows. The units refuse any write and
+// none was asked for.
+TEST_F(SeriesDlgTest, CapturesUnitsAndChecksThemWithoutAWrite)
+{
+    SIMFAULTS refuse;
+    refuse.refuseWrite = true;
+    CSimulatedUnit first(UnitImage("Tor 1", "Eins"), refuse);
+    CSimulatedUnit second(UnitImage("Tor 2", "Zwei"), refuse);
+    ASSERT_FALSE(first.Path().isEmpty());
+    ASSERT_FALSE(second.Path().isEmpty());
+    const QString port = FilePath(QStringLiteral("tolvarin-series-record-%1").arg(QCoreApplication::applicationPid()));
+    const QString table = FilePath(QStringLiteral("erfasst.csv"));
+    auto dialog = NewDialog(port);
+    dialog->show();
+    // One unit after the other, each once the window waits for the next one.
+    const auto serve = [&] {
+        for (CSimulatedUnit* unit : {&first, &second}) {
+            ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().startsWith(QStringLiteral("Warten auf das nächste Gerät")); }))
+                << dialog->StepLine()->text().toStdString();
+            ASSERT_TRUE(QFile::link(unit->Path(), port));
+            ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().contains(QStringLiteral("abziehen")) || !dialog->IsRunning(); }))
+                << dialog->StepLine()->text().toStdString();
+            QFile::remove(port);
+        }
+    };
+
+    ASSERT_TRUE(dialog->StartCapture(table));
+    EXPECT_FALSE(dialog->CaptureButton()->isEnabled());
+    serve();
+    ASSERT_TRUE(WaitFor([&] { return dialog->Grid()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->StepLine()->text().startsWith(QStringLiteral("Warten auf das nächste Gerät (2 erfasst)")); }));
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Information) << log.shown[0].text.toStdString();
+    // The captured table is loaded: station name and alarm text per unit.
+    EXPECT_EQ(Column(*dialog, CSeriesDlg::LabelColumn), (QStringList{QStringLiteral("Tor 1"), QStringLiteral("Tor 2")}));
+    EXPECT_TRUE(dialog->StartButton()->isEnabled());
+
+    log.shown.clear();
+    dialog->CheckOnlyCheck()->setChecked(true);
+    EXPECT_FALSE(dialog->ResumeButton()->isEnabled());
+    EXPECT_FALSE(dialog->LogEdit()->isEnabled());
+    ASSERT_TRUE(dialog->StartRun(false));
+    serve();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+    EXPECT_EQ(Column(*dialog, CSeriesDlg::StateColumn), (QStringList{QStringLiteral("stimmt überein"), QStringLiteral("stimmt überein")}));
+    ASSERT_EQ(log.shown.size(), 1u);
+    EXPECT_EQ(log.shown[0].kind, MessageKind::Information) << log.shown[0].text.toStdString();
+    EXPECT_EQ(first.unit.counters.writesOpened, 0);
+    EXPECT_EQ(second.unit.counters.writesOpened, 0);
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("erfasst.log.csv"))));
+}

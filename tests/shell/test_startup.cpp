@@ -163,6 +163,7 @@ TEST(CommandLine, SwitchesAndFiles)
         COMMANDLINEINFO::Action action;
         QString file;
         QString printer;
+        QString unknown = {};
     };
     const Case cases[] = {
         {{}, COMMANDLINEINFO::FileNew, {}, {}},
@@ -170,7 +171,7 @@ TEST(CommandLine, SwitchesAndFiles)
         {{"/p", "a.tvc"}, COMMANDLINEINFO::FilePrint, "a.tvc", {}},
         {{"-p", "a.tvc"}, COMMANDLINEINFO::FilePrint, "a.tvc", {}},
         {{"/pt", "a.tvc", "Laser", "drv", "port"}, COMMANDLINEINFO::FilePrintTo, "a.tvc", "Laser"},
-        {{"-P", "a.tvc"}, COMMANDLINEINFO::FileOpen, "a.tvc", {}},  // "p" is compared exactly
+        {{"-P", "a.tvc"}, COMMANDLINEINFO::FileOpen, "a.tvc", {}, "-P"},  // "p" is compared exactly
         {{"/tmp/a.tvc"}, COMMANDLINEINFO::FileOpen, "/tmp/a.tvc", {}},
         {{"/p", "/tmp/a.tvc"}, COMMANDLINEINFO::FilePrint, "/tmp/a.tvc", {}},
         {{"/unregister"}, COMMANDLINEINFO::AppUnregister, {}, {}},
@@ -180,12 +181,19 @@ TEST(CommandLine, SwitchesAndFiles)
         {{"-v"}, COMMANDLINEINFO::AppVersion, {}, {}},
         {{"--", "-p"}, COMMANDLINEINFO::FileOpen, "-p", {}},  // after "--" only parameters
         {{"-", "x"}, COMMANDLINEINFO::FileOpen, "-", "x"},
+        {{"--bogus", "a.tvc"}, COMMANDLINEINFO::FileOpen, "a.tvc", {}, "--bogus"},
+        {{"-x=1"}, COMMANDLINEINFO::FileNew, {}, {}, "-x"},
+        {{"/bogus"}, COMMANDLINEINFO::FileOpen, "/bogus", {}},  // a path, as "/" starts every absolute one
+        {{"-style", "fusion", "a.tvc"}, COMMANDLINEINFO::FileOpen, "fusion", "a.tvc"},  // Qt's own, taken before
+        {{"-Embedding"}, COMMANDLINEINFO::FileNew, {}, {}},
+        {{"--", "--bogus"}, COMMANDLINEINFO::FileOpen, "--bogus", {}},
     };
     for (const Case& c : cases) {
         const COMMANDLINEINFO info = ParseCommandLine(c.args);
         EXPECT_EQ(info.action, c.action) << c.args.join(' ').toStdString();
         EXPECT_EQ(info.fileName, c.file) << c.args.join(' ').toStdString();
         EXPECT_EQ(info.printerName, c.printer) << c.args.join(' ').toStdString();
+        EXPECT_EQ(info.unknownOption, c.unknown) << c.args.join(' ').toStdString();
     }
 }
 
@@ -208,5 +216,5 @@ TEST_F(ShellTest, UnopenableFileOnTheCommandLineEndsTheProgram)
     CTolvarinApp app;
     EXPECT_FALSE(app.InitInstance({FilePath(QStringLiteral("fehlt.tvc"))}));
     EXPECT_EQ(app.ExitCode(), 1);
-    EXPECT_EQ(log.Texts(), QStringList({"fehlt.tvc wurde nicht gefunden."}));
+    EXPECT_EQ(log.Texts(), QStringList({FilePath(QStringLiteral("fehlt.tvc")) + QStringLiteral(" wurde nicht gefunden.")}));
 }

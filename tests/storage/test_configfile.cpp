@@ -84,7 +84,9 @@ TEST(ConfigFile, OpenErrorsNameTheProblem)
     const QByteArray before = ImageBytes(image);
     FileResult result = LoadConfigFile(dir.filePath(QStringLiteral("fehlt.tvc")), image);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, QStringLiteral("fehlt.tvc wurde nicht gefunden."));
+    // The path whole and once: callers put nothing before it.
+    EXPECT_EQ(result.message, dir.filePath(QStringLiteral("fehlt.tvc")) + QStringLiteral(" wurde nicht gefunden."));
+    EXPECT_TRUE(result.namesFile);
     result = LoadConfigFile(dir.path(), image);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Fehler beim Öffnen des Dokuments. ")));

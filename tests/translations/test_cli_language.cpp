@@ -40,8 +40,7 @@ TEST(CliLanguage, MessagesFollowTheLanguageAndDataStaysGerman)
         {{QStringLiteral("frobnicate")}, 2, QStringLiteral("tolvarin-cli: unbekannter Befehl \"frobnicate\""),
          QStringLiteral("tolvarin-cli: unknown command \"frobnicate\"")},
         {{QStringLiteral("get"), dir.filePath(QStringLiteral("fehlt.tvc")), QStringLiteral("29")}, 1,
-         dir.filePath(QStringLiteral("fehlt.tvc: fehlt.tvc wurde nicht gefunden.")),
-         dir.filePath(QStringLiteral("fehlt.tvc: fehlt.tvc was not found."))},
+         dir.filePath(QStringLiteral("fehlt.tvc wurde nicht gefunden.")), dir.filePath(QStringLiteral("fehlt.tvc was not found."))},
     };
     for (const Case& c : cases) {
         for (const auto& [language, expected] : {std::pair{"de", c.german}, std::pair{"en_GB:de", c.english}}) {

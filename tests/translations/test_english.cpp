@@ -237,7 +237,7 @@ TEST_F(EnglishTest, MessagesFollowTheInstalledLanguage)
     CConfigImage image;
     const std::vector<std::pair<std::function<QString()>, std::pair<QString, QString>>> cases = {
         {[&] { return LoadConfigFile(missing, image).message; },
-         {QStringLiteral("anlage.tvc wurde nicht gefunden."), QStringLiteral("anlage.tvc was not found.")}},
+         {missing + QStringLiteral(" wurde nicht gefunden."), missing + QStringLiteral(" was not found.")}},
         {[] { return SearchResultText(SEARCHRESULT{}); },
          {QStringLiteral("Kein Gerät gefunden: Es ist keine serielle Schnittstelle bekannt."),
           QStringLiteral("No unit found: no serial port is known.")}},
