@@ -38,6 +38,30 @@
         <source>Keine Unterschiede: beide Konfigurationen sind gleich.</source>
         <translation>No differences: both configurations are the same.</translation>
     </message>
+    <message>
+        <source>Vor dem Schreiben</source>
+        <translation>Before Writing</translation>
+    </message>
+    <message>
+        <source>Kein Wert ändert sich im Gerät.</source>
+        <translation>No value changes in the unit.</translation>
+    </message>
+    <message>
+        <source>1 Wert ändert sich im Gerät:</source>
+        <translation>1 value changes in the unit:</translation>
+    </message>
+    <message>
+        <source>%1 Werte ändern sich im Gerät:</source>
+        <translation>%1 values change in the unit:</translation>
+    </message>
+    <message>
+        <source>&amp;Schreiben</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -77,6 +101,10 @@
 %1</source>
         <translation>The manual was not found. Looked in:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen:</source>
+        <translation>&amp;Find:</translation>
     </message>
 </context>
 <context>
@@ -393,16 +421,6 @@ Write this backup back to the unit now?</translation>
         <translation>This parameter has no input field.</translation>
     </message>
     <message>
-        <source>Womit soll das Dokument verglichen werden?
-
-Ja: mit einer Datei (.tvc oder Text)
-Nein: mit der Konfiguration im Gerät</source>
-        <translation>What should the document be compared with?
-
-Yes: with a file (.tvc or text)
-No: with the configuration in the unit</translation>
-    </message>
-    <message>
         <source>Vergleichen mit</source>
         <translation>Compare with</translation>
     </message>
@@ -544,6 +562,104 @@ Verlauf</source>
         <translation>Lists every write to a unit.
 History</translation>
     </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät.</source>
+        <translation>What should the document be compared with?
+
+With a file (.tvc or text) or with the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Datei…</source>
+        <translation>With &amp;File…</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Gerät</source>
+        <translation>With &amp;Unit</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Parameter</source>
+        <translation>&amp;All Parameters</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.
+Alle Parameter</source>
+        <translation>Shows all parameters in one table, to filter, sort, copy and edit.
+All Parameters</translation>
+    </message>
+    <message>
+        <source>Liste lee&amp;ren</source>
+        <translation>Clear &amp;List</translation>
+    </message>
+    <message>
+        <source>Entfernt alle Dateien aus der Liste der zuletzt geöffneten.
+Liste leeren</source>
+        <translation>Removes every file from the list of recently opened ones.
+Clear List</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableDlg</name>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>All Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Seite, Wert oder Nummer</source>
+        <translation>Description, page, value or number</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CParamTableModel</name>
+    <message>
+        <source>geändert</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Geändert</source>
+        <translation>Changed</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStatusDlg</name>
@@ -573,6 +689,14 @@ History</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 %  ·  %2 von %3 Bytes</source>
+        <translation>%1 %  ·  %2 of %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1190,10 +1314,6 @@ Please enter the password and the confirmation again.</translation>
 <context>
     <name>CSetupDlg</name>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Automatisch</source>
         <translation>Automatic</translation>
     </message>
@@ -1218,56 +1338,12 @@ Please enter the password and the confirmation again.</translation>
         <translation>Port settings</translation>
     </message>
     <message>
-        <source>Serieller Anschluß:</source>
-        <translation>Serial port:</translation>
-    </message>
-    <message>
-        <source>Gerät suchen</source>
-        <translation>Find unit</translation>
-    </message>
-    <message>
         <source>Druckränder</source>
         <translation>Print margins</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Left:</translation>
-    </message>
-    <message>
-        <source>Rechts:</source>
-        <translation>Right:</translation>
-    </message>
-    <message>
-        <source>Oben:</source>
-        <translation>Top:</translation>
-    </message>
-    <message>
-        <source>Unten:</source>
-        <translation>Bottom:</translation>
-    </message>
-    <message>
         <source>Übertragung</source>
         <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>Vor dem Schreiben sichern</source>
-        <translation>Back up before writing</translation>
-    </message>
-    <message>
-        <source>Nach dem Schreiben prüfen</source>
-        <translation>Verify after writing</translation>
-    </message>
-    <message>
-        <source>Ordner für Sicherungen:</source>
-        <translation>Backup folder:</translation>
-    </message>
-    <message>
-        <source>Durchsuchen...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>Schnelle Übertragung (experimentell)</source>
-        <translation>Fast transfer (experimental)</translation>
     </message>
     <message>
         <source>Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die Übertragung mit normaler Geschwindigkeit weiter.</source>
@@ -1282,16 +1358,72 @@ Please enter the password and the confirmation again.</translation>
         <translation>Backup folder</translation>
     </message>
     <message>
-        <source>Suche abbrechen</source>
-        <translation>Cancel search</translation>
+        <source>Serieller &amp;Anschluß:</source>
+        <translation>Serial &amp;port:</translation>
     </message>
     <message>
-        <source>Jeden Schreibvorgang im Verlauf festhalten</source>
-        <translation>Keep every write in the journal</translation>
+        <source>Gerät &amp;suchen</source>
+        <translation>Find &amp;unit</translation>
     </message>
     <message>
-        <source>Ordner für den Verlauf:</source>
-        <translation>Journal folder:</translation>
+        <source>&amp;Links:</source>
+        <translation>&amp;Left:</translation>
+    </message>
+    <message>
+        <source>&amp;Rechts:</source>
+        <translation>&amp;Right:</translation>
+    </message>
+    <message>
+        <source>&amp;Oben:</source>
+        <translation>&amp;Top:</translation>
+    </message>
+    <message>
+        <source>&amp;Unten:</source>
+        <translation>&amp;Bottom:</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben s&amp;ichern</source>
+        <translation>Bac&amp;k up before writing</translation>
+    </message>
+    <message>
+        <source>Nach dem Schreiben &amp;prüfen</source>
+        <translation>&amp;Verify after writing</translation>
+    </message>
+    <message>
+        <source>Ordner für Sic&amp;herungen:</source>
+        <translation>Backup &amp;folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Durchsuchen...</source>
+        <translation>Bro&amp;wse...</translation>
+    </message>
+    <message>
+        <source>Schnelle Ü&amp;bertragung (experimentell)</source>
+        <translation>Fast tr&amp;ansfer (experimental)</translation>
+    </message>
+    <message>
+        <source>Spra&amp;che</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>&amp;Suche abbrechen</source>
+        <translation>Cancel &amp;search</translation>
+    </message>
+    <message>
+        <source>Vor dem Schreiben die Änderungen &amp;zeigen</source>
+        <translation>Show &amp;changes before writing</translation>
+    </message>
+    <message>
+        <source>Liest das Gerät vor dem Schreiben und fragt mit der Liste der Werte, die sich ändern. Mit einer Sicherung geschieht das immer.</source>
+        <translation>Reads the unit before writing and asks, listing the values that change. With a backup this always happens.</translation>
+    </message>
+    <message>
+        <source>Jeden Schreibvorgang im &amp;Verlauf festhalten</source>
+        <translation>Keep every write in the &amp;journal</translation>
+    </message>
+    <message>
+        <source>Ordner für de&amp;n Verlauf:</source>
+        <translation>J&amp;ournal folder:</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1508,18 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>Wert von vorher wiederherstellen</source>
         <translation>Restore Previous Value</translation>
+    </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Möglichkeiten dieses Parameters.</source>
+        <translation>&quot;%1&quot; is none of this parameter&apos;s choices.</translation>
+    </message>
+    <message>
+        <source>%1 in der Tabelle aller Parameter</source>
+        <translation>%1 in the table of all parameters</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,13 @@ QString DifferencesText(const ImageDifferences& differences)
     return lines.join(QLatin1Char('\n'));
 }
 
+bool PreviewFromSettings()
+{
+    std::int32_t preview = 0;
+    ReadSetting(PREVIEWBEFOREWRITE, preview);
+    return preview != 0;
+}
+
 namespace {
 
 // One safe write: the backup, the write and the verify, each ending the whole
@@ -130,18 +137,16 @@ namespace {
 class CSafeWrite {
 public:
     CSafeWrite(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
-               const SAFEWRITEOPTIONS& safe)
-        : m_image(image), m_observer(observer), m_options(options), m_safe(safe),
+               const SAFEWRITEOPTIONS& safe, const WRITELOOK& look)
+        : m_image(image), m_observer(observer), m_options(options), m_safe(safe), m_look(look),
           m_record(WriteRecord(image, options, safe))
     {
     }
 
     SAFEWRITERESULT Run()
     {
-        if (m_safe.backup) {
-            if (const std::optional<QString> refusal = Backup())
-                return Finish(false, *refusal);
-        }
+        if (const std::optional<QString> refusal = BeforeWrite())
+            return Finish(false, *refusal);
         CPhaseObserver writing(m_observer, nullptr);
         const bool wrote = WriteToUnit(m_image, writing, m_options);
         m_writeStarted = writing.sending;
@@ -154,24 +159,45 @@ public:
     }
 
 private:
-    // Why the write must not go ahead; empty once the backup is kept.
-    std::optional<QString> Backup()
+    // The backup and the look before the write: why the write must not go
+    // ahead, empty when it may.
+    std::optional<QString> BeforeWrite()
+    {
+        const bool look = m_look.confirm && (m_safe.backup || m_look.always);
+        CConfigImage current;
+        if (m_safe.backup) {
+            if (std::optional<QString> refusal = Backup(current))
+                return refusal;
+        } else if (look) {
+            CPhaseObserver reading(m_observer, nullptr);
+            if (!ReadFromUnit(current, reading, m_options))
+                return reading.message;
+            m_record.before = ImageDigest(current);
+        }
+        // Between the phases the line is quiet and the transfers poll no more.
+        if ((m_safe.backup || look) && m_observer.CancelRequested())
+            return LinkText(MSG_NOTHING_WRITTEN);
+        if (look && !m_look.confirm(current)) {
+            m_result.declined = true;
+            return LinkText(MSG_NOTHING_WRITTEN);
+        }
+        return std::nullopt;
+    }
+
+    // Reads the unit into current and keeps it as the backup.
+    std::optional<QString> Backup(CConfigImage& current)
     {
         const QString folder = m_safe.backupFolder.isEmpty() ? DefaultBackupFolder() : m_safe.backupFolder;
         const FileResult ready = CheckBackupFolder(folder);
         if (!ready.ok)
             return LinkText(MSG_BACKUP_FAILED).arg(ready.message);
         CPhaseObserver reading(m_observer, STATUS_BACKUP);
-        CConfigImage current;
         if (!ReadFromUnit(current, reading, m_options))
             return LinkText(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message));
         const FileResult saved = SaveBackup(folder, current, m_result.backupPath, m_safe.restoring);
         if (!saved.ok)
             return LinkText(MSG_BACKUP_FAILED).arg(saved.message);
         m_record.before = ImageDigest(current);
-        // Between the phases the line is quiet and the transfers poll no more.
-        if (m_observer.CancelRequested())
-            return LinkText(MSG_NOTHING_WRITTEN);
         return std::nullopt;
     }
 
@@ -224,6 +250,7 @@ private:
     CTransferObserver& m_observer;
     const TRANSFEROPTIONS& m_options;
     const SAFEWRITEOPTIONS& m_safe;
+    const WRITELOOK& m_look;
     SAFEWRITERESULT m_result;
     JOURNALRECORD m_record;
     bool m_writeStarted = false;
@@ -232,12 +259,12 @@ private:
 }  // namespace
 
 SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
-                                  const SAFEWRITEOPTIONS& safe)
+                                  const SAFEWRITEOPTIONS& safe, const WRITELOOK& lookBefore)
 {
     // One claim from the backup to the verify, so that no other transfer comes
     // in between; refused, each transfer below is refused and says so.
     const CPortClaim claim(TransferPort(options));
-    return CSafeWrite(image, observer, options, safe).Run();
+    return CSafeWrite(image, observer, options, safe, lookBefore).Run();
 }
 
 QString UnitStampsText(const CConfigImage& unit)

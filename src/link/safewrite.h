@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -23,6 +24,18 @@ struct SAFEWRITEOPTIONS {
     QString heldBackup;
 };
 
+// The look before a write: asked, from the transfer's thread, with what the
+// unit holds once it is read (for the backup, or for the look alone when
+// always) and before anything is sent; false sends nothing. Unset: no
+// question, and no read for it.
+struct WRITELOOK {
+    bool always = false;
+    std::function<bool(const CConfigImage& unit)> confirm;
+};
+
+// PREVIEWBEFOREWRITE: the look also without a backup.
+bool PreviewFromSettings();
+
 // BACKUPBEFOREWRITE, VERIFYAFTERWRITE and BACKUPFOLDER.
 SAFEWRITEOPTIONS SafeWriteFromSettings();
 // The folder backups go to: the setting, else the user's data folder.
@@ -35,16 +48,18 @@ struct SAFEWRITERESULT {
     bool verifyFailed = false; // read back, and the unit holds other data than was sent
     bool written = false;      // the unit activated the data (image holds what was sent)
     QString journalError;      // why the write's record is missing from the journal; empty when it is there
+    bool declined = false;     // confirm said no: nothing was sent
 };
 
 // Backup (when asked): checks the folder, reads the unit and saves its image;
-// on any failure nothing is sent. Then WriteToUnit (the stamps stay in image,
+// on any failure nothing is sent. Then confirm, with the unit as read (for a
+// backup, or for the preview alone). Then WriteToUnit (the stamps stay in image,
 // which afterwards holds exactly what was sent). Verify (when asked): reads
 // the unit back once it has restarted and compares. Reports every phase to
 // observer and calls its Finished once, last. With both safeguards off this
 // is WriteToUnit, texts included. Blocking and threading as WriteToUnit.
 SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
-                                  const SAFEWRITEOPTIONS& safe);
+                                  const SAFEWRITEOPTIONS& safe, const WRITELOOK& look = {});
 
 // Records a write that was refused before anything went to the unit (an
 // image the user did not confirm), as WriteToUnitSafely records the others.

@@ -74,10 +74,11 @@ CSeriesPort::Wait CSeriesPort::WaitForUnit()
     }
 }
 
-CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting)
+CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting, bool announce)
 {
     if (m_next == SeriesNext::Confirm) {
-        m_observer.Step(RunText(STEP_CONFIRM));
+        if (announce)
+            m_observer.Step(RunText(STEP_CONFIRM));
         while (!m_observer.NextConfirmed()) {
             if (Cancelled())
                 return Wait::Cancelled;
@@ -85,7 +86,8 @@ CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting)
         }
         return Wait::Done;
     }
-    m_observer.Step(RunText(STEP_UNPLUG));
+    if (announce)
+        m_observer.Step(RunText(STEP_UNPLUG));
     bool seen = !restarting;
     const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_transfer.timing.restartWait);
     int misses = 0;

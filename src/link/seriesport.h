@@ -39,7 +39,8 @@ public:
     // probes in a row once it was seen greeting (or the person confirmed the
     // next one). A unit that restarts is not seen before its restart ends;
     // one that never comes back counts as gone after the restart's longest wait.
-    Wait WaitUntilGone(bool restarting);
+    // announce: say what is awaited; false keeps the step line as it is.
+    Wait WaitUntilGone(bool restarting, bool announce = true);
     // Reads the unit that greeted, reporting to the observer; message: the
     // transfer's last line.
     bool Read(CConfigImage& unit, QString& message);

@@ -209,8 +209,10 @@ private:
             return true;
         }
         if (const auto written = m_written.find(ImageSha256(unit)); written != m_written.end()) {
+            // The row waits again, and the line keeps saying why until the next unit.
+            m_observer.RowState(index, SeriesRowState::Waiting);
             m_observer.Step(RunText(MSG_ALREADY_WRITTEN).arg(written->second));
-            if (m_unitPort.WaitUntilGone(false) == Wait::Cancelled) {
+            if (m_unitPort.WaitUntilGone(false, false) == Wait::Cancelled) {
                 m_observer.RowState(index, SeriesRowState::Pending);
                 Cancel();
             }

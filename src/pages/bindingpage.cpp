@@ -143,12 +143,22 @@ bool CBindingPage::ReadControl(CDataExchange& dx, const PARAMBINDING& b, VALUE& 
     return true;
 }
 
-void CBindingPage::WriteImage(const PARAMBINDING& b, const VALUE& value)
+void CBindingPage::WriteImage(CConfigImage& image, const PARAMBINDING& b, const VALUE& value)
 {
     if (b.kind == BindKind::TextField)
-        Image()->SetValueText(b.id, value.text);
+        image.SetValueText(b.id, value.text);
     else
-        Image()->SetValue(b.id, value.number);
+        image.SetValue(b.id, value.number);
+}
+
+void CBindingPage::ShownValuesInto(CConfigImage& image) const
+{
+    for (const PARAMBINDING& b : m_bindings) {
+        CDataExchange dx(true);
+        VALUE value;
+        if (ReadControl(dx, b, value))
+            WriteImage(image, b, value);
+    }
 }
 
 void CBindingPage::LoadControl(const PARAMBINDING& b)
@@ -195,7 +205,7 @@ bool CBindingPage::DoDataExchange(CDataExchange& dx)
     if (!ValidateStore(dx))
         return false;
     for (std::size_t i = 0; i < m_bindings.size(); ++i)
-        WriteImage(m_bindings[i], values[i]);
+        WriteImage(*Image(), m_bindings[i], values[i]);
     return true;
 }
 

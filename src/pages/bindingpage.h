@@ -40,6 +40,9 @@ public:
     CBindingPage(CConfigImage* image, const QString& caption, QWidget* parent = nullptr);
 
     bool DoDataExchange(CDataExchange& dx) override;
+    // Writes what the controls show into image, as a store would, without
+    // the page's checks; a control that would refuse leaves its value there.
+    void ShownValuesInto(CConfigImage& image) const;
     const std::vector<PARAMBINDING>& Bindings() const { return m_bindings; }
     const std::vector<std::int32_t>& DefaultIds() const { return m_defaultIds; }
 
@@ -89,7 +92,7 @@ private:
         std::string text;
     };
     bool ReadControl(CDataExchange& dx, const PARAMBINDING& binding, VALUE& value) const;
-    void WriteImage(const PARAMBINDING& binding, const VALUE& value);
+    static void WriteImage(CConfigImage& image, const PARAMBINDING& binding, const VALUE& value);
     void LoadControl(const PARAMBINDING& binding);
     void Declare(const PARAMBINDING& binding);
 

@@ -1,6 +1,8 @@
 #include "changemarker.h"
 
 #include <QEvent>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* MarkedProperty = "tolvarinChanged";
 constexpr int WedgeWidth = 7;
+constexpr int MinWedgeWidth = 3;
 
 // The wedge left of a control, following it as it moves, resizes and hides.
 class CChangeWedge final : public QWidget {
@@ -59,7 +62,20 @@ private:
     void Follow()
     {
         const QRect r = m_control->geometry();
-        setGeometry(r.left() - WedgeWidth - 1, r.top(), WedgeWidth, r.height());
+        // In the gap before the control, never over its label's colon: as
+        // wide as the gap leaves, at most the wedge's own width.
+        int left = r.left() - WedgeWidth - 1;
+        if (QWidget* parent = parentWidget())
+            for (const QObject* child : parent->children()) {
+                const auto* w = qobject_cast<const QWidget*>(child);
+                if (!w || w == this || w == m_control || !w->isVisibleTo(parent) || w->objectName() == objectName())
+                    continue;
+                const QRect g = w->geometry();
+                if (g.right() < r.left() && g.bottom() >= r.top() && g.top() <= r.bottom())
+                    left = std::max(left, g.right() + 1);
+            }
+        const int width = std::max(MinWedgeWidth, r.left() - left);
+        setGeometry(r.left() - width, r.top(), width, r.height());
         setVisible(m_control->isVisible());
         raise();
     }

@@ -31,7 +31,8 @@ void CParamIndex::AddPage(CSubPropertyPage* page)
 {
     if (!page)
         return;
-    auto add = [this](CSubPropertyPage* outer, CBindingPage* inner, const CBindingPage* bound) {
+    auto add = [this](CSubPropertyPage* outer, CBindingPage* inner, CBindingPage* bound) {
+        m_bindingPages.push_back(bound);
         for (const PARAMBINDING& b : bound->Bindings()) {
             const PARAMPLACE place{outer, inner, b.control, b.storeOnly};
             m_places[b.id].push_back(place);

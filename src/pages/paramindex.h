@@ -44,6 +44,8 @@ public:
     std::vector<std::int32_t> Ids() const;
     // Every place that shows a parameter, in tab order and binding order.
     const std::vector<PARAMPLACE>& ShownPlaces() const { return m_shown; }
+    // Every page that holds bindings, sub-pages included, in tab order.
+    const std::vector<CBindingPage*>& BindingPages() const { return m_bindingPages; }
 
     // Shows the page and sub-page of the place (outer tab first, so that each
     // inner tab is set while shown) and gives the control the keyboard focus;
@@ -59,4 +61,5 @@ private:
     CSubPropertySheet& m_sheet;
     std::map<std::int32_t, std::vector<PARAMPLACE>> m_places;
     std::vector<PARAMPLACE> m_shown;
+    std::vector<CBindingPage*> m_bindingPages;
 };

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -67,12 +68,34 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
             emit ParamActivated(id);
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    m_headline = new QLabel(this);
+    m_headline->setObjectName(QStringLiteral("headline"));
+    m_headline->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_headline);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_empty, 1);
     layout->addWidget(m_stamps);
     layout->addWidget(buttons);
     ResizeToFit(this, QSize(720, 420));
+}
+
+void CCompareDlg::AskBeforeWriting()
+{
+    setWindowTitle(tr("Vor dem Schreiben"));
+    int changes = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        changes += m_table->item(row, 0)->data(IdRole).toInt() != 0 ? 1 : 0;
+    m_headline->setText(changes == 0   ? tr("Kein Wert ändert sich im Gerät.")
+                        : changes == 1 ? tr("1 Wert ändert sich im Gerät:")
+                                       : tr("%1 Werte ändern sich im Gerät:").arg(changes));
+    m_headline->show();
+    m_buttons->clear();
+    // Writing takes a while and replaces the unit's configuration: no Enter starts it.
+    QPushButton* write = m_buttons->addButton(tr("&Schreiben"), QDialogButtonBox::AcceptRole);
+    write->setAutoDefault(false);
+    m_buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
 }

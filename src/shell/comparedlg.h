@@ -19,7 +19,12 @@ public:
     CCompareDlg(const CConfigImage& mine, const CConfigImage& other, const QString& otherName, bool otherIsUnit = false,
                 QWidget* parent = nullptr);
 
+    // Turns the window into the look before a write (other: the unit as
+    // read): a headline counting what changes, "Schreiben" and "Abbrechen".
+    void AskBeforeWriting();
+
     QTableWidget* Table() const { return m_table; }
+    QLabel* Headline() const { return m_headline; }
     QLabel* EmptyText() const { return m_empty; }
     QLabel* UnitStamps() const { return m_stamps; }
 
@@ -28,6 +33,8 @@ signals:
 
 private:
     QTableWidget* m_table;
+    QLabel* m_headline = nullptr;
+    class QDialogButtonBox* m_buttons = nullptr;
     QLabel* m_empty;
     QLabel* m_stamps;
 };

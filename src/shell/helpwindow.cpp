@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextCursor>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -65,6 +69,14 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     m_forward = button(tr("Vor"), QStyle::SP_ArrowForward, QKeySequence(QKeySequence::Forward));
     QToolButton* contents = button(tr("Inhalt"), QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
     buttons->addStretch();
+    // Finds in the chapter shown, from the place of the last hit on, round at the end.
+    auto* findLabel = new QLabel(tr("&Suchen:"), this);
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("ManualFind"));
+    m_find->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_find);
+    buttons->addWidget(findLabel);
+    buttons->addWidget(m_find);
     layout->addLayout(buttons);
 
     m_browser = new CManualBrowser(folder, this);
@@ -81,7 +93,20 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::UpdateTitle);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
-    ResizeToFit(this, QSize(820, 700));
+    connect(m_find, &QLineEdit::textChanged, this, [this] { Find(false); });
+    connect(m_find, &QLineEdit::returnPressed, this, [this] { Find(true); });
+    // The keys that close a document window elsewhere close the manual too.
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    for (const QKeySequence& keys : closeKeys) {
+        auto* closing = new QShortcut(keys, this);
+        closing->setContext(Qt::WindowShortcut);
+        connect(closing, &QShortcut::activated, this, &QWidget::close);
+    }
+    // Low enough for a 1366x768 screen with a panel and the title bar.
+    ResizeToFit(this, QSize(820, 620));
 }
 
 void CHelpWindow::ShowAnchor(const QString& anchor)
@@ -95,6 +120,23 @@ void CHelpWindow::ShowAnchor(const QString& anchor)
         m_browser->scrollToAnchor(anchor);
     else
         m_browser->setSource(url);
+}
+
+bool CHelpWindow::Find(bool next)
+{
+    const QString text = m_find->text();
+    if (text.isEmpty())
+        return false;
+    QTextCursor from = m_browser->textCursor();
+    if (!next)
+        from.setPosition(from.selectionStart());  // typing refines the hit in place
+    m_browser->setTextCursor(from);
+    if (m_browser->find(text))
+        return true;
+    // Round at the end of the chapter.
+    QTextCursor start(m_browser->document());
+    m_browser->setTextCursor(start);
+    return m_browser->find(text);
 }
 
 void CHelpWindow::UpdateTitle()
@@ -144,10 +186,18 @@ void ShowManual(QWidget* from, const QString& anchor, const QString& programDir)
                             .arg(ManualFolders(language, programDir).join(QLatin1Char('\n'))));
         return;
     }
-    // One help window per window: a child of a modal dialog takes input while the dialog runs.
+    // One help window for the program. It moves to the window F1 came from,
+    // since only a child of a modal dialog takes input while the dialog runs.
     auto* help = qobject_cast<CHelpWindow*>(window);
-    if (!help && window)
-        help = window->findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        for (QWidget* top : QApplication::allWidgets())
+            if ((help = qobject_cast<CHelpWindow*>(top)))
+                break;
+    if (help && window && help != window && help->parentWidget() != window) {
+        const QRect place = help->geometry();
+        help->setParent(window, help->windowFlags());
+        help->setGeometry(place);
+    }
     if (!help)
         help = new CHelpWindow(folder, window);
     help->ShowAnchor(anchor);

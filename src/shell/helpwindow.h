@@ -22,6 +22,10 @@ public:
     // Shows the chapter holding the anchor, scrolled to it.
     void ShowAnchor(const QString& anchor);
     QTextBrowser* Browser() const { return m_browser; }
+    class QLineEdit* FindField() const { return m_find; }
+    // Selects the next hit of the search field's text (next: after the one
+    // selected; else the one at it), round at the end; false when there is none.
+    bool Find(bool next);
 
 private:
     void UpdateTitle();
@@ -30,6 +34,7 @@ private:
     QTextBrowser* m_browser;
     QToolButton* m_back;
     QToolButton* m_forward;
+    class QLineEdit* m_find;
 };
 
 // The language the program's windows are shown in, which the manual follows.

@@ -32,8 +32,10 @@
 #include "helptopics.h"
 #include "helpwindow.h"
 #include "imagecheck.h"
+#include "linkmessages.h"
 #include "lockindicators.h"
 #include "modeltranslation.h"
+#include "paramtabledlg.h"
 #include "progressdlg.h"
 #include "recentfiles.h"
 #include "safewrite.h"
@@ -107,6 +109,42 @@ protected:
 
 private:
     CMainFrame& m_frame;
+};
+
+// Asks the window system for the lock keys' state only when it may have
+// changed: a lock key pressed or released in the program, or the program
+// becoming active again. An idle window does no work for them.
+class CLockKeyWatch final : public QObject {
+public:
+    explicit CLockKeyWatch(CMainFrame& frame) : QObject(&frame), m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                m_frame.UpdateLockIndicators();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // After the key: the window system's state has changed by then.
+            if ((key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) && !m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_frame.UpdateLockIndicators();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    CMainFrame& m_frame;
+    bool m_pending = false;
 };
 
 }  // namespace
@@ -260,6 +298,13 @@ void CMainFrame::CreateMenus()
         });
         m_recentActions.append(recent);
     }
+    // Shown with the list only: the list as the menu has always had it, and a way to empty it.
+    m_clearRecentAction = AddCommand(file, ID_FILE_MRU_CLEAR, tr("Liste lee&ren"),
+                                     tr("Entfernt alle Dateien aus der Liste der zuletzt geöffneten.\nListe leeren"));
+    connect(m_clearRecentAction, &QAction::triggered, this, [this] {
+        CRecentFileList().Clear();
+        UpdateRecentFileMenu();
+    });
     file->addSeparator();
     connect(withKeys(AddCommand(file, ID_APP_EXIT, tr("&Beenden"),
                                 tr("Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden")),
@@ -336,6 +381,12 @@ void CMainFrame::CreateMenus()
         ApplyChangeHighlight();
     });
 
+    view->addSeparator();
+    connect(AddCommand(view, ID_VIEW_ALL_PARAMS, tr("&Alle Parameter"),
+                       tr("Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.\n"
+                          "Alle Parameter")),
+            &QAction::triggered, this, &CMainFrame::OnViewAllParams);
+
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
     connect(withKeys(AddCommand(help, ID_HELP_MANUAL, tr("&Handbuch"),
                                 tr("Öffnet das Handbuch an der Stelle, an der Sie arbeiten.\nHandbuch")),
@@ -352,6 +403,9 @@ namespace {
 // it, and the program's own one.
 struct TOOLBARBUTTON {
     int id;  // 0: a separator
+    // Null: the program's own icon only. A theme looks up a name it lacks
+    // without its last "-part", so "tolvarin-read-unit" ends at the program
+    // icon "tolvarin" once that is installed, the same for read and write.
     const char* themeIcon;
     const char* ownIcon;
 };
@@ -362,8 +416,8 @@ constexpr TOOLBARBUTTON TOOLBAR_BUTTONS[] = {
     {ID_FILE_OPEN, "document-open", "open"},
     {ID_FILE_SAVE, "document-save", "save"},
     {0, nullptr, nullptr},
-    {ID_READ_CONFIG, "tolvarin-read-unit", "read-unit"},
-    {ID_WRITE_CONFIG, "tolvarin-write-unit", "write-unit"},
+    {ID_READ_CONFIG, nullptr, "read-unit"},
+    {ID_WRITE_CONFIG, nullptr, "write-unit"},
     {0, nullptr, nullptr},
     {ID_FILE_PRINT, "document-print", "print"},
     {0, nullptr, nullptr},
@@ -376,7 +430,7 @@ QIcon ToolBarIcon(const TOOLBARBUTTON& button)
     for (int size : {24, 48})
         own.addFile(QStringLiteral(":/tolvarin/icons/toolbar/%1-%2.png").arg(QLatin1String(button.ownIcon)).arg(size),
                     QSize(size, size));
-    return QIcon::fromTheme(QLatin1String(button.themeIcon), own);
+    return button.themeIcon ? QIcon::fromTheme(QLatin1String(button.themeIcon), own) : own;
 }
 
 }  // namespace
@@ -447,9 +501,9 @@ void CMainFrame::CreateStatusBar()
     m_capsIndicator = NewIndicator(bar, QStringLiteral("UF"), tr("UF"));
     m_numIndicator = NewIndicator(bar, QStringLiteral("NUM"), tr("NUM"));
     m_scrollIndicator = NewIndicator(bar, QStringLiteral("RF"), tr("RF"));
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateLockIndicators);
-    timer->start(250);
+    // Followed by events, not by polling: the lock keys themselves, and the
+    // window coming back to the front (the keys may have changed elsewhere).
+    new CLockKeyWatch(*this);
     UpdateLockIndicators();
 }
 
@@ -477,6 +531,7 @@ void CMainFrame::UpdateRecentFileMenu()
 {
     const QStringList files = CRecentFileList().Files();
     m_recentPlaceholder->setVisible(files.isEmpty());
+    m_clearRecentAction->setVisible(!files.isEmpty());
     for (int i = 0; i < m_recentActions.size(); ++i) {
         QAction* action = m_recentActions[i];
         action->setVisible(i < files.size());
@@ -492,8 +547,12 @@ bool CMainFrame::SaveModified()
     if (!m_doc.IsModified())
         return true;
     const QString text = tr("Änderungen in %1 speichern?").arg(m_doc.Title());
+    // The buttons name what they do: "Nein" would not say that the changes are lost.
     switch (ShowUserMessage(this, MessageKind::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                            QMessageBox::Yes)) {
+                            QMessageBox::Yes,
+                            {{QMessageBox::Yes, tr("&Speichern")},
+                             {QMessageBox::No, tr("&Verwerfen")},
+                             {QMessageBox::Cancel, tr("Abbrechen")}})) {
     case QMessageBox::Yes: return OnFileSave();
     case QMessageBox::No: return true;
     default: return false;
@@ -630,8 +689,27 @@ bool CMainFrame::RunTransfer(CConfigImage& image,
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
     dialog.Run([&] { succeeded = transfer(image, observer, TransferOptions()); });
-    ShowUserMessage(this, succeeded ? MessageKind::Information : MessageKind::Warning, observer.m_message);
+    ShowTransferOutcome(succeeded, observer.m_message, dialog.CancelRequested());
     return succeeded;
+}
+
+void CMainFrame::ShowTransferOutcome(bool success, const QString& message, bool userCancelled)
+{
+    // A cancel the user chose, with nothing changed, needs no box to click
+    // away; the status bar still says what happened.
+    if (!success && userCancelled
+        && (message == LinkText(MSG_CANCELLED) || message == LinkText(MSG_NOTHING_WRITTEN))) {
+        statusBar()->showMessage(message, 10000);
+        return;
+    }
+    ShowUserMessage(this, success ? MessageKind::Information : MessageKind::Warning, message);
+}
+
+bool CMainFrame::ConfirmWrite(const CConfigImage& image, const CConfigImage& unit)
+{
+    CCompareDlg look(image, unit, tr("Gerät"), true, this);
+    look.AskBeforeWriting();
+    return look.exec() == QDialog::Accepted;
 }
 
 void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
@@ -639,10 +717,21 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.restoring = restoring;
     safe.command = restoring.isEmpty() ? QStringLiteral("window") : QStringLiteral("restore");
+    // Asked on the window's thread while the transfer waits; the image is not
+    // touched by the transfer meanwhile.
+    WRITELOOK look;
+    look.always = PreviewFromSettings();
+    look.confirm = [this, &image](const CConfigImage& unit) {
+        bool go = false;
+        QMetaObject::invokeMethod(this, [&] { go = ConfirmWrite(image, unit); }, Qt::BlockingQueuedConnection);
+        return go;
+    };
     CProgressDlg dialog(this);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
-    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe); });
+    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe, look); });
+    if (result.declined)
+        return;  // the user's own answer needs no message
     if (result.verifyFailed && !result.backupPath.isEmpty()) {
         const QString question = result.message + tr("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
         if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -650,7 +739,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
             RestoreBackup(result.backupPath, false);  // the question named it already
         return;
     }
-    ShowUserMessage(this, result.success ? MessageKind::Information : MessageKind::Warning, result.message);
+    ShowTransferOutcome(result.success, result.message, dialog.CancelRequested());
 }
 
 void CMainFrame::OnReadConfig()
@@ -724,6 +813,19 @@ void CMainFrame::OnEditRedo()
 }
 
 void CMainFrame::OnEditFind() { m_search->Open(); }
+
+CParamTableDlg* CMainFrame::OnViewAllParams()
+{
+    // One table beside the pages; asked again, it comes to the front.
+    if (!m_paramTable) {
+        m_paramTable = new CParamTableDlg(*m_view, this);
+        m_paramTable->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_paramTable->show();
+    m_paramTable->raise();
+    m_paramTable->activateWindow();
+    return m_paramTable;
+}
 
 void CMainFrame::OnFileExport()
 {
@@ -815,11 +917,13 @@ void CMainFrame::OnFileCompare()
     // The document as the pages show it.
     if (!m_view->UpdatePages(true))
         return;
+    // Yes: a file, No: the unit; the buttons say so themselves.
     const auto source = ShowUserMessage(
         this, MessageKind::Question,
         tr("Womit soll das Dokument verglichen werden?\n\n"
-                       "Ja: mit einer Datei (.tvc oder Text)\nNein: mit der Konfiguration im Gerät"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+           "Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät."),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+        {{QMessageBox::Yes, tr("Mit &Datei…")}, {QMessageBox::No, tr("Mit &Gerät")}, {QMessageBox::Cancel, tr("Abbrechen")}});
     CConfigImage other;
     QString otherName;
     if (source == QMessageBox::Yes) {

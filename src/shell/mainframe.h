@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 
 #include "tolvarinview.h"
@@ -57,6 +58,8 @@ public:
     void OnEditRedo();
     // Opens the search above the pages, or brings the focus back to its field.
     void OnEditFind();
+    // Shows the table of all parameters (the one open, if there is one).
+    class CParamTableDlg* OnViewAllParams();
 
     // Applies a text (full or a template) onto the document as one undo step.
     // False, with the message shown and the document as it was, on any fault.
@@ -77,6 +80,8 @@ public:
     bool SaveModified();
 
     QAction* ActionById(int id) const;
+    // Shows the lock keys' state as the window system has it now.
+    void UpdateLockIndicators();
     class CSearchBar* SearchBar() const { return m_search; }
 
 protected:
@@ -97,7 +102,6 @@ private:
     void AddToolBarButton(int id, const QIcon& icon);
     void UpdateTitle();
     void UpdateRecentFileMenu();
-    void UpdateLockIndicators();
     // The options of the next transfer, with the settings as they are now.
     TRANSFEROPTIONS TransferOptions() const;
     // Runs a transfer on a worker thread behind the modal progress window,
@@ -107,6 +111,10 @@ private:
     // verify it offers to write the backup just taken back.
     // restoring: the backup file image came from.
     void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
+    // The transfer's one message; none for a cancel the user chose that changed nothing.
+    void ShowTransferOutcome(bool success, const QString& message, bool userCancelled);
+    // The look before a write: what changes in the unit; true to send.
+    bool ConfirmWrite(const CConfigImage& image, const CConfigImage& unit);
     // confirm: ask first, naming the backup's station and date.
     void RestoreBackup(const QString& path, bool confirm);
     void UpdateEditActions();
@@ -124,6 +132,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_recentPlaceholder = nullptr;
+    QAction* m_clearRecentAction = nullptr;
     QList<QAction*> m_recentActions;
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
@@ -131,6 +140,7 @@ private:
     QLabel* m_changedIndicator = nullptr;
     QAction* m_highlightAction = nullptr;
     QAction* m_compareLastAction = nullptr;
+    QPointer<class CParamTableDlg> m_paramTable;
 };
 
 // Command ids of the menu items, as the program has always numbered them.
@@ -163,4 +173,6 @@ enum : int {
     ID_VIEW_COMPARE_LAST = 32796,
     ID_SERIES_PROGRAMMING = 32797,
     ID_FILE_JOURNAL = 32798,
+    ID_VIEW_ALL_PARAMS = 32799,
+    ID_FILE_MRU_CLEAR = 32800,
 };

@@ -1,6 +1,11 @@
 #include "progressdlg.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
+
+#include "configimage.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -26,15 +31,20 @@ CProgressDlg::CProgressDlg(QWidget* owner)
     inner->setContentsMargins(12, 12, 12, 12);
     inner->addWidget(m_status);
     inner->addWidget(m_bar);
+    m_amount = new QLabel(frame);
+    m_amount->setObjectName(QStringLiteral("ProgressAmount"));
     m_cancel = new QPushButton(tr("Abbrechen"), frame);
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
     m_cancel->setAutoDefault(false);
-    inner->addWidget(m_cancel, 0, Qt::AlignRight);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_amount, 1);
+    foot->addWidget(m_cancel);
+    inner->addLayout(foot);
     connect(m_cancel, &QPushButton::clicked, this, &CProgressDlg::reject);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-    setFixedSize(360, 125);
+    setFixedSize(360, 135);
 }
 
 void CProgressDlg::Run(std::function<void()> work)
@@ -60,12 +70,34 @@ void CProgressDlg::SetStatus(const QString& text)
 
 void CProgressDlg::SetRange(int low, int high)
 {
-    QMetaObject::invokeMethod(m_bar, [this, low, high] { m_bar->setRange(low, high); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_bar, [this, low, high] {
+        m_bar->setRange(low, high);
+        ShowAmount();
+    }, Qt::QueuedConnection);
+}
+
+void CProgressDlg::ShowAmount()
+{
+    const int span = m_bar->maximum() - m_bar->minimum();
+    if (span <= 0) {
+        m_amount->clear();
+        return;
+    }
+    // As the command line counts: the share of the range, whole percent.
+    const int percent = std::clamp((m_bar->value() - m_bar->minimum()) * 100 / span, 0, 100);
+    // The data phases count the image's bytes; the activation counts steps of its own.
+    const int imageSize = static_cast<int>(CConfigImage().data.size());
+    m_amount->setText(m_bar->maximum() == imageSize && m_bar->minimum() == 0
+                          ? tr("%1 %  ·  %2 von %3 Bytes").arg(percent).arg(std::max(0, m_bar->value())).arg(imageSize)
+                          : tr("%1 %").arg(percent));
 }
 
 void CProgressDlg::SetPos(int position)
 {
-    QMetaObject::invokeMethod(m_bar, [this, position] { m_bar->setValue(position); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_bar, [this, position] {
+        m_bar->setValue(position);
+        ShowAmount();
+    }, Qt::QueuedConnection);
 }
 
 void CProgressDlg::SetCancellable(bool cancellable)

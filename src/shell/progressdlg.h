@@ -37,9 +37,14 @@ public:
     QLabel* StatusLine() const { return m_status; }
     QProgressBar* Bar() const { return m_bar; }
     QPushButton* CancelButton() const { return m_cancel; }
+    // "42 %  ·  536 von 1277 Bytes" in the data phases, "42 %" otherwise.
+    QLabel* Amount() const { return m_amount; }
 
 private:
+    void ShowAmount();
+
     QLabel* m_status = nullptr;
+    QLabel* m_amount = nullptr;
     QProgressBar* m_bar = nullptr;
     QPushButton* m_cancel = nullptr;
     std::atomic<bool> m_cancelRequested{false};

@@ -62,3 +62,5 @@ void CRecentFileList::Remove(const QString& path)
     files.removeAll(Canonical(path));
     Store(files);
 }
+
+void CRecentFileList::Clear() { Store({}); }

@@ -12,4 +12,5 @@ public:
     QStringList Files() const;
     void Add(const QString& path);
     void Remove(const QString& path);
+    void Clear();
 };

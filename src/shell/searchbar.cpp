@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QUndoStack>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,11 +26,28 @@ constexpr int ShownRows = 8;
 
 }  // namespace
 
-CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent)
-    : QWidget(parent), m_view(view), m_field(new QLineEdit(this)), m_hits(new QTreeWidget(this)),
-      m_none(new QLabel(tr("Kein Parameter gefunden."), this))
+CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent) : QWidget(parent), m_view(view)
 {
     setObjectName(QStringLiteral("SearchBar"));
+    // As high as what it shows; the pages keep the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Values change under an open search by undo, redo, reading and the like.
+    connect(&m_view.Document().UndoStack(), &QUndoStack::indexChanged, this, [this] {
+        if (isVisible())
+            UpdateHits();
+    });
+    hide();
+}
+
+void CSearchBar::Build()
+{
+    // Most windows never search: the bar's widgets (the clear button's icon
+    // lookup above all) are made when it is first shown, not at the start.
+    if (m_field)
+        return;
+    m_field = new QLineEdit(this);
+    m_hits = new QTreeWidget(this);
+    m_none = new QLabel(tr("Kein Parameter gefunden."), this);
     m_field->setObjectName(QStringLiteral("SearchField"));
     m_field->setPlaceholderText(tr("Beschreibung, Ort, Wert oder Parameternummer"));
     m_field->setClearButtonEnabled(true);
@@ -71,15 +89,38 @@ CSearchBar::CSearchBar(CTolvarinView& view, QWidget* parent)
     layout->addWidget(m_hits);
     layout->addWidget(m_none);
     m_hits->hide();
-    // As high as what it shows; the pages keep the rest.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(m_field, &QLineEdit::textChanged, this, &CSearchBar::UpdateHits);
-    // Values change under an open search by undo, redo, reading and the like.
-    connect(&m_view.Document().UndoStack(), &QUndoStack::indexChanged, this, [this] {
-        if (isVisible())
-            UpdateHits();
-    });
-    hide();
+}
+
+QLineEdit* CSearchBar::Field()
+{
+    Build();
+    return m_field;
+}
+
+QTreeWidget* CSearchBar::Hits()
+{
+    Build();
+    return m_hits;
+}
+
+void CSearchBar::SizeColumns()
+{
+    // Once, from every entry: sizing to the hits at every key measured each
+    // row again (most of a key's work). A value grown wider later is elided.
+    const QFontMetrics metrics = m_hits->fontMetrics();
+    const int margin = 2 * m_hits->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_hits) + 12;
+    int widths[4] = {0, 0, 0, 0};
+    for (int column = 1; column < 4; ++column)
+        widths[column] = m_hits->header()->fontMetrics().horizontalAdvance(m_hits->headerItem()->text(column));
+    for (const SEARCHENTRY& entry : m_search->Entries()) {
+        widths[1] = std::max(widths[1], metrics.horizontalAdvance(entry.placeText));
+        widths[2] = std::max(widths[2], metrics.horizontalAdvance(QString::number(entry.id)));
+        widths[3] = std::max(widths[3], metrics.horizontalAdvance(entry.value));
+    }
+    for (int column = 1; column < 4; ++column)
+        m_hits->setColumnWidth(column, widths[column] + margin);
+    m_columnsSized = true;
 }
 
 CSearchBar::~CSearchBar() = default;
@@ -93,6 +134,7 @@ CParamSearch& CSearchBar::Search()
 
 void CSearchBar::Open()
 {
+    Build();
     QWidget* focus = QApplication::focusWidget();
     if (!isAncestorOf(focus)) {
         if (!m_view.StoreEdits())
@@ -115,7 +157,7 @@ void CSearchBar::Close()
 
 void CSearchBar::OpenCurrentHit()
 {
-    QTreeWidgetItem* item = m_hits->currentItem();
+    QTreeWidgetItem* item = m_hits ? m_hits->currentItem() : nullptr;
     if (!item || !m_search)
         return;
     const SEARCHENTRY& entry = m_search->Entries()[static_cast<std::size_t>(item->data(0, EntryRole).toInt())];
@@ -126,6 +168,7 @@ void CSearchBar::OpenCurrentHit()
 
 void CSearchBar::UpdateHits()
 {
+    Build();
     CParamSearch& search = Search();
     search.SetValues(m_view.Document());
     const QString query = m_field->text();
@@ -142,9 +185,8 @@ void CSearchBar::UpdateHits()
         items.append(item);
     }
     m_hits->addTopLevelItems(items);
-    // Once per list: a column that follows its contents would measure at every row.
-    for (int column = 1; column < m_hits->columnCount(); ++column)
-        m_hits->resizeColumnToContents(column);
+    if (!m_columnsSized)
+        SizeColumns();
     if (!items.isEmpty())
         m_hits->setCurrentItem(items.front());
     m_hits->setUpdatesEnabled(true);
@@ -160,7 +202,7 @@ void CSearchBar::UpdateHits()
 
 bool CSearchBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != m_field && watched != m_hits))
+    if (event->type() != QEvent::KeyPress || !m_field || (watched != m_field && watched != m_hits))
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

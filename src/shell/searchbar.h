@@ -34,20 +34,24 @@ public:
     // flashed; the search closes.
     void OpenCurrentHit();
 
-    QLineEdit* Field() const { return m_field; }
-    QTreeWidget* Hits() const { return m_hits; }
+    // Made on first use.
+    QLineEdit* Field();
+    QTreeWidget* Hits();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Build();
+    void SizeColumns();
     void UpdateHits();
     CParamSearch& Search();
 
     CTolvarinView& m_view;
-    QLineEdit* m_field;
-    QTreeWidget* m_hits;
-    QLabel* m_none;
+    QLineEdit* m_field = nullptr;
+    QTreeWidget* m_hits = nullptr;
+    QLabel* m_none = nullptr;
+    bool m_columnsSized = false;
     std::unique_ptr<CParamSearch> m_search;  // made on first use, in the language of then
     QPointer<QWidget> m_returnFocus;
 };

@@ -106,7 +106,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     auto* portGroup = new QGroupBox(tr("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
-    auto* portLabel = new QLabel(tr("Serieller Anschluß:"));
+    auto* portLabel = new QLabel(tr("Serieller &Anschluß:"));
     m_device = NewPlainLabel();
     m_device->setObjectName(QStringLiteral("PortDevice"));
     auto* combo = new CPortCombo;
@@ -122,7 +122,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     FillSystemPorts(m_portChoice);
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
     portLabel->setBuddy(m_port);
-    m_search = new QPushButton(tr("Gerät suchen"));
+    m_search = new QPushButton(tr("Gerät &suchen"));
     // The search takes a while: Enter never starts it, not even from the port field.
     m_search->setAutoDefault(false);
     m_searchStatus = NewPlainLabel();
@@ -139,52 +139,59 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     auto* marginGroup = new QGroupBox(tr("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
-    m_left = AddMarginRow(grid, 0, tr("Links:"), m_leftMargin);
-    m_right = AddMarginRow(grid, 1, tr("Rechts:"), m_rightMargin);
-    m_upper = AddMarginRow(grid, 2, tr("Oben:"), m_upperMargin);
-    m_bottom = AddMarginRow(grid, 3, tr("Unten:"), m_bottomMargin);
+    m_left = AddMarginRow(grid, 0, tr("&Links:"), m_leftMargin);
+    m_right = AddMarginRow(grid, 1, tr("&Rechts:"), m_rightMargin);
+    m_upper = AddMarginRow(grid, 2, tr("&Oben:"), m_upperMargin);
+    m_bottom = AddMarginRow(grid, 3, tr("&Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
 
     const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
     auto* transferGroup = new QGroupBox(tr("Übertragung"));
     auto* transferGrid = new QGridLayout(transferGroup);
-    m_backup = new QCheckBox(tr("Vor dem Schreiben sichern"));
+    m_backup = new QCheckBox(tr("Vor dem Schreiben s&ichern"));
     m_backup->setChecked(safe.backup);
-    m_verify = new QCheckBox(tr("Nach dem Schreiben prüfen"));
+    m_verify = new QCheckBox(tr("Nach dem Schreiben &prüfen"));
     m_verify->setChecked(safe.verify);
-    auto* folderLabel = new QLabel(tr("Ordner für Sicherungen:"));
+    m_preview = new QCheckBox(tr("Vor dem Schreiben die Änderungen &zeigen"));
+    m_preview->setObjectName(QStringLiteral("PreviewCheck"));
+    m_preview->setChecked(m_shownPreview = PreviewFromSettings());
+    m_preview->setToolTip(tr("Liest das Gerät vor dem Schreiben und fragt mit der Liste der Werte, die sich ändern. "
+                             "Mit einer Sicherung geschieht das immer."));
+    auto* folderLabel = new QLabel(tr("Ordner für Sic&herungen:"));
     m_backupFolder = new QLineEdit(QDir::toNativeSeparators(safe.backupFolder));
     m_backupFolder->setObjectName(QStringLiteral("BackupFolder"));
     folderLabel->setBuddy(m_backupFolder);
-    auto* browse = new QPushButton(tr("Durchsuchen..."));
+    auto* browse = new QPushButton(tr("&Durchsuchen..."));
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CSetupDlg::BrowseBackupFolder);
     transferGrid->addWidget(m_backup, 0, 0, 1, 3);
     transferGrid->addWidget(m_verify, 1, 0, 1, 3);
-    transferGrid->addWidget(folderLabel, 2, 0);
-    transferGrid->addWidget(m_backupFolder, 2, 1);
-    transferGrid->addWidget(browse, 2, 2);
-    m_fast = new QCheckBox(tr("Schnelle Übertragung (experimentell)"));
+    transferGrid->addWidget(m_preview, 2, 0, 1, 3);
+    transferGrid->addWidget(folderLabel, 3, 0);
+    transferGrid->addWidget(m_backupFolder, 3, 1);
+    transferGrid->addWidget(browse, 3, 2);
+    m_fast = new QCheckBox(tr("Schnelle Ü&bertragung (experimentell)"));
     m_fast->setChecked(m_fastTransfer != 0);
     m_fast->setToolTip(tr("Wartet nur auf die erwartete Antwort des Geräts. Bei jeder Störung geht die "
                                       "Übertragung mit normaler Geschwindigkeit weiter."));
-    transferGrid->addWidget(m_fast, 3, 0, 1, 3);
+    transferGrid->addWidget(m_fast, 4, 0, 1, 3);
     m_shownJournalFolder = JournalFolderSetting();
     m_shownJournal = !JournalFolderFromSettings().isEmpty();
-    m_journal = new QCheckBox(tr("Jeden Schreibvorgang im Verlauf festhalten"));
+    m_journal = new QCheckBox(tr("Jeden Schreibvorgang im &Verlauf festhalten"));
     m_journal->setChecked(m_shownJournal);
-    auto* journalLabel = new QLabel(tr("Ordner für den Verlauf:"));
+    auto* journalLabel = new QLabel(tr("Ordner für de&n Verlauf:"));
     m_journalFolder = new QLineEdit(QDir::toNativeSeparators(m_shownJournalFolder));
     m_journalFolder->setObjectName(QStringLiteral("JournalFolder"));
     journalLabel->setBuddy(m_journalFolder);
-    transferGrid->addWidget(m_journal, 4, 0, 1, 3);
-    transferGrid->addWidget(journalLabel, 5, 0);
-    transferGrid->addWidget(m_journalFolder, 5, 1, 1, 2);
+    transferGrid->addWidget(m_journal, 5, 0, 1, 3);
+    transferGrid->addWidget(journalLabel, 6, 0);
+    transferGrid->addWidget(m_journalFolder, 6, 1, 1, 2);
     transferGrid->setColumnStretch(1, 1);
 
     // The windows are built in one language: a new choice applies from the next start.
     m_shownLanguage = ReadLanguageChoice();
-    auto* languageGroup = new QGroupBox(tr("Sprache"));
+    // The list has no label of its own: the title's Alt+letter takes the focus to it.
+    auto* languageGroup = new QGroupBox(tr("Spra&che"));
     auto* languageGrid = new QGridLayout(languageGroup);
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("Language"));
@@ -238,6 +245,8 @@ void CSetupDlg::StoreSafeguards()
         WriteSetting(BACKUPBEFOREWRITE, m_backup->isChecked() ? 1 : 0);
     if (m_verify->isChecked() != before.verify)
         WriteSetting(VERIFYAFTERWRITE, m_verify->isChecked() ? 1 : 0);
+    if (m_preview->isChecked() != m_shownPreview)
+        WriteSetting(PREVIEWBEFOREWRITE, m_preview->isChecked() ? 1 : 0);
     const QString folder = QDir::fromNativeSeparators(m_backupFolder->text().trimmed());
     if (QDir::cleanPath(folder) != QDir::cleanPath(before.backupFolder))
         WriteTextSetting(BACKUPFOLDER, folder);
@@ -319,7 +328,7 @@ void CSetupDlg::StartOrCancelSearch()
     }
     m_cancelSearch = false;
     const std::vector<SERIALPORT> candidates = SearchCandidates(PortChoice());
-    m_search->setText(tr("Suche abbrechen"));
+    m_search->setText(tr("&Suche abbrechen"));
     m_port->setEnabled(false);
     m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
         CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
@@ -337,7 +346,7 @@ void CSetupDlg::StopSearch()
     m_searchThread->wait();
     delete m_searchThread;
     m_searchThread = nullptr;
-    m_search->setText(tr("Gerät suchen"));
+    m_search->setText(tr("Gerät &suchen"));
     m_port->setEnabled(true);
 }
 

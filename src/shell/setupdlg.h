@@ -37,6 +37,7 @@ public:
     QLabel* PortDevice() const { return m_device; }
     QCheckBox* BackupCheck() const { return m_backup; }
     QCheckBox* VerifyCheck() const { return m_verify; }
+    QCheckBox* PreviewCheck() const { return m_preview; }
     QLineEdit* BackupFolderEdit() const { return m_backupFolder; }
     QPushButton* SearchButton() const { return m_search; }
     QLabel* SearchStatus() const { return m_searchStatus; }
@@ -72,6 +73,7 @@ private:
     std::int32_t m_fastTransfer = 0;
 
     SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
+    bool m_shownPreview = false;
     LanguageChoice m_shownLanguage = LanguageChoice::Automatic;
 
     QComboBox* m_port = nullptr;
@@ -87,6 +89,7 @@ private:
     QLineEdit* m_bottom = nullptr;
     QCheckBox* m_backup = nullptr;
     QCheckBox* m_verify = nullptr;
+    QCheckBox* m_preview = nullptr;
     QLineEdit* m_backupFolder = nullptr;
     QCheckBox* m_fast = nullptr;
     QCheckBox* m_journal = nullptr;

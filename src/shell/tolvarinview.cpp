@@ -130,14 +130,119 @@ std::set<std::int32_t> CTolvarinView::ChangedParams() const
         reference.LoadDefaults();
     else
         reference.data = m_doc.Baseline();
+    // With edits not stored yet, what the pages show: the marks follow every
+    // keystroke and click, as the title's "*" does.
+    CConfigImage shown;
+    shown.data = ShownData();
     std::set<std::int32_t> ids;
-    for (const ParamDifference& difference : DiffImages(reference, m_doc).params)
+    for (const ParamDifference& difference : DiffImages(reference, shown).params)
         ids.insert(difference.row->id);
     return ids;
 }
 
+std::vector<std::uint8_t> CTolvarinView::ShownData() const
+{
+    CConfigImage shown;
+    shown.data = m_doc.data;
+    if (m_doc.HasEdits())
+        for (const CBindingPage* page : m_index->BindingPages())
+            page->ShownValuesInto(shown);
+    return std::move(shown.data);
+}
+
+namespace {
+
+// The binding that shows the parameter, with its page; null binding when none does.
+std::pair<CBindingPage*, const PARAMBINDING*> ShowingBinding(const CParamIndex& index, std::int32_t id)
+{
+    for (const PARAMPLACE& place : index.Places(id)) {
+        CBindingPage* page = place.BindingPage();
+        if (place.storeOnly || !page)
+            continue;
+        for (const PARAMBINDING& b : page->Bindings())
+            if (b.id == id && b.control == place.control && !b.storeOnly)
+                return {page, &b};
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+QStringList CTolvarinView::ParamChoices(std::int32_t id) const
+{
+    const auto [page, binding] = ShowingBinding(*m_index, id);
+    if (!binding)
+        return {};
+    if (auto* box = qobject_cast<QComboBox*>(binding->control)) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        return items;
+    }
+    if (!qobject_cast<QAbstractButton*>(binding->control))
+        return {};
+    // A check box: its two states as the windows name them.
+    QStringList texts;
+    for (bool checked : {true, false}) {
+        CConfigImage probe;
+        probe.data = ShownData();
+        const std::int32_t value = binding->kind == BindKind::InvertedCheckBox ? (checked ? 0 : 1)
+                                   : checked                                 ? binding->checkedValue
+                                                                             : binding->uncheckedValue;
+        probe.SetValue(id, value);
+        texts.append(ShownValueText(probe, id));
+    }
+    return texts;
+}
+
+QString CTolvarinView::SetParamText(std::int32_t id, const QString& text)
+{
+    const auto [page, binding] = ShowingBinding(*m_index, id);
+    if (!binding)
+        return tr("Dieser Parameter hat kein Eingabefeld.");
+    if (!StoreEdits())
+        return QString();  // the page in front has shown its refusal already
+    QWidget* control = binding->control;
+    m_exchanging = true;
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        const int item = box->findText(text.trimmed(), Qt::MatchFixedString);
+        if (item < 0) {
+            m_exchanging = false;
+            return tr("„%1“ ist keine der Möglichkeiten dieses Parameters.").arg(text);
+        }
+        box->setCurrentIndex(item);
+    } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
+        const int state = ParamChoices(id).indexOf(text.trimmed(), Qt::CaseInsensitive);
+        if (state < 0) {
+            m_exchanging = false;
+            return tr("„%1“ ist keine der Möglichkeiten dieses Parameters.").arg(text);
+        }
+        check->setChecked(state == 0);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        // Typed once in the table, a value stands for every field of its page
+        // that repeats it (the PIN's confirmation).
+        for (CParamEdit* twin : page->findChildren<CParamEdit*>())
+            if (twin != edit && twin->ParamId() == id)
+                twin->setText(text);
+    }
+    // The page's own store, with its ranges and checks; a refusal writes nothing.
+    CDataExchange dx(true);
+    const bool taken = page->DoDataExchange(dx);
+    page->LoadFromImage();
+    m_exchanging = false;
+    if (!taken)
+        return dx.FailureMessage();
+    m_doc.RecordStep(tr("%1 in der Tabelle aller Parameter")
+                         .arg(ParamDescriptionText(ParamTable[CConfigImage::FindParam(id)])));
+    m_doc.RefreshModified();
+    RefreshChangeMarks();
+    return QString();
+}
+
 void CTolvarinView::RefreshChangeMarks()
 {
+    emit ShownValuesChanged();
     if (!m_marker)
         return;
     if (!m_highlight) {
@@ -282,8 +387,10 @@ bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
 
 void CTolvarinView::OnControlEdited()
 {
-    if (!m_exchanging)
-        m_doc.NoteEdited();
+    if (m_exchanging)
+        return;
+    m_doc.NoteEdited();
+    RefreshChangeMarks();
 }
 
 void CTolvarinView::WatchControls()

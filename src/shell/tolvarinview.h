@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CConfigImage;
 class CChangeMarker;
@@ -58,11 +59,22 @@ public:
 
     // Marks the controls whose parameters differ from the reference (the
     // table's defaults, or the document as last opened, saved or read);
-    // off removes every mark. The marks follow the stored image.
+    // off removes every mark. The marks follow what the pages show, edits
+    // not stored yet included.
     void SetChangeHighlight(bool on, ChangeReference reference);
     bool ChangeHighlight() const { return m_highlight; }
     // The parameters that differ from the reference now.
     std::set<std::int32_t> ChangedParams() const;
+    // The image as the pages show it, edits not stored yet included.
+    std::vector<std::uint8_t> ShownData() const;
+
+    // Sets a parameter from a value text through its control on the pages,
+    // by that page's own checks, as one undo step; the page's refusal
+    // message (nothing changed) or empty when taken.
+    QString SetParamText(std::int32_t id, const QString& text);
+    // The value texts a parameter edited by a check box or a list may take;
+    // empty for a field.
+    QStringList ParamChoices(std::int32_t id) const;
     const CChangeMarker& ChangeMarker() const { return *m_marker; }
 
     // A control's value menu: its parameters back to the table's defaults, or
@@ -82,6 +94,8 @@ public:
 signals:
     // After the marks changed: whether they are shown and how many values differ.
     void ChangedCountChanged(bool shown, int count);
+    // After anything the pages show may have changed: an edit, a store, a step.
+    void ShownValuesChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

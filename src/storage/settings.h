@@ -39,6 +39,9 @@ inline constexpr std::int32_t DEFAULT_FASTTRANSFER = 0;
 // does only what it always did unless a user or an installation asks for more.
 inline constexpr const char* BACKUPBEFOREWRITE = "BACKUPBEFOREWRITE";
 inline constexpr const char* VERIFYAFTERWRITE = "VERIFYAFTERWRITE";
+// The window shows what a write will change and asks before sending (0 off,
+// 1 on); with a backup it always does, since the unit is read anyway.
+inline constexpr const char* PREVIEWBEFOREWRITE = "PREVIEWBEFOREWRITE";
 // Text setting: the folder of the backups; missing or empty: the user's data folder.
 inline constexpr const char* BACKUPFOLDER = "BACKUPFOLDER";
 // The journal of every write (0 off, 1 on) and its folder (text; missing or

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ struct MessageLog {
         QString text;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat format;  // how the box would show the text
+        QStringList buttonTexts;  // as shown, sorted
     };
     std::vector<Entry> shown;
     std::vector<QMessageBox::StandardButton> answers;
@@ -54,7 +56,11 @@ struct MessageLog {
     void Install()
     {
         SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
-            shown.push_back({kind, box.text(), box.standardButtons(), box.textFormat()});
+            QStringList buttonTexts;
+            for (const QAbstractButton* button : box.buttons())
+                buttonTexts.append(button->text());
+            buttonTexts.sort();
+            shown.push_back({kind, box.text(), box.standardButtons(), box.textFormat(), buttonTexts});
             if (answers.empty())
                 return QMessageBox::Ok;
             const auto answer = answers.front();

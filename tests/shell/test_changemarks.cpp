@@ -1,6 +1,7 @@
 // Marks on changed values: the marked controls are exactly those of the
 // parameters that differ from the chosen reference, tabs holding them show it,
 // and a control's reset and restore are one undo step each.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +136,32 @@ TEST_F(ChangeMarksTest, MarkedControlsAreExactlyTheDifferingParametersForBothRef
     }
 }
 
+// A wedge sits in the gap before its control and never covers a label (its colon).
+TEST_F(ChangeMarksTest, WedgesLeaveTheLabelsFree)
+{
+    CChangeMarker marker(view->ParamIndex());
+    const std::vector<std::int32_t> ids = view->ParamIndex().Ids();
+    marker.Mark({ids.begin(), ids.end()});
+    int checked = 0;
+    for (const PARAMPLACE& place : view->ParamIndex().ShownPlaces()) {
+        view->ParamIndex().Show(place);
+        QApplication::processEvents();
+        for (QWidget* wedge : place.control->parentWidget()->findChildren<QWidget*>(QStringLiteral("changeMark"),
+                                                                                    Qt::FindDirectChildrenOnly)) {
+            if (!wedge->isVisible())
+                continue;
+            EXPECT_GE(wedge->width(), 3);
+            for (QLabel* label : wedge->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (label->isVisible()) {
+                    EXPECT_FALSE(wedge->geometry().intersects(label->geometry()))
+                        << place.PlaceText().toStdString() << ": " << label->text().toStdString();
+                    ++checked;
+                }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(ChangeMarksTest, ANamedDspBitMarksItsByteToo)
 {
     view->SetChangeHighlight(true, ChangeReference::Defaults);
@@ -143,6 +170,40 @@ TEST_F(ChangeMarksTest, ANamedDspBitMarksItsByteToo)
     ASSERT_TRUE(view->StoreEdits());
     EXPECT_EQ(view->ChangedParams(), (std::set<std::int32_t>{ParamId::DspReg0High, ParamId::FullDuplex}));
     EXPECT_EQ(Marked(), ControlsOf({ParamId::DspReg0High, ParamId::FullDuplex}));
+}
+
+// Every click and keystroke moves the marks and the count at once, as the
+// title's "*" does; nothing is stored for it, and a value the field would
+// refuse leaves the mark as the stored value has it.
+TEST_F(ChangeMarksTest, MarksFollowEveryEditBeforeItIsStored)
+{
+    std::vector<std::pair<bool, int>> counts;
+    QObject::connect(view.get(), &CTolvarinView::ChangedCountChanged, [&](bool shown, int count) { counts.push_back({shown, count}); });
+    view->SetChangeHighlight(true, ChangeReference::Defaults);
+    ASSERT_TRUE(Marked().empty());
+    const int steps = doc.UndoStack().count();
+    auto* duplex = view->findChild<QCheckBox*>(QStringLiteral("fullDuplexCheck"));
+    duplex->click();
+    EXPECT_TRUE(doc.HasEdits());
+    EXPECT_EQ(Marked(), ControlsOf({ParamId::DspReg0High, ParamId::FullDuplex}));
+    EXPECT_EQ(counts.back(), std::make_pair(true, 2));
+    duplex->click();
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(counts.back(), std::make_pair(true, 0));
+
+    auto* station = view->findChild<QLineEdit*>(QStringLiteral("stationNameEdit"));
+    const QString was = station->text();
+    station->setText(QStringLiteral("NEU"));
+    EXPECT_EQ(Marked(), ControlsOf({ParamId::StationName}));
+    ExpectTabMarks();
+    station->setText(was);
+    EXPECT_TRUE(Marked().empty());
+
+    auto* timer = qobject_cast<QLineEdit*>(view->ParamIndex().Find(ParamId::RelayTimer)->control);
+    ASSERT_NE(timer, nullptr);
+    timer->setText(QStringLiteral("x"));
+    EXPECT_TRUE(Marked().empty()) << "a refused value is no change";
+    EXPECT_EQ(doc.UndoStack().count(), steps) << "marking stores nothing";
 }
 
 TEST_F(ChangeMarksTest, ResetAndRestoreAreOneUndoStepEach)

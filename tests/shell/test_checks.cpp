@@ -3,6 +3,10 @@
 #include "shellfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +21,9 @@
 #include <functional>
 
 #include "aboutdlg.h"
+#include "comparedlg.h"
+#include "paramtabledlg.h"
+#include "seriesdlg.h"
 #include "link/simfixture.h"
 #include "mainframe.h"
 #include "printstatusdlg.h"
@@ -183,7 +190,98 @@ void ExpectUniqueMenuMnemonics(QMenuBar* bar)
     }
 }
 
+// Where Alt+letter takes the keyboard to a field: a label naming it as its
+// buddy, or the title of the group box whose first field it is.
+bool ReachableByMnemonic(QWidget* field, QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == field && label->isVisibleTo(window) && !Mnemonic(label->text()).isNull())
+            return true;
+    for (QWidget* w = field->parentWidget(); w && w != window; w = w->parentWidget()) {
+        auto* group = qobject_cast<QGroupBox*>(w);
+        if (!group || Mnemonic(group->title()).isNull())
+            continue;
+        for (QWidget* first : group->findChildren<QWidget*>())
+            if (first->focusPolicy() & Qt::TabFocus)
+                return first == field || first->isAncestorOf(field);
+    }
+    return false;
+}
+
+// Every labelled control answers an Alt+letter: buttons and check boxes by
+// their own text, fields by their label or group. Exempt: the buttons Enter
+// and Esc press (OK, Abbrechen), as everywhere on the desktop, and a field
+// that only shows a count (disabled).
+void ExpectEveryControlReachable(QWidget* window, const char* name)
+{
+    window->show();
+    QApplication::processEvents();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (qobject_cast<QTabBar*>(w->parentWidget()))
+                continue;
+            if (auto* box = qobject_cast<QDialogButtonBox*>(w->parentWidget())) {
+                const auto role = box->buttonRole(button);
+                if (role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole)
+                    continue;
+            }
+            static const QStringList enterAndEsc{QStringLiteral("OK"), QStringLiteral("Abbrechen"), QStringLiteral("Cancel")};
+            if (button->text().isEmpty() || enterAndEsc.contains(button->text()))
+                continue;
+            EXPECT_FALSE(Mnemonic(button->text()).isNull()) << name << ": " << button->text().toStdString();
+            continue;
+        }
+        QWidget* field = w;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
+            field = w->parentWidget();  // an editable list's own line
+        if (!field->isEnabled())
+            continue;
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractSpinBox*>(field)) {
+            EXPECT_TRUE(ReachableByMnemonic(field, window))
+                << name << ": " << field->metaObject()->className() << " " << field->objectName().toStdString()
+                << " " << field->accessibleName().toStdString();
+        }
+    }
+    window->hide();
+}
+
+// Calls check with every dialog of the program, each built afresh.
+void ForEachDialog(const std::function<void(QWidget*, const char*)>& check)
+{
+    CTolvarinDoc doc;
+    doc.OnNewDocument();
+    CConfigImage other;
+    other.data[100] ^= 1;
+    CSetupDlg setup;
+    check(&setup, "Setup");
+    CAboutDlg about;
+    check(&about, "Info");
+    CProgressDlg progress;
+    check(&progress, "Übertragung");
+    CPrintStatusDlg status;
+    check(&status, "Drucken");
+    CCompareDlg compare(doc, other, QStringLiteral("b.tvc"));
+    check(&compare, "Vergleich");
+    CSeriesDlg series(doc, TRANSFEROPTIONS{});
+    check(&series, "Serie");
+    CMainFrame frame(doc);
+    check(frame.OnViewAllParams(), "Alle Parameter");
+}
+
 }  // namespace
+
+// Alt+letter reaches every control of every dialog, once per letter, in both languages.
+TEST_F(ShellTest, EveryDialogsControlsAnswerAnAltLetter)
+{
+    ForEachLanguage([](const char*) {
+        ForEachDialog([](QWidget* dialog, const char* name) {
+            ExpectEveryControlReachable(dialog, name);
+            ExpectUniqueMnemonics(dialog, name);
+        });
+    });
+}
 
 TEST_F(ShellTest, EveryWindowAnswersEachMnemonicOnce)
 {
@@ -198,15 +296,6 @@ TEST_F(ShellTest, EveryWindowAnswersEachMnemonicOnce)
         EXPECT_EQ(MnemonicOwners(&frame).value(QLatin1Char('d')), QStringList({"Menü \"&Datei\""}))
             << state.toStdString();
     });
-
-    CSetupDlg setup;
-    ExpectUniqueMnemonics(&setup, "Setup");
-    CAboutDlg about;
-    ExpectUniqueMnemonics(&about, "Info");
-    CProgressDlg progress;
-    ExpectUniqueMnemonics(&progress, "Übertragung");
-    CPrintStatusDlg status;
-    ExpectUniqueMnemonics(&status, "Drucken");
 }
 
 // In both languages: every menu answers each letter once, each key belongs to

@@ -173,6 +173,16 @@ TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
     frame->ActionById(ID_FILE_MRU_FILE1 + 1)->trigger();
     EXPECT_EQ(log.Texts(), QStringList({paths[3] + QStringLiteral(" wurde nicht gefunden.")}));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
+
+    // "Liste leeren" is there with the list only, and leaves the placeholder.
+    QAction* clear = frame->ActionById(ID_FILE_MRU_CLEAR);
+    EXPECT_TRUE(clear->isVisible());
+    EXPECT_EQ(clear->text(), QStringLiteral("Liste lee&ren"));
+    clear->trigger();
+    EXPECT_TRUE(CRecentFileList().Files().isEmpty());
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(frame->ActionById(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Letzte Datei"));
+    EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }
 
 TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)

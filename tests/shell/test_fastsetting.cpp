@@ -17,7 +17,7 @@ TEST_F(ShellTest, SetupKeepsTheFastTransferCheckBox)
     {
         CSetupDlg dialog;
         QCheckBox* box = dialog.FastTransferBox();
-        EXPECT_EQ(box->text(), QStringLiteral("Schnelle Übertragung (experimentell)"));
+        EXPECT_EQ(box->text(), QStringLiteral("Schnelle Ü&bertragung (experimentell)"));
         ASSERT_TRUE(qobject_cast<QGroupBox*>(box->parentWidget()));
         EXPECT_EQ(qobject_cast<QGroupBox*>(box->parentWidget())->title(), QStringLiteral("Übertragung"));
         EXPECT_FALSE(box->isChecked());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -346,4 +347,49 @@ TEST(ManualAnchors, EveryAnchorTheProgramOpensIsInBothLanguages)
     if (checked.isEmpty())
         GTEST_SKIP() << "doc/manual/{de,en} hold no chapters yet";
     EXPECT_EQ(checked.size(), 2) << "the chapters are there in one language only";
+}
+
+// One help window for the whole program, whichever window F1 came from; Esc
+// and Strg+W close it; it fits a 1366x768 screen; its field finds in the page.
+TEST_F(HelpTest, OneHelpWindowThatClosesByKeyFitsAndSearches)
+{
+    SetHelpHandler({});
+    ProgramTree installed;
+    installed.AddManual("share/doc/tolvarin/manual", "de", QStringLiteral("03-editing"),
+                        "<html><body><p>Erster Absatz</p><p>Die Relaiszeit steht hier.</p><p>Relaiszeit wieder</p></body></html>");
+    ShowManual(frame.get(), QStringLiteral("page-alarm"), installed.Program("bin"));
+    const QList<CHelpWindow*> first = frame->findChildren<CHelpWindow*>();
+    ASSERT_EQ(first.size(), 1);
+    CHelpWindow* help = first.front();
+    EXPECT_LE(help->frameGeometry().height(), 768 - 40);
+    EXPECT_LE(help->frameGeometry().width(), 1366);
+    {
+        CSetupDlg dialog(frame.get());
+        dialog.show();
+        ShowManual(&dialog, QStringLiteral("dialog-setup"), installed.Program("bin"));
+        EXPECT_EQ(dialog.findChildren<CHelpWindow*>(), QList<CHelpWindow*>({help})) << "the same window, now the dialog's";
+        EXPECT_TRUE(help->isVisible());
+        ShowManual(frame.get(), QStringLiteral("page-alarm"), installed.Program("bin"));
+        EXPECT_EQ(frame->findChildren<CHelpWindow*>(), QList<CHelpWindow*>({help})) << "and back";
+    }
+    // The search field: the first hit, Enter the next, round at the end.
+    QTest::keyClicks(help->FindField(), QStringLiteral("relaiszeit"));
+    const int firstHit = help->Browser()->textCursor().selectionStart();
+    EXPECT_EQ(help->Browser()->textCursor().selectedText(), QStringLiteral("Relaiszeit"));
+    QTest::keyClick(help->FindField(), Qt::Key_Return);
+    EXPECT_GT(help->Browser()->textCursor().selectionStart(), firstHit);
+    QTest::keyClick(help->FindField(), Qt::Key_Return);
+    EXPECT_EQ(help->Browser()->textCursor().selectionStart(), firstHit);
+
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        ShowManual(frame.get(), QStringLiteral("page-alarm"), installed.Program("bin"));
+        help = frame->findChild<CHelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        QApplication::setActiveWindow(help);
+        QPointer<CHelpWindow> watched(help);
+        QTest::keyClick(help->Browser(), keys.key(), keys.keyboardModifiers());
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watched.isNull() || !watched->isVisible()) << QKeySequence(keys).toString().toStdString();
+    }
 }

@@ -133,11 +133,11 @@ TEST_F(ShellTest, SearchFindsTheGreetingUnitWithoutBlockingAndSelectsIt)
     dialog.PortList()->setEditText(silent.Path());
     dialog.SearchButton()->click();
     EXPECT_TRUE(dialog.Searching()) << "the search runs beside the window";
-    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Suche abbrechen"));
+    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("&Suche abbrechen"));
     ASSERT_TRUE(WaitForSearch(dialog));
     EXPECT_EQ(dialog.SearchStatus()->text(), QStringLiteral("Gerät gefunden an %1").arg(unit.Path()));
     EXPECT_EQ(dialog.PortList()->currentText(), QStringLiteral("COM 2"));
-    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Gerät suchen"));
+    EXPECT_EQ(dialog.SearchButton()->text(), QStringLiteral("Gerät &suchen"));
     EXPECT_TRUE(log.shown.empty());
     dialog.reject();
     EXPECT_FALSE(ReadTextSetting(PORT));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QStatusBar>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,14 +78,35 @@ protected:
     QString backupAnswer;
 };
 
+// Answers the look before a write whenever it is shown, and keeps what it said.
+struct LookAnswer {
+    explicit LookAnswer(bool write)
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this, write] {
+            auto* look = qobject_cast<CCompareDlg*>(QApplication::activeModalWidget());
+            if (!look || !look->Headline()->isVisible())
+                return;
+            headlines.append(look->Headline()->text());
+            for (int row = 0; row < look->Table()->rowCount(); ++row)
+                rows.append(look->Table()->item(row, 1)->text());
+            write ? look->accept() : look->reject();
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QStringList headlines;
+    QStringList rows;  // the descriptions listed
+};
+
 }  // namespace
 
 TEST_F(SafeguardTest, SettingsGroupIsOffByDefaultAndStoresOnlyWhatChanged)
 {
     {
         CSetupDlg dialog;
-        EXPECT_EQ(dialog.BackupCheck()->text(), QStringLiteral("Vor dem Schreiben sichern"));
-        EXPECT_EQ(dialog.VerifyCheck()->text(), QStringLiteral("Nach dem Schreiben prüfen"));
+        EXPECT_EQ(dialog.BackupCheck()->text(), QStringLiteral("Vor dem Schreiben s&ichern"));
+        EXPECT_EQ(dialog.VerifyCheck()->text(), QStringLiteral("Nach dem Schreiben &prüfen"));
         EXPECT_FALSE(dialog.BackupCheck()->isChecked());
         EXPECT_FALSE(dialog.VerifyCheck()->isChecked());
         EXPECT_EQ(dialog.BackupFolderEdit()->text(), QDir::toNativeSeparators(DefaultBackupFolder()));
@@ -153,7 +175,9 @@ TEST_F(SafeguardTest, FailedVerifyOffersTheBackupJustTaken)
     WriteTextSetting(BACKUPFOLDER, dir.path());
     log.answers = {QMessageBox::No};
 
+    const LookAnswer look(true);
     frame->OnWriteConfig();
+    EXPECT_EQ(look.headlines.size(), 1);
     ASSERT_EQ(log.shown.size(), 1u);
     EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
     EXPECT_EQ(log.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
@@ -249,8 +273,9 @@ TEST_F(SafeguardTest, CancelButtonStopsTheWriteBeforeTheUnitHasTheData)
     timer.start();
     frame->OnWriteConfig();
     timer.stop();
-    ASSERT_EQ(log.shown.size(), 1u);
-    EXPECT_EQ(log.shown[0].text, Msg(MSG_CANCELLED));
+    // The user's own cancel: no box to click away, the status bar says it.
+    EXPECT_TRUE(log.shown.empty());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), Msg(MSG_CANCELLED));
     EXPECT_EQ(sim.unit.counters.writesClosed.load(), 0);
     EXPECT_EQ(sim.unit.Image(), before);
 }
@@ -268,7 +293,10 @@ TEST_F(SafeguardTest, HistoryListsTheWritesAndComparesABackup)
     doc.SetValueText(29, "<b>Haus</b>");
     frame->View()->OnInitialUpdate();
     log.answers = {QMessageBox::Ok};
-    frame->OnWriteConfig();
+    {
+        const LookAnswer look(true);
+        frame->OnWriteConfig();
+    }
     ASSERT_EQ(ListBackups(dir.path()).size(), 1);
 
     bool checked = false;
@@ -298,4 +326,45 @@ TEST_F(SafeguardTest, HistoryListsTheWritesAndComparesABackup)
     ASSERT_EQ(compares.size(), 1);
     EXPECT_GT(compares.first()->Table()->rowCount(), 0) << "the backup held another station";
     RemoveSetting(JOURNALFOLDER);
+}
+
+// Where the unit is read anyway (a backup) or the setting asks for it, the
+// write first shows what changes in the unit and sends only on "Schreiben";
+// "Abbrechen" sends nothing and needs no message. Without either, no look.
+TEST_F(SafeguardTest, ALookBeforeWritingShowsWhatChangesAndAsks)
+{
+    const struct {
+        bool backup, preview, looks;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "backup " << c.backup << ", preview " << c.preview);
+        for (const bool write : {false, true}) {
+            const auto before = Configuration("Alt");
+            CSimulatedUnit sim(before);
+            frame->SetTransferOptions(SimulatedTransfer(sim.Path()));
+            WriteSetting(BACKUPBEFOREWRITE, c.backup ? 1 : 0);
+            WriteSetting(PREVIEWBEFOREWRITE, c.preview ? 1 : 0);
+            WriteTextSetting(BACKUPFOLDER, dir.path());
+            log.shown.clear();
+            const LookAnswer look(write);
+            frame->OnWriteConfig();
+            if (!c.looks) {
+                EXPECT_TRUE(look.headlines.isEmpty());
+                EXPECT_EQ(log.Texts(), QStringList({Msg(MSG_WRITE_OK)}));
+                EXPECT_EQ(sim.unit.counters.sessions.load(), 1) << "no read for a look";
+                continue;
+            }
+            EXPECT_EQ(look.headlines, QStringList({QStringLiteral("1 Wert ändert sich im Gerät:")}));
+            EXPECT_EQ(look.rows, QStringList({QStringLiteral("Stationsname")}));
+            if (write) {
+                EXPECT_NE(WithoutStamps(sim.unit.Image()), WithoutStamps(before));
+                ASSERT_EQ(log.shown.size(), 1U);
+                EXPECT_TRUE(log.shown[0].text.startsWith(Msg(MSG_WRITE_OK)));
+            } else {
+                EXPECT_EQ(sim.unit.Image(), before);
+                EXPECT_EQ(sim.unit.counters.writesClosed.load(), 0);
+                EXPECT_TRUE(log.shown.empty()) << "the user's own answer needs no message";
+            }
+        }
+    }
 }

@@ -212,6 +212,28 @@ TEST_F(SeriesDlgTest, RunsTwoUnitsToOkAndLogsThem)
     }
 }
 
+// "Nächstes Gerät" pressed with the unit just written still attached: the
+// window says so and the row waits again, instead of staying at "liest".
+TEST_F(SeriesDlgTest, NextWithTheUnitJustWrittenSaysSo)
+{
+    CSimulatedUnit unit(UnitImage("Alt 1", "Eins"));
+    ASSERT_FALSE(unit.Path().isEmpty());
+    const QString table = WriteFile(QStringLiteral("serie-gleich.csv"), "Gerät;29\nHaus 1;H1\nHaus 2;H2\n");
+    auto dialog = NewDialog(unit.Path());
+    ASSERT_TRUE(dialog->LoadTable(table));
+    dialog->ConfirmNextRadio()->setChecked(true);
+    dialog->show();
+    ASSERT_TRUE(dialog->StartRun(false));
+    ASSERT_TRUE(WaitFor([&] { return RowShows(*dialog, 0, QStringLiteral("ok")) && dialog->NextButton()->isEnabled(); }));
+    dialog->NextButton()->click();
+    const QString said = QStringLiteral("Dieses Gerät wurde bereits mit Zeile 1 beschrieben. Bitte das nächste Gerät anschließen.");
+    ASSERT_TRUE(WaitFor([&] { return dialog->NextButton()->isEnabled(); })) << dialog->StepLine()->text().toStdString();
+    EXPECT_EQ(dialog->StepLine()->text(), said);
+    EXPECT_TRUE(RowShows(*dialog, 1, QStringLiteral("wartet")));
+    dialog->CancelButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->IsRunning(); }));
+}
+
 // Abbrechen while the window waits for a unit ends the run at once; closing
 // the window asks, then goes once the run has ended.
 TEST_F(SeriesDlgTest, AbbrechenAndClosingEndTheRun)

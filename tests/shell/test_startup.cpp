@@ -80,7 +80,8 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[1]->menu()),
               QStringList({"&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Y", "-", "&Suchen…\tStrg+F"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[3]->menu()),
-              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit"}));
+              QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit", "-",
+                           "&Alle Parameter"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"&Handbuch\tF1", "Inf&o über tolvarin..."}));
     EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
 }

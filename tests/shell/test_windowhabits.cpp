@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest/QTest>
@@ -98,6 +102,33 @@ TEST_F(HabitsTest, ToolbarHoldsTheFrequentCommandsAndRemembersWhetherItIsShown)
     std::int32_t stored = -1;
     ReadSetting(TOOLBAR, stored);
     EXPECT_EQ(stored, 1);
+}
+
+// An installed program icon "tolvarin" in the desktop's theme: a theme looks a
+// name it lacks up again without its last "-part", so read and write must not
+// ask it for "tolvarin-…" names, or both show the program icon.
+TEST_F(HabitsTest, ReadAndWriteKeepTheirOwnIconsBesideAnInstalledProgramIcon)
+{
+    const QString themes = FilePath(QStringLiteral("icons"));
+    ASSERT_TRUE(QDir().mkpath(themes + QStringLiteral("/habits-theme/48x48/apps")));
+    WriteFile(QStringLiteral("icons/habits-theme/index.theme"),
+              "[Icon Theme]\nName=habits-theme\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    QImage programIcon(48, 48, QImage::Format_ARGB32);
+    programIcon.fill(Qt::magenta);
+    ASSERT_TRUE(programIcon.save(themes + QStringLiteral("/habits-theme/48x48/apps/tolvarin.png")));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes});
+    QIcon::setThemeName(QStringLiteral("habits-theme"));
+    ASSERT_FALSE(QIcon::fromTheme(QStringLiteral("tolvarin-read-unit")).isNull()) << "the theme's fallback works";
+    OpenFrame(CTestPage::Factory());
+    const auto image = [&](int id) { return frame->ActionById(id)->icon().pixmap(24, 24).toImage(); };
+    const QImage program = QIcon::fromTheme(QStringLiteral("tolvarin")).pixmap(24, 24).toImage();
+    EXPECT_NE(image(ID_READ_CONFIG), image(ID_WRITE_CONFIG));
+    EXPECT_NE(image(ID_READ_CONFIG), program);
+    EXPECT_NE(image(ID_WRITE_CONFIG), program);
+    QIcon::setThemeSearchPaths(oldPaths);
+    QIcon::setThemeName(oldTheme);
 }
 
 namespace {
@@ -367,4 +398,53 @@ TEST_F(HabitsTest, EveryDialogsDefaultButtonConfirms)
         c.dialog->hide();
     }
     EXPECT_FALSE(setup.SearchButton()->autoDefault());
+}
+
+// A question whose answers are not yes and no names them on its buttons.
+TEST_F(HabitsTest, QuestionsWithOtherAnswersThanYesAndNoNameThemOnTheirButtons)
+{
+    OpenFrame(CTestPage::Factory());
+    log.answers = {QMessageBox::Cancel};
+    frame->OnFileCompare();
+    CTestPage::last->edit->setText(QStringLiteral("9"));
+    log.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(frame->OnFileNew());
+    ASSERT_EQ(log.shown.size(), 2U);
+    EXPECT_EQ(log.shown[0].buttonTexts, QStringList({QStringLiteral("Abbrechen"), QStringLiteral("Mit &Datei…"),
+                                                     QStringLiteral("Mit &Gerät")}));
+    EXPECT_FALSE(log.shown[0].text.contains(QStringLiteral("Ja:")));
+    EXPECT_EQ(log.shown[1].buttonTexts, QStringList({QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen"),
+                                                     QStringLiteral("Abbrechen")}));
+}
+
+// As the command line: the share done in whole percent, and in the data
+// phases the bytes of the image; the activation counts steps, not bytes.
+TEST_F(HabitsTest, ProgressWindowShowsPercentAndBytes)
+{
+    CProgressDlg dialog;
+    const struct {
+        int high, position;
+        const char* shown;
+    } cases[] = {{1277, 0, "0 %  ·  0 von 1277 Bytes"},
+                 {1277, 640, "50 %  ·  640 von 1277 Bytes"},
+                 {1277, 1277, "100 %  ·  1277 von 1277 Bytes"},
+                 {64, 16, "25 %"}};
+    for (const auto& c : cases) {
+        dialog.SetRange(0, c.high);
+        dialog.SetPos(c.position);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.Amount()->text(), QString::fromUtf8(c.shown)) << c.high << " " << c.position;
+    }
+}
+
+// An idle window polls nothing: no repeating timer of its own runs (the lock
+// indicators follow the keys by events).
+TEST_F(HabitsTest, AnIdleWindowRunsNoRepeatingTimer)
+{
+    OpenFrame();
+    frame->show();
+    QApplication::processEvents();
+    for (const QTimer* timer : frame->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive() && !timer->isSingleShot())
+            << timer->objectName().toStdString() << " every " << timer->interval() << " ms";
 }
