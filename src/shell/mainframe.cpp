@@ -267,7 +267,7 @@ QMenu* CMainFrame::createPopupMenu()
     // toolbar's choice is remembered whichever way it is made.
     auto* menu = new QMenu(this);
     menu->addAction(m_toolBarItem);
-    menu->addAction(ActionById(ID_VIEW_STATUS_BAR));
+    menu->addAction(Action("viewStatusBar"));
     return menu;
 }
 
