@@ -57,99 +57,120 @@ MENUROW Part(MenuPart part)
     return row;
 }
 
-// The menu bar, left to right; a command joins a menu by a row here. Built
+MENUDEF FileMenu()
+{
+    using K = QKeySequence;
+    return {"fileMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Datei"),
+        {
+            {"fileNew", ID_FILE_NEW, QT_TRANSLATE_NOOP("CMainFrame", "&Neu\tStrg+N"), QT_TRANSLATE_NOOP("CMainFrame", "Erstellt ein neues Dokument.\nNeu"),
+             {K(Qt::CTRL | Qt::Key_N)}, KeyText::Named, &CMainFrame::OnFileNew},
+            {"fileOpen", ID_FILE_OPEN, QT_TRANSLATE_NOOP("CMainFrame", "Ö&ffnen...\tStrg+O"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Öffnet ein bestehendes Dokument.\nÖffnen"), {K(Qt::CTRL | Qt::Key_O)}, KeyText::Named,
+             &CMainFrame::OnFileOpen},
+            {"fileSave", ID_FILE_SAVE, QT_TRANSLATE_NOOP("CMainFrame", "S&peichern\tStrg+S"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Speichert das aktive Dokument.\nSpeichern"), {K(Qt::CTRL | Qt::Key_S)}, KeyText::Named,
+             &CMainFrame::OnFileSave},
+            {"fileSaveAs", ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("CMainFrame", "Speichern &unter..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter"),
+             CommandKeys(K::SaveAs, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}), KeyText::Added,
+             &CMainFrame::OnFileSaveAs},
+            {"fileExport", ID_FILE_EXPORT, QT_TRANSLATE_NOOP("CMainFrame", "E&xportieren..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Schreibt das aktive Dokument als lesbaren Text.\nExportieren"), {}, KeyText::Added,
+             &CMainFrame::OnFileExport},
+            {"fileImport", ID_FILE_IMPORT, QT_TRANSLATE_NOOP("CMainFrame", "I&mportieren..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.\nImportieren"),
+             {}, KeyText::Added, &CMainFrame::OnFileImport},
+            {"fileCompare", ID_FILE_COMPARE, QT_TRANSLATE_NOOP("CMainFrame", "&Vergleichen mit..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen"), {},
+             KeyText::Added, &CMainFrame::OnFileCompare},
+            Separator(),
+            {"readConfig", ID_READ_CONFIG, QT_TRANSLATE_NOOP("CMainFrame", "Konfiguration &lesen"), nullptr, {READ_UNIT_KEYS},
+             KeyText::Added, &CMainFrame::OnReadConfig},
+            {"writeConfig", ID_WRITE_CONFIG, QT_TRANSLATE_NOOP("CMainFrame", "Konfiguration &schreiben"), nullptr, {WRITE_UNIT_KEYS},
+             KeyText::Added, &CMainFrame::OnWriteConfig},
+            {"restoreBackup", ID_RESTORE_BACKUP, QT_TRANSLATE_NOOP("CMainFrame", "Sicherung &zurückschreiben…"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben"),
+             {}, KeyText::Added, &CMainFrame::OnRestoreBackup},
+            {"seriesProgramming", ID_SERIES_PROGRAMMING, QT_TRANSLATE_NOOP("CMainFrame", "Ser&ienprogrammierung…"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.\n"
+                       "Serienprogrammierung"),
+             {}, KeyText::Added, &CMainFrame::OnSeriesProgramming},
+            {"fileJournal", ID_FILE_JOURNAL, QT_TRANSLATE_NOOP("CMainFrame", "Ve&rlauf…"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Listet jeden Schreibvorgang in ein Gerät.\nVerlauf"), {}, KeyText::Added,
+             &CMainFrame::OnJournal},
+            Separator(),
+            {"filePrint", ID_FILE_PRINT, QT_TRANSLATE_NOOP("CMainFrame", "&Drucken...\tStrg+P"), QT_TRANSLATE_NOOP("CMainFrame", "Druckt das aktive Dokument.\nDrucken"),
+             {K(Qt::CTRL | Qt::Key_P)}, KeyText::Named, &CMainFrame::OnFilePrint},
+            {"filePrintPreview", ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("CMainFrame", "Sei&tenansicht"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Zeigt ganze Seiten an.\nSeitenansicht"), {}, KeyText::Added, &CMainFrame::OnFilePrintPreview},
+            {"filePrintSetup", ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("CMainFrame", "Drucker&einrichtung..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"), {}, KeyText::Added,
+             &CMainFrame::OnFilePrintSetup},
+            Separator(),
+            Part(MenuPart::RecentFiles),
+            Separator(),
+            {"appExit", ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "&Beenden"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden"),
+             CommandKeys(K::Quit, {K(Qt::CTRL | Qt::Key_Q)}), KeyText::Added, [](CMainFrame& frame) { frame.close(); }},
+        }};
+}
+
+MENUDEF EditMenu()
+{
+    using K = QKeySequence;
+    return {"editMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Bearbeiten"),
+        {
+            // The keys the items name first, then the platform's other keys.
+            {"editUndo", ID_EDIT_UNDO, QT_TRANSLATE_NOOP("CMainFrame", "&Rückgängig\tStrg+Z"), nullptr,
+             CommandKeys(K::Undo, {K(Qt::CTRL | Qt::Key_Z)}), KeyText::Named, &CMainFrame::OnEditUndo},
+            {"editRedo", ID_EDIT_REDO, QT_TRANSLATE_NOOP("CMainFrame", "&Wiederholen\tStrg+Y"), nullptr,
+             CommandKeys(K::Redo, {K(Qt::CTRL | Qt::Key_Y)}), KeyText::Named, &CMainFrame::OnEditRedo},
+            Separator(),
+            {"editFind", ID_EDIT_FIND, QT_TRANSLATE_NOOP("CMainFrame", "&Suchen…"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.\nSuchen"),
+             CommandKeys(K::Find, {K(Qt::CTRL | Qt::Key_F)}), KeyText::Added, &CMainFrame::OnEditFind},
+        }};
+}
+
+MENUDEF SettingsItem()
+{
+    return {"settings", QT_TRANSLATE_NOOP("CMainFrame", "&Einstellungen"), {}};
+}
+
+MENUDEF ViewMenu()
+{
+    return {"viewMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Ansicht"),
+        {
+            Part(MenuPart::Bars),
+            Separator(),
+            Part(MenuPart::ChangeMarks),
+            Separator(),
+            {"viewAllParams", ID_VIEW_ALL_PARAMS, QT_TRANSLATE_NOOP("CMainFrame", "&Alle Parameter"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.\n"
+                       "Alle Parameter"),
+             {}, KeyText::Added, &CMainFrame::OnViewAllParams},
+        }};
+}
+
+MENUDEF HelpMenu()
+{
+    using K = QKeySequence;
+    return {"helpMenu", "&?",
+        {
+            {"helpManual", ID_HELP_MANUAL, QT_TRANSLATE_NOOP("CMainFrame", "&Handbuch"),
+             QT_TRANSLATE_NOOP("CMainFrame", "Öffnet das Handbuch an der Stelle, an der Sie arbeiten.\nHandbuch"),
+             CommandKeys(K::HelpContents, {K(Qt::Key_F1)}), KeyText::Added, &CMainFrame::OnHelp},
+            {"appAbout", ID_APP_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "Inf&o über tolvarin..."),
+             QT_TRANSLATE_NOOP("CMainFrame", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo"), {}, KeyText::Added,
+             &CMainFrame::OnAbout},
+        }};
+}
+
+// The menu bar, left to right; a command joins a menu by a row there. Built
 // when first asked for, so that the key lists of other files are ready.
 const std::vector<MENUDEF>& MenuBar()
 {
-    using K = QKeySequence;
-    static const std::vector<MENUDEF> bar = {
-        {"fileMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Datei"),
-         {
-             {"fileNew", ID_FILE_NEW, QT_TRANSLATE_NOOP("CMainFrame", "&Neu\tStrg+N"), QT_TRANSLATE_NOOP("CMainFrame", "Erstellt ein neues Dokument.\nNeu"),
-              {K(Qt::CTRL | Qt::Key_N)}, KeyText::Named, &CMainFrame::OnFileNew},
-             {"fileOpen", ID_FILE_OPEN, QT_TRANSLATE_NOOP("CMainFrame", "Ö&ffnen...\tStrg+O"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Öffnet ein bestehendes Dokument.\nÖffnen"), {K(Qt::CTRL | Qt::Key_O)}, KeyText::Named,
-              &CMainFrame::OnFileOpen},
-             {"fileSave", ID_FILE_SAVE, QT_TRANSLATE_NOOP("CMainFrame", "S&peichern\tStrg+S"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Speichert das aktive Dokument.\nSpeichern"), {K(Qt::CTRL | Qt::Key_S)}, KeyText::Named,
-              &CMainFrame::OnFileSave},
-             {"fileSaveAs", ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("CMainFrame", "Speichern &unter..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Speichert das aktive Dokument unter neuem Namen.\nSpeichern unter"),
-              CommandKeys(K::SaveAs, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}), KeyText::Added,
-              &CMainFrame::OnFileSaveAs},
-             {"fileExport", ID_FILE_EXPORT, QT_TRANSLATE_NOOP("CMainFrame", "E&xportieren..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Schreibt das aktive Dokument als lesbaren Text.\nExportieren"), {}, KeyText::Added,
-              &CMainFrame::OnFileExport},
-             {"fileImport", ID_FILE_IMPORT, QT_TRANSLATE_NOOP("CMainFrame", "I&mportieren..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.\nImportieren"),
-              {}, KeyText::Added, &CMainFrame::OnFileImport},
-             {"fileCompare", ID_FILE_COMPARE, QT_TRANSLATE_NOOP("CMainFrame", "&Vergleichen mit..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.\nVergleichen"), {},
-              KeyText::Added, &CMainFrame::OnFileCompare},
-             Separator(),
-             {"readConfig", ID_READ_CONFIG, QT_TRANSLATE_NOOP("CMainFrame", "Konfiguration &lesen"), nullptr, {READ_UNIT_KEYS},
-              KeyText::Added, &CMainFrame::OnReadConfig},
-             {"writeConfig", ID_WRITE_CONFIG, QT_TRANSLATE_NOOP("CMainFrame", "Konfiguration &schreiben"), nullptr, {WRITE_UNIT_KEYS},
-              KeyText::Added, &CMainFrame::OnWriteConfig},
-             {"restoreBackup", ID_RESTORE_BACKUP, QT_TRANSLATE_NOOP("CMainFrame", "Sicherung &zurückschreiben…"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Schreibt eine Sicherung der Gerätekonfiguration in das Gerät zurück.\nSicherung zurückschreiben"),
-              {}, KeyText::Added, &CMainFrame::OnRestoreBackup},
-             {"seriesProgramming", ID_SERIES_PROGRAMMING, QT_TRANSLATE_NOOP("CMainFrame", "Ser&ienprogrammierung…"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.\n"
-                        "Serienprogrammierung"),
-              {}, KeyText::Added, &CMainFrame::OnSeriesProgramming},
-             {"fileJournal", ID_FILE_JOURNAL, QT_TRANSLATE_NOOP("CMainFrame", "Ve&rlauf…"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Listet jeden Schreibvorgang in ein Gerät.\nVerlauf"), {}, KeyText::Added,
-              &CMainFrame::OnJournal},
-             Separator(),
-             {"filePrint", ID_FILE_PRINT, QT_TRANSLATE_NOOP("CMainFrame", "&Drucken...\tStrg+P"), QT_TRANSLATE_NOOP("CMainFrame", "Druckt das aktive Dokument.\nDrucken"),
-              {K(Qt::CTRL | Qt::Key_P)}, KeyText::Named, &CMainFrame::OnFilePrint},
-             {"filePrintPreview", ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("CMainFrame", "Sei&tenansicht"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Zeigt ganze Seiten an.\nSeitenansicht"), {}, KeyText::Added, &CMainFrame::OnFilePrintPreview},
-             {"filePrintSetup", ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("CMainFrame", "Drucker&einrichtung..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"), {}, KeyText::Added,
-              &CMainFrame::OnFilePrintSetup},
-             Separator(),
-             Part(MenuPart::RecentFiles),
-             Separator(),
-             {"appExit", ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "&Beenden"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.\nBeenden"),
-              CommandKeys(K::Quit, {K(Qt::CTRL | Qt::Key_Q)}), KeyText::Added, [](CMainFrame& frame) { frame.close(); }},
-         }},
-        {"editMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Bearbeiten"),
-         {
-             // The keys the items name first, then the platform's other keys.
-             {"editUndo", ID_EDIT_UNDO, QT_TRANSLATE_NOOP("CMainFrame", "&Rückgängig\tStrg+Z"), nullptr,
-              CommandKeys(K::Undo, {K(Qt::CTRL | Qt::Key_Z)}), KeyText::Named, &CMainFrame::OnEditUndo},
-             {"editRedo", ID_EDIT_REDO, QT_TRANSLATE_NOOP("CMainFrame", "&Wiederholen\tStrg+Y"), nullptr,
-              CommandKeys(K::Redo, {K(Qt::CTRL | Qt::Key_Y)}), KeyText::Named, &CMainFrame::OnEditRedo},
-             Separator(),
-             {"editFind", ID_EDIT_FIND, QT_TRANSLATE_NOOP("CMainFrame", "&Suchen…"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.\nSuchen"),
-              CommandKeys(K::Find, {K(Qt::CTRL | Qt::Key_F)}), KeyText::Added, &CMainFrame::OnEditFind},
-         }},
-        {"settings", QT_TRANSLATE_NOOP("CMainFrame", "&Einstellungen"), {}},
-        {"viewMenu", QT_TRANSLATE_NOOP("CMainFrame", "&Ansicht"),
-         {
-             Part(MenuPart::Bars),
-             Separator(),
-             Part(MenuPart::ChangeMarks),
-             Separator(),
-             {"viewAllParams", ID_VIEW_ALL_PARAMS, QT_TRANSLATE_NOOP("CMainFrame", "&Alle Parameter"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.\n"
-                        "Alle Parameter"),
-              {}, KeyText::Added, &CMainFrame::OnViewAllParams},
-         }},
-        {"helpMenu", "&?",
-         {
-             {"helpManual", ID_HELP_MANUAL, QT_TRANSLATE_NOOP("CMainFrame", "&Handbuch"),
-              QT_TRANSLATE_NOOP("CMainFrame", "Öffnet das Handbuch an der Stelle, an der Sie arbeiten.\nHandbuch"),
-              CommandKeys(K::HelpContents, {K(Qt::Key_F1)}), KeyText::Added, &CMainFrame::OnHelp},
-             {"appAbout", ID_APP_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "Inf&o über tolvarin..."),
-              QT_TRANSLATE_NOOP("CMainFrame", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.\nInfo"), {}, KeyText::Added,
-              &CMainFrame::OnAbout},
-         }},
-    };
+    static const std::vector<MENUDEF> bar = {FileMenu(), EditMenu(), SettingsItem(), ViewMenu(), HelpMenu()};
     return bar;
 }
 
