@@ -26,6 +26,7 @@
 #include "filedialogs.h"
 #include "safefile.h"
 #include "usermessage.h"
+#include "windowbridge.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ private:
     template <typename F>
     void Post(F&& f)
     {
-        // Dropped with the window, should it go first.
-        QMetaObject::invokeMethod(&m_dialog, std::forward<F>(f), Qt::QueuedConnection);
+        PostToWindow(&m_dialog, std::forward<F>(f));
     }
 
     CSeriesDlg& m_dialog;

@@ -27,6 +27,7 @@
 #include "spinbutton.h"
 #include "usermessage.h"
 #include "windowfit.h"
+#include "windowbridge.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ public:
     void Trying(const SERIALPORT& port) override
     {
         const QString text = LinkText(STATUS_SEARCHING).arg(SearchPortName(port));
-        QMetaObject::invokeMethod(m_status, [status = m_status, text] { status->setText(text); }, Qt::QueuedConnection);
+        PostToWindow(m_status, [status = m_status, text] { status->setText(text); });
     }
     bool CancelRequested() override { return m_cancel; }
 
@@ -333,7 +334,7 @@ void CSetupDlg::StartOrCancelSearch()
     m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
         CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
         const SEARCHRESULT result = SearchUnit(candidates, observer, timing);
-        QMetaObject::invokeMethod(this, [this, result] { SearchFinished(result); }, Qt::QueuedConnection);
+        PostToWindow(this, [this, result] { SearchFinished(result); });
     });
     m_searchThread->start();
 }

@@ -51,6 +51,7 @@
 #include "tolvarinview.h"
 #include "usermessage.h"
 #include "windowfit.h"
+#include "windowbridge.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
     look.always = PreviewFromSettings();
     look.confirm = [this, &image](const CConfigImage& unit) {
         bool go = false;
-        QMetaObject::invokeMethod(this, [&] { go = ConfirmWrite(image, unit); }, Qt::BlockingQueuedConnection);
+        AskWindow(this, [&] { go = ConfirmWrite(image, unit); });
         return go;
     };
     CProgressDlg dialog(this);
