@@ -16,6 +16,17 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy ${manual_source}/manual.css ${manual_out}/manual.css
     DEPENDS ${manual_source}/manual.css
     VERBATIM)
+# The window on Windows, taken under wine (scripts/windows-screenshot): no
+# build here can take it, so it is kept with the manual's source.
+foreach(language de en)
+    set(picture ${manual_out}/${language}/images/windows-main-window.png)
+    add_custom_command(
+        OUTPUT ${picture}
+        COMMAND ${CMAKE_COMMAND} -E copy ${manual_source}/windows-main-window.png ${picture}
+        DEPENDS ${manual_source}/windows-main-window.png
+        VERBATIM)
+    list(APPEND manual_outputs ${picture})
+endforeach()
 
 set(screenshots)
 foreach(language de en)
@@ -24,13 +35,27 @@ foreach(language de en)
     endforeach()
 endforeach()
 # Made anew whenever the windows' code changes, so that no older window shows.
-add_custom_command(
-    OUTPUT ${screenshots}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots $<TARGET_FILE:tolvarin-screenshots> ${manual_out}
-    DEPENDS tolvarin-screenshots ${PROJECT_SOURCE_DIR}/scripts/screenshots
-    COMMENT "Screenshots for the manual"
-    VERBATIM)
-list(APPEND manual_outputs ${screenshots})
+# A cross build cannot run its own helper: it takes the native build's
+# (TOLVARIN_SCREENSHOT_HELPER, the windows are the same), or leaves them out.
+set(TOLVARIN_SCREENSHOT_HELPER "" CACHE FILEPATH
+    "tolvarin-screenshots of a native build of this source, for a cross build's manual")
+if(NOT CMAKE_CROSSCOMPILING)
+    add_custom_command(
+        OUTPUT ${screenshots}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots $<TARGET_FILE:tolvarin-screenshots> ${manual_out}
+        DEPENDS tolvarin-screenshots ${PROJECT_SOURCE_DIR}/scripts/screenshots
+        COMMENT "Screenshots for the manual"
+        VERBATIM)
+    list(APPEND manual_outputs ${screenshots})
+elseif(TOLVARIN_SCREENSHOT_HELPER)
+    add_custom_command(
+        OUTPUT ${screenshots}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/screenshots ${TOLVARIN_SCREENSHOT_HELPER} ${manual_out}
+        DEPENDS ${TOLVARIN_SCREENSHOT_HELPER} ${PROJECT_SOURCE_DIR}/scripts/screenshots
+        COMMENT "Screenshots for the manual, from the native build"
+        VERBATIM)
+    list(APPEND manual_outputs ${screenshots})
+endif()
 
 foreach(language de en)
     # A chapter added to the folder joins at the next build.
@@ -53,16 +78,18 @@ add_custom_target(manual ALL DEPENDS ${manual_outputs})
 
 install(DIRECTORY ${manual_out}/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/manual
         FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "*.png")
-# Registered with the desktop's documentation browsers (doc-base), per language.
-set(manual_dir ${CMAKE_INSTALL_FULL_DOCDIR}/manual)
-foreach(language en de)
-    if(language STREQUAL "en")
-        set(title "Tolvarin manual")
-        set(abstract "How to use the Tolvarin configuration editor, its command-line tool tolvarin-cli and the unit simulator tolvarin-sim.")
-    else()
-        set(title "Tolvarin-Handbuch (deutsch)")
-        set(abstract "Wie der Konfigurationseditor Tolvarin, das Kommandozeilenprogramm tolvarin-cli und der Gerätesimulator tolvarin-sim benutzt werden.")
-    endif()
-    configure_file(${PROJECT_SOURCE_DIR}/res/debian/doc-base.in ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base)
-endforeach()
+if(NOT WIN32)
+    # Registered with the desktop's documentation browsers (doc-base), per language.
+    set(manual_dir ${CMAKE_INSTALL_FULL_DOCDIR}/manual)
+    foreach(language en de)
+        if(language STREQUAL "en")
+            set(title "Tolvarin manual")
+            set(abstract "How to use the Tolvarin configuration editor, its command-line tool tolvarin-cli and the unit simulator tolvarin-sim.")
+        else()
+            set(title "Tolvarin-Handbuch (deutsch)")
+            set(abstract "Wie der Konfigurationseditor Tolvarin, das Kommandozeilenprogramm tolvarin-cli und der Gerätesimulator tolvarin-sim benutzt werden.")
+        endif()
+        configure_file(${PROJECT_SOURCE_DIR}/res/debian/doc-base.in ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} @ONLY)
+        install(FILES ${PROJECT_BINARY_DIR}/doc-base/tolvarin-manual-${language} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base)
+    endforeach()
+endif()

@@ -2783,6 +2783,10 @@ Options:
         <source>Unvollständige Zeilen im Verlauf, übergangen: %1</source>
         <translation>Unfinished lines in the journal, skipped: %1</translation>
     </message>
+    <message>
+        <source>%1 ist in einem anderen Programm geöffnet und bleibt unverändert. Bitte schließen Sie die Datei dort und versuchen Sie es noch einmal.</source>
+        <translation>%1 is open in another program and stays unchanged. Please close the file there and try again.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>

@@ -1,12 +1,7 @@
 // The printed report of a configuration, as a PDF. The work is done by a module
-// loaded only for this command (see reportmodule.h).
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
+// loaded only for this command, or linked in where there is none (see
+// reportmodule.h).
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "cliio.h"
 #include "commands.h"
@@ -28,72 +23,15 @@ const CliOptions OptionsReport = {
 
 bool CommandNeedsGui(const char* name) { return name && std::strcmp(name, "report") == 0; }
 
-namespace {
-
-struct ReportModule {
-    ReportCreateApplicationFn createApplication = nullptr;
-    ReportRunFn run = nullptr;
-    std::string error;
-};
-
-ReportModule& LoadedModule()
-{
-    static ReportModule module;
-    return module;
-}
-
-std::string ExecutableFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return {};
-    std::string folder(path, static_cast<size_t>(n));
-    const size_t slash = folder.rfind('/');
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
-}
-
-// Beside the program in a build tree, else where the package installs it.
-void LoadModule()
-{
-    ReportModule& module = LoadedModule();
-    std::vector<std::string> candidates;
-    if (const std::string folder = ExecutableFolder(); !folder.empty())
-        candidates.push_back(folder + "/" REPORT_MODULE_FILE);
-    candidates.push_back(TOLVARIN_MODULE_DIR "/" REPORT_MODULE_FILE);
-    for (const std::string& path : candidates) {
-        if (access(path.c_str(), F_OK) != 0)
-            continue;
-        // Never closed: the application it creates lives until the end.
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            module.error = dlerror();
-            return;
-        }
-        module.createApplication =
-            reinterpret_cast<ReportCreateApplicationFn>(dlsym(handle, ReportCreateApplicationSymbol));
-        module.run = reinterpret_cast<ReportRunFn>(dlsym(handle, ReportRunSymbol));
-        if (!module.createApplication || !module.run) {
-            module = {};
-            module.error = path + ": unvollständiges Modul";
-        }
-        return;
-    }
-    module.error = candidates.back() + " fehlt";
-}
-
-}  // namespace
-
 QCoreApplication* CreateReportApplication(int& argc, char** argv)
 {
-    LoadModule();
-    const ReportModule& module = LoadedModule();
+    const ReportModule& module = FindReportModule();
     return module.createApplication ? module.createApplication(&argc, argv) : nullptr;
 }
 
 int RunReport(const CliArgs& args)
 {
-    const ReportModule& module = LoadedModule();
+    const ReportModule& module = FindReportModule();
     if (!module.run) {
         Err(QCoreApplication::translate("Cli", "tolvarin-cli: Der PDF-Ausdruck ist nicht installiert (%1).")
                 .arg(QString::fromStdString(module.error)));

@@ -1,4 +1,5 @@
 // Series programming: one base configuration, one table row per unit.
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <poll.h>
-#include <unistd.h>
-
 #include "cliio.h"
+#include "consoleinput.h"
 #include "seriesrun.h"
 #include "transfercli.h"
 
@@ -21,19 +19,21 @@ public:
     bool CancelRequested() override { return Interrupted() || m_inputEnded; }
     bool NextConfirmed() override
     {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        while (poll(&input, 1, 0) > 0) {
-            char c = 0;
-            const ssize_t got = read(STDIN_FILENO, &c, 1);
-            if (got <= 0) {
+        char c = 0;
+        for (;;) {
+            switch (ReadPendingInput(c)) {
+            case PendingInput::Nothing:
+                return false;
+            case PendingInput::Ended:
                 // Nobody can press Enter any more: the series ends as on Ctrl+C.
                 m_inputEnded = true;
                 return false;
+            case PendingInput::Byte:
+                if (c == '\n')
+                    return true;
+                break;
             }
-            if (c == '\n')
-                return true;
         }
-        return false;
     }
     void Finished(const SERIESSUMMARY& summary) override { (summary.Success() ? Success : Err)(summary.message); }
 

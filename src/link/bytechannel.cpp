@@ -10,6 +10,9 @@
 #include "portclaim.h"
 #include "portpath.h"
 #include "portprobe.h"
+#ifdef Q_OS_WIN
+#include "win32serialchannel.h"
+#endif
 
 CByteChannel::CByteChannel(const SERIALPORT& port, const LINKTIMING& timing, CLinkTrace* trace, LinkChannel channel)
     : m_port(port), m_timing(timing), m_trace(trace), m_channel(std::move(channel))
@@ -46,6 +49,17 @@ bool CByteChannel::Open()
 
 bool CByteChannel::OpenPort()
 {
+#ifdef Q_OS_WIN
+    PORTDIAGNOSIS diagnosis;
+    m_device = CWin32SerialChannel::Open(m_port.device, m_timing, diagnosis);
+    if (!m_device) {
+        m_failure = PortDiagnosisText(m_port, diagnosis);
+        if (m_trace)
+            m_trace->Note(m_failure);
+        return false;
+    }
+    return true;
+#else
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(OpenablePortName(m_port.device));
     port->setBaudRate(4800);
@@ -78,6 +92,7 @@ bool CByteChannel::OpenPort()
     port->clearError();
     m_device = std::move(port);
     return true;
+#endif
 }
 
 bool CByteChannel::IsOpen() const

@@ -2,8 +2,18 @@
 
 #include <QRegularExpression>
 
+#include "linkmessages.h"
 #include "portpath.h"
 #include "settings.h"
+
+QString SystemPortDevice(int number)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(number);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+#endif
+}
 
 SERIALPORT PortFromIndex(int index)
 {
@@ -12,7 +22,7 @@ SERIALPORT PortFromIndex(int index)
     if (const auto device = ReadTextSetting(port.name.toLatin1().constData()); device && !device->trimmed().isEmpty())
         port.device = PortDevicePath(device->trimmed());
     else
-        port.device = QStringLiteral("/dev/ttyS%1").arg(index);
+        port.device = SystemPortDevice(index + 1);
     return port;
 }
 
@@ -29,6 +39,12 @@ PORTCHOICE PortChoiceFromText(const QString& text)
         return PORTCHOICE{-1, QString()};
     if (const auto match = comName.match(trimmed); match.hasMatch())
         return PORTCHOICE{match.captured(1).toInt() - 1, QString()};
+#ifdef Q_OS_WIN
+    // The ports beyond the six the settings keep by number, written as the system names them.
+    static const QRegularExpression anyCom(QStringLiteral("^com ?([1-9][0-9]{0,2})$"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = anyCom.match(trimmed); match.hasMatch() && match.captured(1).toInt() <= MAX_COM_PORT)
+        return PORTCHOICE{0, SystemPortDevice(match.captured(1).toInt())};
+#endif
     return PORTCHOICE{0, trimmed};
 }
 
@@ -49,7 +65,8 @@ SERIALPORT PortFromChoice(const PORTCHOICE& choice)
 
 QString PortDisplayName(const SERIALPORT& port)
 {
-    return port.name == port.device ? port.device : QStringLiteral("%1 (%2)").arg(port.name, port.device);
+    // "Com1" is the port COM1 (Windows names ports without regard to case).
+    return port.name.compare(port.device, Qt::CaseInsensitive) == 0 ? port.device : QStringLiteral("%1 (%2)").arg(port.name, port.device);
 }
 
 PORTCHOICE ReadPortChoice()
@@ -62,8 +79,11 @@ PORTCHOICE ReadPortChoice()
     return choice;
 }
 
-void StorePortChoice(const PORTCHOICE& choice)
+void StorePortChoice(const PORTCHOICE& picked)
 {
+    // A listed port that is one of "COM 1" … "COM 6" (COM3 on Windows) is kept
+    // by its number, as older installations read it.
+    const PORTCHOICE choice = picked.device.isEmpty() ? picked : PortChoiceFromText(picked.device);
     if (!choice.device.isEmpty()) {
         WriteTextSetting(PORT, choice.device);
         return;
@@ -87,4 +107,30 @@ PortPresence CheckPortPresence(const QString& device)
         break;
     }
     return PortPresence::NotSerial;
+}
+
+QString UnusablePortReason(const SERIALPORT& port)
+{
+    const char* why = nullptr;
+    switch (DiagnosePortPath(port.device)) {
+    case PortPathFault::None:
+    case PortPathFault::Missing:
+        return {};
+    case PortPathFault::RegularFile:
+        why = PORT_IS_FILE;
+        break;
+    case PortPathFault::Folder:
+        why = PORT_IS_FOLDER;
+        break;
+    case PortPathFault::NotDevice:
+        why = PORT_IS_NO_DEVICE;
+        break;
+    case PortPathFault::NotTerminal:
+        why = PORT_IS_NO_TERMINAL;
+        break;
+    case PortPathFault::ControllingTerminal:
+        why = PORT_IS_CONTROLLING_TERMINAL;
+        break;
+    }
+    return LinkText(MSG_PORT_NOT_SERIAL).arg(PortDisplayName(port), LinkText(why));
 }

@@ -11,7 +11,6 @@
 #include <cerrno>
 #endif
 
-#include "linkmessages.h"
 #include "safefile.h"
 
 #ifdef Q_OS_UNIX
@@ -62,29 +61,3 @@ PortPathFault DiagnosePortPath(const QString&)
 }
 
 #endif
-
-QString UnusablePortReason(const SERIALPORT& port)
-{
-    const char* why = nullptr;
-    switch (DiagnosePortPath(port.device)) {
-    case PortPathFault::None:
-    case PortPathFault::Missing:
-        return {};
-    case PortPathFault::RegularFile:
-        why = PORT_IS_FILE;
-        break;
-    case PortPathFault::Folder:
-        why = PORT_IS_FOLDER;
-        break;
-    case PortPathFault::NotDevice:
-        why = PORT_IS_NO_DEVICE;
-        break;
-    case PortPathFault::NotTerminal:
-        why = PORT_IS_NO_TERMINAL;
-        break;
-    case PortPathFault::ControllingTerminal:
-        why = PORT_IS_CONTROLLING_TERMINAL;
-        break;
-    }
-    return LinkText(MSG_PORT_NOT_SERIAL).arg(PortDisplayName(port), LinkText(why));
-}

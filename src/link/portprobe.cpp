@@ -25,6 +25,9 @@
 #include "portclaim.h"
 #include "safefile.h"
 #include "seriallink.h"
+#ifdef Q_OS_WIN
+#include "win32serialchannel.h"
+#endif
 
 PortAccess PORTDIAGNOSIS::Access() const
 {
@@ -272,6 +275,7 @@ PORTDIAGNOSIS DiagnoseOpenFailure(QSerialPort::SerialPortError error, const QStr
         break;
     }
 #else
+    Q_UNUSED(device);
     if (error == QSerialPort::DeviceNotFoundError)
         diagnosis.cause = Cause::Missing;
     else if (error == QSerialPort::PermissionError)
@@ -316,12 +320,16 @@ PortAccess CheckPortAccess(const QString& device)
     const CPortClaim claim(SERIALPORT{device, device});
     if (!claim.Held())
         return PortAccess::Busy;
+#ifdef Q_OS_WIN
+    return CheckWin32PortAccess(device);
+#else
     QSerialPort port;
     port.setPortName(OpenablePortName(device));
     if (!port.open(QIODevice::ReadWrite))
         return DiagnoseOpenFailure(port.error(), device, port.errorString()).Access();
     port.close();
     return PortAccess::Free;
+#endif
 }
 
 QString PortAccessText(PortAccess access)

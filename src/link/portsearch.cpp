@@ -16,9 +16,15 @@ bool CPortSearchObserver::CancelRequested() { return false; }
 std::vector<PORTINFO> SystemPorts()
 {
     std::vector<PORTINFO> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.push_back({info.systemLocation(), info.description(), info.manufacturer(), info.serialNumber(),
-                         info.hasVendorIdentifier()});
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        // "COM7", the name the user knows; the system location is "\\.\COM7".
+        const QString device = info.portName();
+#else
+        const QString device = info.systemLocation();
+#endif
+        ports.push_back({device, info.description(), info.manufacturer(), info.serialNumber(), info.hasVendorIdentifier()});
+    }
     std::stable_sort(ports.begin(), ports.end(), [](const PORTINFO& a, const PORTINFO& b) { return a.usb && !b.usb; });
     return ports;
 }

@@ -208,8 +208,8 @@ private:
         if (!ReadFromUnitWhenBack(stored, verifying, m_options))
             return Finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
         const ImageDifferences differences = DiffImages(m_image, stored);
-        m_record.verify = differences.empty() ? QStringLiteral("same") : QStringLiteral("different");
-        if (differences.empty())
+        m_record.verify = differences.None() ? QStringLiteral("same") : QStringLiteral("different");
+        if (differences.None())
             return Finish(true, LinkText(MSG_WRITE_VERIFIED));
         m_result.verifyFailed = true;
         return Finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
@@ -287,7 +287,7 @@ bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTran
         unit->emplace().data = stored.data;
     const ImageDifferences differences = exact ? DiffImages(expected, stored) : DiffImagesWithoutStamps(expected, stored);
     const QString stamps = UnitStampsText(stored);
-    if (differences.empty()) {
+    if (differences.None()) {
         observer.Finished(true, LinkText(MSG_UNIT_EQUAL).arg(expectedName) + QLatin1Char('\n') + stamps);
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QPrinterInfo>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "language.h"
 #include "mainframe.h"
 #include "settings.h"
+#include "shellregistration.h"
 #include "tolvarindoc.h"
 #include "tolvarinversion.h"
 #include "tolvarinview.h"
@@ -185,11 +185,11 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
         Unregister();
         return false;
     }
+    RenewDocumentRegistration(QCoreApplication::applicationFilePath());
 
     m_doc = std::make_unique<CTolvarinDoc>();
     m_frame = std::make_unique<CMainFrame>(*m_doc, m_pages);
     m_doc->OnNewDocument();
-    m_frame->View()->OnInitialUpdate();
 
     if (info.action != COMMANDLINEINFO::FileNew && !m_frame->OpenDocumentFile(info.fileName)) {
         m_exitCode = 1;
@@ -224,13 +224,7 @@ bool CTolvarinApp::PrintFromCommandLine(const COMMANDLINEINFO& info)
 
 void CTolvarinApp::Unregister()
 {
-    // Nothing is registered per user at start-up (the installation does
-    // that), so what goes is the program's profile: the settings file.
-    QSettings store = SettingsStore();
-    const QString file = store.fileName();
-    store.clear();
-    store.sync();
-    const bool removed = !QFile::exists(file) || QFile::remove(file);
+    const bool removed = RemoveRegistrationAndProfile();
     ShowUserMessage(nullptr, removed ? MessageKind::Information : MessageKind::Warning,
                     QCoreApplication::translate("CTolvarinApp", removed ? UNREGISTER_DONE : UNREGISTER_FAILED));
     m_exitCode = removed ? 0 : 1;

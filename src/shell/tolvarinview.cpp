@@ -40,10 +40,10 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     m_marker = std::make_unique<CChangeMarker>(*m_index);
     InstallValueMenus();
     connect(&m_doc, &CTolvarinDoc::BaselineChanged, this, &CTolvarinView::RefreshChangeMarks);
+    connect(&m_doc, &CTolvarinDoc::ImageReplaced, this, &CTolvarinView::OnInitialUpdate);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
-    m_doc.SetView(this);
 
     // The usual keys for the next and the previous tab work from every
     // control: as shortcuts they come before a control that would take the
@@ -88,12 +88,7 @@ void CTolvarinView::StepPage(int step)
         sheet->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
-CTolvarinView::~CTolvarinView()
-{
-    m_marker.reset();
-    if (m_doc.View() == this)
-        m_doc.SetView(nullptr);
-}
+CTolvarinView::~CTolvarinView() { m_marker.reset(); }
 
 void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
 
@@ -465,9 +460,10 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     probe.setPageLayout(printer.pageLayout());
     CPrintStatusDlg status(this);
     status.Begin();
-    BuildReport(m_doc.report, m_doc);
+    CReport report;
+    BuildReport(report, m_doc);
     QPainter painter(&probe);
-    const ReportOutcome outcome = PaginateReport(m_doc.report, painter, ReadPrintMargins(), StatusProgress(status, probe));
+    const ReportOutcome outcome = PaginateReport(report, painter, ReadPrintMargins(), StatusProgress(status, probe));
     painter.end();
     status.End();
     if (outcome.result == PaginateResult::Cancelled)
@@ -480,9 +476,11 @@ bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPa
 {
     CPrintStatusDlg status(this);
     status.Begin();
-    BuildReport(m_doc.report, m_doc);
+    // Built afresh for every print and preview, from the image as it is now.
+    CReport report;
+    BuildReport(report, m_doc);
     const ReportOutcome outcome =
-        PrintReport(m_doc.report, device, ReadPrintMargins(), StatusProgress(status, device), fromPage, toPage);
+        PrintReport(report, device, ReadPrintMargins(), StatusProgress(status, device), fromPage, toPage);
     status.End();
     if (outcome.result == PaginateResult::Cancelled) {
         // Not the user's cancel: the device refused to start.

@@ -18,14 +18,15 @@
 
 #include <cstdlib>
 #else
-#include <QSaveFile>
+#include "safefile_win.h"
 #endif
 
 namespace {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
+// Unused where only the Windows layer refuses access (safefile_win.cpp).
+[[maybe_unused]] QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
 
 #ifdef Q_OS_UNIX
 
@@ -327,10 +328,8 @@ FileResult CheckReplaceable(const QString& path, LinkPolicy links)
     bool exists = false;
     return CheckTarget(path, ResolvedTarget(NativeFromPath(path), links), links, existing, exists);
 #else
-    const FileStatus status = StatFile(path, links);
-    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
-        return {false, NotRegularReason(path, status.kind)};
-    return {};
+    (void)links;
+    return CheckReplaceableWindows(path);
 #endif
 }
 
@@ -410,14 +409,9 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy 
     }
     return {};
 #else
+    (void)links;
     (void)access;
-    const FileStatus status = StatFile(path, links);
-    if (status.kind != FileKind::Missing && status.kind != FileKind::Regular)
-        return {false, NotRegularReason(path, status.kind)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, file.errorString()};
-    return {};
+    return ReplaceFileWindows(path, bytes);
 #endif
 }
 

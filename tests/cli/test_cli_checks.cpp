@@ -2,16 +2,15 @@
 // that would steer the terminal, margins from a hostile settings file.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <random>
 
 #include "clirunner.h"
 #include "configimage.h"
+#include "teststores.h"
 
 namespace {
 
@@ -21,14 +20,9 @@ QByteArray DefaultImage()
     return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
 }
 
-QString SettingsPath()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Arvenic/TOLVARIN.conf");
-}
-
 class CliChecksTest : public ::testing::Test {
 protected:
-    void TearDown() override { QFile::remove(SettingsPath()); }
+    void TearDown() override { ClearTestStore(TestStore::User); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     QString Write(const QString& name, const QByteArray& bytes) const
@@ -38,10 +32,8 @@ protected:
     }
     static void SetSettings(const QList<std::pair<QString, QString>>& values)
     {
-        QDir().mkpath(QFileInfo(SettingsPath()).path());
-        QSettings settings(SettingsPath(), QSettings::IniFormat);
         for (const auto& [name, value] : values)
-            settings.setValue(name, value);
+            WriteTestSetting(TestStore::User, name, value);
     }
 
     QTemporaryDir dir;
@@ -164,5 +156,6 @@ TEST_F(CliChecksTest, ReportIgnoresMarginsOutsideTheDialogsRange)
                  {QStringLiteral("BOTTOMMARGIN"), QStringLiteral("-2147483648")}});
     const CliResult hostile = RunCli({QStringLiteral("report"), file, QStringLiteral("--pdf"), Path(QStringLiteral("h.pdf"))});
     EXPECT_EQ(hostile.exitCode, 0) << hostile.err.toStdString();
-    EXPECT_EQ(hostile.out.section(QLatin1Char(':'), 1), reference.out.section(QLatin1Char(':'), 1));
+    // What follows the file name (a Windows path has a colon of its own).
+    EXPECT_EQ(hostile.out.section(QStringLiteral(": "), -1), reference.out.section(QStringLiteral(": "), -1));
 }

@@ -26,23 +26,7 @@
 
 namespace {
 
-class CliFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // Without a PIN, new warns first, and the warning would take the injected write error.
-        SetInstallationPin(QStringLiteral("12345"));
-        file = dir.filePath(QStringLiteral("konfig.tvc"));
-        ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
-        original = ReadWholeFile(file);
-    }
-    void TearDown() override { SetInstallationPin(QString()); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
-
-    QTemporaryDir dir;
-    QString file;
-    QByteArray original;
-};
+using CliFilesTest = CliFileTest;
 
 // Runs the tool under strace, which makes the chosen system call fail.
 CliResult RunFailing(const QString& inject, const QStringList& args)

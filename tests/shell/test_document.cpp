@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "mainframe.h"
 #include "recentfiles.h"
@@ -209,6 +211,8 @@ TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)
     EXPECT_TRUE(log.shown.empty());
 }
 
+// Named pipes in the file system exist only on POSIX systems.
+#ifndef _WIN32
 TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
 {
     const QString fifo = FilePath(QStringLiteral("pipe.tvc"));
@@ -218,6 +222,7 @@ TEST_F(DocumentTest, OpeningAPipeFailsAtOnce)
                                         "sondern eine benannte Pipe (FIFO)."}));
     EXPECT_EQ(doc.Title(), QStringLiteral("Unbenannt"));
 }
+#endif
 
 TEST_F(DocumentTest, SavingOverAChangeMadeOutsideAsksFirst)
 {
