@@ -123,6 +123,13 @@ bool IsEcho(const std::uint8_t* reply, unsigned count, const std::uint8_t* pair)
     return count >= 2 && reply[0] == pair[0] && reply[1] == pair[1];
 }
 
+void StartPass(CTransferObserver& observer, unsigned length)
+{
+    observer.SetStatus(LinkText(STATUS_STARTING));
+    observer.SetRange(0, int(length));
+    observer.SetPosition(0);
+}
+
 // Which of tokens comes first in data (-1: none); at one position the earlier
 // one in the list wins.
 int FirstToken(const std::uint8_t* data, unsigned length, std::initializer_list<const char*> tokens)
@@ -152,11 +159,12 @@ public:
 
     std::optional<bool> Run()
     {
-        m_observer.SetStatus(LinkText(STATUS_STARTING));
-        m_observer.SetRange(0, int(m_length));
-        m_observer.SetPosition(0);
+        // The phases in the order of Phase; each returns the next.
+        static constexpr Phase (CWritePass::*steps[])() = {&CWritePass::Open, &CWritePass::Data, &CWritePass::Close,
+                                                            &CWritePass::Activate};
+        StartPass(m_observer, m_length);
         for (Phase phase = Phase::Open; phase != Phase::Done;)
-            phase = Step(phase);
+            phase = (this->*steps[int(phase)])();
         return m_result;
     }
 
@@ -168,22 +176,6 @@ private:
     // What a wrong reply to a pair led to.
     enum class Repair { Resent, Corrected, Failed };
 
-    Phase Step(Phase phase)
-    {
-        switch (phase) {
-        case Phase::Open:
-            return Open();
-        case Phase::Data:
-            return Data();
-        case Phase::Close:
-            return Close();
-        case Phase::Activate:
-            return Activate();
-        case Phase::Done:
-            break;
-        }
-        return Phase::Done;
-    }
 
     Phase End(std::optional<bool> result)
     {
@@ -412,31 +404,17 @@ public:
 
     std::optional<bool> Run()
     {
-        m_observer.SetStatus(LinkText(STATUS_STARTING));
-        m_observer.SetRange(0, int(m_length));
-        m_observer.SetPosition(0);
+        // The phases in the order of Phase; each returns the next.
+        static constexpr Phase (CReadPass::*steps[])() = {&CReadPass::Open, &CReadPass::Bursts, &CReadPass::Judge};
+        StartPass(m_observer, m_length);
         for (Phase phase = Phase::Open; phase != Phase::Done;)
-            phase = Step(phase);
+            phase = (this->*steps[int(phase)])();
         return m_result;
     }
 
 private:
     enum class Phase { Open, Bursts, Judge, Done };
 
-    Phase Step(Phase phase)
-    {
-        switch (phase) {
-        case Phase::Open:
-            return Open();
-        case Phase::Bursts:
-            return Bursts();
-        case Phase::Judge:
-            return Judge();
-        case Phase::Done:
-            break;
-        }
-        return Phase::Done;
-    }
 
     Phase End(std::optional<bool> result)
     {
