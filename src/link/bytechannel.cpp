@@ -7,6 +7,8 @@
 
 #include "linktoken.h"
 #include "linktrace.h"
+#include "netchannel.h"
+#include "netport.h"
 #include "portclaim.h"
 #include "portpath.h"
 #include "portprobe.h"
@@ -49,6 +51,15 @@ bool CByteChannel::Open()
 
 bool CByteChannel::OpenPort()
 {
+    if (IsNetworkPortName(m_port.device)) {
+        m_device = OpenNetworkChannel(m_port.device, m_failure);
+        if (!m_device) {
+            if (m_trace)
+                m_trace->Note(m_failure);
+            return false;
+        }
+        return true;
+    }
 #ifdef Q_OS_WIN
     PORTDIAGNOSIS diagnosis;
     m_device = CWin32SerialChannel::Open(m_port.device, m_timing, diagnosis);
@@ -186,6 +197,18 @@ unsigned CByteChannel::ReadReply(std::uint8_t* buffer, unsigned count, int timeo
         got += unsigned(n);
     }
     return got;
+}
+
+QString CByteChannel::Unusable() const
+{
+    if (m_device && !m_device->isOpen())
+        return m_device->errorString();
+    return m_failure;
+}
+
+bool CByteChannel::WaitForInput(int timeoutMs)
+{
+    return m_device && (m_device->bytesAvailable() > 0 || m_device->waitForReadyRead(timeoutMs));
 }
 
 bool CByteChannel::InputPending() const

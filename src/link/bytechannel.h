@@ -43,6 +43,9 @@ public:
     const SERIALPORT& Port() const { return m_port; }
     // Why the port could not be opened (German, one line); empty once it opened.
     const QString& Failure() const { return m_failure; }
+    // Why the channel is of no use now: a device that closed itself (a network
+    // connection that dropped) says why; else Failure().
+    QString Unusable() const;
     CLinkTrace* Trace() const { return m_trace; }
 
     bool Send(const std::uint8_t* data, unsigned length);
@@ -54,6 +57,8 @@ public:
     // Up to count bytes, waiting at most timeoutMs for all of them together. Not traced.
     unsigned ReadReply(std::uint8_t* buffer, unsigned count, int timeoutMs);
     bool InputPending() const;
+    // True as soon as input is there, waiting at most timeoutMs for it. Not read.
+    bool WaitForInput(int timeoutMs);
     void TraceReceived(const std::uint8_t* data, unsigned length);
 
     // A PIN pair in flight: the trace hides its data byte and the whole reply.

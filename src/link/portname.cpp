@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "linkmessages.h"
+#include "netport.h"
 #include "portpath.h"
 #include "settings.h"
 
@@ -94,6 +95,9 @@ void StorePortChoice(const PORTCHOICE& picked)
 
 PortPresence CheckPortPresence(const QString& device)
 {
+    // A port on the network is there or not only when connecting; a malformed one never is.
+    if (IsNetworkPortName(device))
+        return ParseNetworkPort(device) ? PortPresence::Present : PortPresence::NotSerial;
     switch (DiagnosePortPath(PortDevicePath(device))) {
     case PortPathFault::None:
         return PortPresence::Present;
@@ -111,6 +115,8 @@ PortPresence CheckPortPresence(const QString& device)
 
 QString UnusablePortReason(const SERIALPORT& port)
 {
+    if (IsNetworkPortName(port.device))
+        return ParseNetworkPort(port.device) ? QString() : LinkText(MSG_NET_MALFORMED).arg(port.device);
     const char* why = nullptr;
     switch (DiagnosePortPath(port.device)) {
     case PortPathFault::None:

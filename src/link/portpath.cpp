@@ -11,12 +11,15 @@
 #include <cerrno>
 #endif
 
+#include "netport.h"
 #include "safefile.h"
 
 #ifdef Q_OS_UNIX
 
 QString PortDevicePath(const QString& name)
 {
+    if (IsNetworkPortName(name))
+        return NormalNetworkPortName(name);
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
         return name;
     if (!name.contains(QLatin1Char('/')))
@@ -26,6 +29,8 @@ QString PortDevicePath(const QString& name)
 
 PortPathFault DiagnosePortPath(const QString& device)
 {
+    if (IsNetworkPortName(device))
+        return PortPathFault::None;
     struct stat info {};
     if (::stat(NativeFromPath(device).constData(), &info) != 0)
         // Anything but a missing path is for the opening to tell.
@@ -52,7 +57,7 @@ PortPathFault DiagnosePortPath(const QString& device)
 
 QString PortDevicePath(const QString& name)
 {
-    return name;
+    return IsNetworkPortName(name) ? NormalNetworkPortName(name) : name;
 }
 
 PortPathFault DiagnosePortPath(const QString&)

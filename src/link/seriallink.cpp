@@ -61,18 +61,23 @@ CSerialLink::~CSerialLink()
 
 bool CSerialLink::Pause(const std::function<bool()>& stop)
 {
-    if (!stop) {
+    const bool untilGreeting = m_timing.greetingEndsPause && m_bytes.IsOpen();
+    if (!stop && !untilGreeting) {
         QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
         return true;
     }
     QElapsedTimer timer;
     timer.start();
     for (qint64 left = m_timing.openPause; left > 0; left = m_timing.openPause - timer.elapsed()) {
-        if (stop())
+        if (stop && stop())
             return false;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, PAUSE_SLICE_MS)));
+        const int slice = int(std::min<qint64>(left, PAUSE_SLICE_MS));
+        if (!untilGreeting)
+            QThread::msleep(static_cast<unsigned long>(slice));
+        else if (m_bytes.WaitForInput(slice))
+            break;  // the rest of the greeting is the burst read next
     }
-    return !stop();
+    return !stop || !stop();
 }
 
 void CSerialLink::Open(const std::function<bool()>& stop)
@@ -106,7 +111,7 @@ QString CSerialLink::PortFailure() const
 {
     if (m_noGreeting)
         return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_bytes.Port()));
-    return m_bytes.Failure();
+    return m_bytes.Unusable();
 }
 
 bool CSerialLink::RecoverSession()
