@@ -159,12 +159,9 @@ public:
 
     std::optional<bool> Run()
     {
-        // The phases in the order of Phase; each returns the next.
-        static constexpr Phase (CWritePass::*steps[])() = {&CWritePass::Open, &CWritePass::Data, &CWritePass::Close,
-                                                            &CWritePass::Activate};
         StartPass(m_observer, m_length);
         for (Phase phase = Phase::Open; phase != Phase::Done;)
-            phase = (this->*steps[int(phase)])();
+            phase = Step(phase);
         return m_result;
     }
 
@@ -175,6 +172,24 @@ private:
     enum class Pair { Echoed, Slowed, Restart, Ended };
     // What a wrong reply to a pair led to.
     enum class Repair { Resent, Corrected, Failed };
+
+    // Each phase returns the next.
+    Phase Step(Phase phase)
+    {
+        switch (phase) {
+        case Phase::Open:
+            return Open();
+        case Phase::Data:
+            return Data();
+        case Phase::Close:
+            return Close();
+        case Phase::Activate:
+            return Activate();
+        case Phase::Done:
+            break;
+        }
+        return Phase::Done;
+    }
 
 
     Phase End(std::optional<bool> result)
@@ -404,17 +419,30 @@ public:
 
     std::optional<bool> Run()
     {
-        // The phases in the order of Phase; each returns the next.
-        static constexpr Phase (CReadPass::*steps[])() = {&CReadPass::Open, &CReadPass::Bursts, &CReadPass::Judge};
         StartPass(m_observer, m_length);
         for (Phase phase = Phase::Open; phase != Phase::Done;)
-            phase = (this->*steps[int(phase)])();
+            phase = Step(phase);
         return m_result;
     }
 
 private:
     enum class Phase { Open, Bursts, Judge, Done };
 
+    // Each phase returns the next.
+    Phase Step(Phase phase)
+    {
+        switch (phase) {
+        case Phase::Open:
+            return Open();
+        case Phase::Bursts:
+            return Bursts();
+        case Phase::Judge:
+            return Judge();
+        case Phase::Done:
+            break;
+        }
+        return Phase::Done;
+    }
 
     Phase End(std::optional<bool> result)
     {
