@@ -142,7 +142,7 @@ TEST_F(HelpTest, F1AndTheManualItemAskForThePlaceOfTheFocus)
     frame->SearchBar()->Close();
 
     // The menu item takes the place from the focus.
-    QAction* manual = frame->ActionById(ID_HELP_MANUAL);
+    QAction* manual = frame->Action("helpManual");
     ASSERT_NE(manual, nullptr);
     EXPECT_TRUE(manual->shortcuts().contains(QKeySequence(Qt::Key_F1)));
     pages->setCurrentIndex(2);
