@@ -451,6 +451,7 @@ PaginateProgress StatusProgress(CPrintStatusDlg& status, QPagedPaintDevice& devi
 bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount)
 {
     pageCount = 0;
+    m_laidOut.reset();
     if (!UpdatePages(true))
         return false;
     if (preview)
@@ -466,24 +467,36 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     CPrintStatusDlg status(this);
     status.Begin();
     BuildReport(m_doc.report, m_doc);
+    const PrintMargins margins = ReadPrintMargins();
     QPainter painter(&probe);
-    const ReportOutcome outcome = PaginateReport(m_doc.report, painter, ReadPrintMargins(), StatusProgress(status, probe));
+    const ReportOutcome outcome = PaginateReport(m_doc.report, painter, margins, StatusProgress(status, probe));
     painter.end();
     status.End();
     if (outcome.result == PaginateResult::Cancelled)
         return false;
+    m_laidOut = LaidOutReport{m_doc.data, LayoutKeyOf(printer, margins), outcome};
     pageCount = outcome.pages;
     return true;
 }
 
 bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPage)
 {
+    const PrintMargins margins = ReadPrintMargins();
+    KeepOnlyUnprintableMargins(device);
+    const ReportLayoutKey key = LayoutKeyOf(device, margins);
+    const bool reuse = m_laidOut && m_laidOut->key == key && m_laidOut->image == m_doc.data;
     CPrintStatusDlg status(this);
-    status.Begin();
-    BuildReport(m_doc.report, m_doc);
-    const ReportOutcome outcome =
-        PrintReport(m_doc.report, device, ReadPrintMargins(), StatusProgress(status, device), fromPage, toPage);
-    status.End();
+    if (!reuse) {
+        m_laidOut.reset();
+        status.Begin();
+        BuildReport(m_doc.report, m_doc);
+    }
+    const ReportOutcome outcome = PrintReport(m_doc.report, device, margins, StatusProgress(status, device), fromPage,
+                                              toPage, reuse ? &m_laidOut->outcome : nullptr);
+    if (!reuse)
+        status.End();
+    if (!reuse && outcome.result != PaginateResult::Cancelled)
+        m_laidOut = LaidOutReport{m_doc.data, key, outcome};
     if (outcome.result == PaginateResult::Cancelled) {
         // Not the user's cancel: the device refused to start.
         if (!status.IsCancelled())

@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QSet>
 
+#include "configreport.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -87,8 +90,10 @@ public:
     // report out once on the printer's page so that the print dialog can
     // offer the real page range (pageCount).
     bool OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount);
-    // Lays out and prints the pages fromPage..toPage (toPage 0: to the end)
-    // onto the device; false when the user cancelled or nothing fitted.
+    // Prints the pages fromPage..toPage (toPage 0: to the end) onto the
+    // device, laid out anew only when the content or the device's page
+    // changed since the last layout; false when the user cancelled or nothing
+    // fitted.
     bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
 
 signals:
@@ -124,5 +129,13 @@ private:
     bool m_exchanging = false;
     bool m_defaultsStored = false;
     QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
+    // What m_doc.report's pages were laid out from; a report is long, and the
+    // page count, the printing and every preview repaint share one layout.
+    struct LaidOutReport {
+        std::vector<std::uint8_t> image;
+        ReportLayoutKey key;
+        ReportOutcome outcome;
+    };
+    std::optional<LaidOutReport> m_laidOut;
     QSet<CSubPropertyPage*> m_watchedPages;
 };

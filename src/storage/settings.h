@@ -86,6 +86,7 @@ struct PrintMargins {
     std::int32_t right = DEFAULT_RIGHTMARGIN;
     std::int32_t upper = DEFAULT_UPPERMARGIN;
     std::int32_t bottom = DEFAULT_BOTTOMMARGIN;
+    bool operator==(const PrintMargins&) const = default;
 };
 // A stored margin outside the dialog's range counts as missing.
 PrintMargins ReadPrintMargins();

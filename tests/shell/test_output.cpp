@@ -141,6 +141,40 @@ TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
     EXPECT_EQ(linesPerPage(PdfText(printed)), expected);
 }
 
+// The print dialog's page count, the printing and each repaint of the preview
+// share one layout; a change of content or paper lays out again.
+TEST_F(OutputTest, PrintingReusesTheLayoutOfThePageCount)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = FilePath(QStringLiteral("einmal.pdf"));
+    printer.setOutputFileName(pdf);
+    const std::int32_t& runs = doc.report.layoutRuns;
+    const std::int32_t before = runs;
+
+    int pages = 0;
+    ASSERT_TRUE(frame->View()->OnPreparePrinting(printer, false, pages));
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 1);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1 / %1").arg(pages))))
+        << text.right(300).toStdString();
+
+    // The preview asks for its pages again on every repaint.
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 1);
+
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 2);
+
+    doc.data[CTestPage::Byte] ^= 1;
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 3);
+}
+
 TEST_F(OutputTest, RefusingPageStopsPrintingAndPreview)
 {
     page->refuse = true;
