@@ -31,6 +31,11 @@ protected:
         pdftotext.waitForFinished(20000);
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
+    static void ToA4Pdf(QPrinter& printer)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
 };
 
 std::string Text(const CConfigImage& image, std::int32_t id) { return TextOf(image, id); }
@@ -99,8 +104,7 @@ TEST_F(OutputTest, FailedReadShowsOneMessageAndKeepsTheImage)
 TEST_F(OutputTest, PrintsTheReportToPdfWithThePageCountOfThePrepass)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToA4Pdf(printer);
     const QString pdf = FilePath(QStringLiteral("bericht.pdf"));
     printer.setOutputFileName(pdf);
 
@@ -129,8 +133,7 @@ TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
         return counts;
     };
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToA4Pdf(printer);
     const QString printed = FilePath(QStringLiteral("gedruckt.pdf"));
     printer.setOutputFileName(printed);
     ASSERT_TRUE(frame->PrintDirect(printer));
@@ -146,8 +149,7 @@ TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
 TEST_F(OutputTest, PrintingReusesTheLayoutOfThePageCount)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToA4Pdf(printer);
     const QString pdf = FilePath(QStringLiteral("einmal.pdf"));
     printer.setOutputFileName(pdf);
     const std::int32_t& runs = doc.report.layoutRuns;
