@@ -60,3 +60,27 @@ void SetInstallationPin(const QString& pin)
     else
         WriteTestSetting(TestStore::User, QStringLiteral("DEFAULTPIN"), pin);
 }
+
+void CliFileTest::SetUp()
+{
+    SetInstallationPin(QStringLiteral("12345"));
+    file = dir.filePath(QStringLiteral("konfig.tvc"));
+    if (!m_startWithNewFile)
+        return;
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    original = ReadWholeFile(file);
+}
+
+void CliFileTest::TearDown() { SetInstallationPin(QString()); }
+
+QString CliFileTest::Write(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = dir.filePath(name);
+    WriteWholeFile(path, bytes);
+    return path;
+}
+
+QStringList CliFileTest::Entries() const
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}

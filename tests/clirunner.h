@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -30,3 +33,26 @@ CliResult WaitForCli(QProcess& process, int timeoutMs = 60000);
 // Sets (or with an empty pin removes) the installation's default PIN in the
 // test's settings file, which tolvarin-cli reads.
 void SetInstallationPin(const QString& pin);
+
+// A command-line test with a folder of its own and the installation PIN
+// 12345 set: without one, new warns first, and the warning would take an
+// injected write error. file is konfig.tvc there, written by new unless the
+// test starts without it.
+class CliFileTest : public ::testing::Test {
+protected:
+    explicit CliFileTest(bool startWithNewFile = true) : m_startWithNewFile(startWithNewFile) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file of that name into the test's folder.
+    QString Write(const QString& name, const QByteArray& bytes) const;
+    // What the test's folder holds, hidden files included.
+    QStringList Entries() const;
+
+    QTemporaryDir dir;
+    QString file;
+    QByteArray original;  // file as new wrote it
+
+private:
+    bool m_startWithNewFile;
+};

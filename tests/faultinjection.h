@@ -7,10 +7,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "clirunner.h"
+
+#ifdef Q_OS_UNIX
 #include <signal.h>
 #include <unistd.h>
-
-#include "clirunner.h"
+#endif
 
 // Runs program with args under strace with the given options.
 inline CliResult RunUnderStrace(const QString& program, const QStringList& options, const QStringList& args,
@@ -24,12 +26,18 @@ inline CliResult RunUnderStrace(const QString& program, const QStringList& optio
                        (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
     environment.insert(extra);
     process.setProcessEnvironment(environment);
+#ifdef Q_OS_UNIX
     // A group of its own, so that a program that never ends goes with strace.
     process.setChildProcessModifier([] { setpgid(0, 0); });
+#endif
     process.start(QStringLiteral("strace"), QStringList{QStringLiteral("-f")} + options + QStringList{program} + args);
     CliResult result;
     if (!process.waitForFinished(60000)) {
+#ifdef Q_OS_UNIX
         ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+#else
+        process.kill();
+#endif
         process.waitForFinished();
         return result;
     }

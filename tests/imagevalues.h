@@ -4,6 +4,7 @@
 // when the image leaves the output untouched.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "configimage.h"
 
@@ -31,4 +32,13 @@ inline std::string TextOf(const CConfigImage& image, std::int32_t id, std::strin
 {
     image.GetValueText(id, initial);
     return initial;
+}
+
+// The defaults under another station name, as the bytes of an image.
+inline std::vector<std::uint8_t> Configuration(const std::string& station)
+{
+    CConfigImage image;
+    image.LoadDefaults();
+    image.SetValueText(ParamId::StationName, station);
+    return image.data;
 }

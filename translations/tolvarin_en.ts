@@ -3135,6 +3135,42 @@ The unit stored exactly the data sent.</translation>
         <source>Der Verlauf in %1 hat diesen Schreibvorgang nicht aufgenommen. %2</source>
         <translation>The journal in %1 did not take this write. %2</translation>
     </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist ungültig: Erwartet wird socket://RECHNER:PORT oder rfc2217://RECHNER:PORT (eine IPv6-Adresse in eckigen Klammern), PORT von 1 bis 65535.</source>
+        <translation>The network port %1 is invalid: expected socket://HOST:PORT or rfc2217://HOST:PORT (an IPv6 address in square brackets), PORT from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 kann nicht benutzt werden: Dieses Programm wurde ohne Netzwerkunterstützung gebaut.</source>
+        <translation>The network port %1 cannot be used: this program was built without network support.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechnername &quot;%2&quot; ist unbekannt.</source>
+        <translation>The network port %1 cannot be reached: the host name &quot;%2&quot; is unknown.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechnername &quot;%2&quot; wurde nicht innerhalb von %3 Sekunden aufgelöst.</source>
+        <translation>The network port %1 cannot be reached: the host name &quot;%2&quot; was not resolved within %3 seconds.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechner hat die Verbindung abgelehnt.</source>
+        <translation>The network port %1 cannot be reached: the host refused the connection.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Keine Antwort innerhalb von %2 Sekunden.</source>
+        <translation>The network port %1 cannot be reached: no answer within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 ist nicht erreichbar (%2).</source>
+        <translation>The network port %1 cannot be reached (%2).</translation>
+    </message>
+    <message>
+        <source>Die Netzwerk-Schnittstelle %1 kann die Leitung nicht einstellen: Der Gerätedienst beherrscht RFC 2217 nicht.</source>
+        <translation>The network port %1 cannot set up the line: the device server does not support RFC 2217.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Netzwerk-Schnittstelle %1 wurde unterbrochen.</source>
+        <translation>The connection to the network port %1 was interrupted.</translation>
+    </message>
 </context>
 <context>
     <name>ParamTable</name>
@@ -4225,6 +4261,18 @@ Options:
     <message>
         <source>jedes &quot;open_write&quot; mit &quot;syntax error&quot; beantworten und melden</source>
         <translation>answer every &quot;open_write&quot; with &quot;syntax error&quot; and report it</translation>
+    </message>
+    <message>
+        <source>über TCP an RECHNER:PORT statt an einem Pseudo-Terminal (eine IPv6-Adresse in eckigen Klammern, PORT 0: ein freier)</source>
+        <translation>over TCP at HOST:PORT instead of a pseudo-terminal (an IPv6 address in square brackets, PORT 0: a free one)</translation>
+    </message>
+    <message>
+        <source>RECHNER:PORT</source>
+        <translation>HOST:PORT</translation>
+    </message>
+    <message>
+        <source>--listen erwartet RECHNER:PORT</source>
+        <translation>--listen expects HOST:PORT</translation>
     </message>
 </context>
 <context>

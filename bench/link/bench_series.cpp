@@ -2,8 +2,8 @@
 // (waiting for the greeting, read, backup, write, verify, log) against the
 // same read and verified write on their own, at the tests' simulated timing
 // and at the unit's own timing against the simulated unit paced at 4800 baud
-// (about four minutes: one iteration), and the steps outside the transfers
-// one by one at the unit's own timing.
+// (about four minutes: one iteration), each in the standard and in fast mode,
+// and the steps outside the transfers one by one at the unit's own timing.
 #include <benchmark/benchmark.h>
 
 #include <QCryptographicHash>
@@ -35,12 +35,13 @@ QByteArray ReadLog(const QString& path)
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 // Simulated: the short timing of the tests against an unpaced unit.
-template <bool Simulated>
+template <bool Simulated, bool Fast = false>
 TRANSFEROPTIONS Timing(const CSimulatedUnit& sim)
 {
     TRANSFEROPTIONS options;
     options.port = sim.Path();
     options.timing = Simulated ? SimulatedUnitTiming() : LINKTIMING{};  // whatever the environment says
+    options.fast = Fast;
     return options;
 }
 
@@ -49,7 +50,9 @@ TRANSFEROPTIONS Timing(const CSimulatedUnit& sim)
 // (at most three times), and the figures come from passes that succeeded.
 constexpr int Attempts = 3;
 
-template <bool Simulated>
+// Fast: every transfer, in the series and alone, in fast mode; series_to_transfers
+// is the row's time over that of its transfers alone (the goal: at most 1.05).
+template <bool Simulated, bool Fast = false>
 void BM_SeriesOverhead(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -67,7 +70,7 @@ void BM_SeriesOverhead(benchmark::State& state)
             const auto start = Clock::now();
             CRecordingObserver reading;
             CConfigImage unit;
-            if (!ReadFromUnit(unit, reading, Timing<Simulated>(sim))) {
+            if (!ReadFromUnit(unit, reading, Timing<Simulated, Fast>(sim))) {
                 failure = reading.message;
                 continue;
             }
@@ -76,7 +79,7 @@ void BM_SeriesOverhead(benchmark::State& state)
             image.data = unit.data;
             SAFEWRITEOPTIONS safe;
             safe.verify = true;
-            if (!WriteToUnitSafely(image, writing, Timing<Simulated>(sim), safe).success) {
+            if (!WriteToUnitSafely(image, writing, Timing<Simulated, Fast>(sim), safe).success) {
                 failure = writing.message;
                 continue;
             }
@@ -87,7 +90,7 @@ void BM_SeriesOverhead(benchmark::State& state)
         // One row of a series on the same unit.
         for (int attempt = 0; failure.isEmpty() && attempt < Attempts; ++attempt, ++retries) {
             SERIESOPTIONS options;
-            options.transfer = Timing<Simulated>(sim);
+            options.transfer = Timing<Simulated, Fast>(sim);
             options.backupFolder = dir.filePath(QStringLiteral("backups"));
             options.logPath = dir.filePath(QStringLiteral("series%1.log.csv").arg(attempt));
             CSeriesObserver observer;
@@ -107,6 +110,7 @@ void BM_SeriesOverhead(benchmark::State& state)
     state.counters["transfers_ms"] = transfersMs;
     state.counters["series_row_ms"] = rowMs;
     state.counters["added_per_unit_ms"] = rowMs - transfersMs;
+    state.counters["series_to_transfers"] = transfersMs > 0 ? rowMs / transfersMs : 0;
     state.counters["failed_passes"] = retries;
 }
 
@@ -206,5 +210,7 @@ BENCHMARK_TEMPLATE(BM_RecordPerUnit, false)->Name("record_per_unit/unit_timing_p
 BENCHMARK(BM_SeriesSteps)->Name("series_steps_outside_transfers/unit_timing")->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, true)->Name("series_added_per_unit/simulated_timing")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_SeriesOverhead, false)->Name("series_added_per_unit/unit_timing_paced4800")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SeriesOverhead, true, true)->Name("series_added_per_unit/simulated_timing_fast")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_SeriesOverhead, false, true)->Name("series_added_per_unit/unit_timing_paced4800_fast")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -152,9 +152,9 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     return image;
 }
 
-bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links)
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links, FolderSync folderSync)
 {
-    const FileResult result = SaveConfigFile(path, image, links);
+    const FileResult result = SaveConfigFile(path, image, links, folderSync);
     if (!result.ok)
         Err(FileMessage(path, result));
     return result.ok;

@@ -76,7 +76,8 @@ int CommandUsageError(const char* command, const QString& message, const char* u
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
 // Saves atomically; false after the reason went to stderr. Files a command
 // names inside a folder it was given take LinkPolicy::Refuse.
-bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow);
+bool SaveOrReport(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow,
+                  FolderSync folderSync = FolderSync::Now);
 
 // Whether a command may write its output to path: a missing file whose name
 // the file system can hold, or an existing regular one with --force.

@@ -232,7 +232,7 @@ void AddDifferencesJson(CJsonObject& json, const ImageDifferences& differences, 
             byte.Number(sides->before, d.before).Number(sides->after, d.after);
         bytes.append(byte);
     }
-    json.Bool("equal", differences.empty()).Array("parameters", params).Array("bytes", bytes);
+    json.Bool("equal", differences.None()).Array("parameters", params).Array("bytes", bytes);
 }
 
 int RunNew(const CliArgs& args)
@@ -360,10 +360,10 @@ int RunDiff(const CliArgs& args)
         json.String("before", files.at(0)).String("after", files.at(1));
         AddDifferencesJson(json, differences);
         Out(json.Document());
-        return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
+        return FinishOutput(differences.None() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
     }
     for (const QString& line : DifferenceLines(differences))
         Out(line);
     // A difference that could not be written out is trouble, not a verdict.
-    return FinishOutput(differences.empty() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
+    return FinishOutput(differences.None() ? EXIT_OK : EXIT_FAILED, EXIT_TROUBLE);
 }

@@ -50,7 +50,7 @@ void PrintCheckTsv(const SERIESCHECKREPORT& report)
                                     QStringLiteral("%1").arg(d.before, 2, 16, QLatin1Char('0')),
                                     QStringLiteral("%1").arg(d.after, 2, 16, QLatin1Char('0'))})
                     .join(QLatin1Char('\t')));
-        if (e.differences.empty())
+        if (e.differences.None())
             Out((unit + QStringList{QString(), QString(), QString(), QString()}).join(QLatin1Char('\t')));
     }
 }

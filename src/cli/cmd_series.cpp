@@ -116,11 +116,16 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
             Err(Printable(SeriesProblemText(*problem)));
             return EXIT_USAGE;
         }
-        if (!SaveOrReport(paths[i], image, LinkPolicy::Refuse))
+        // Each file is on the disk before its line says so; their names, all in one folder, after the last.
+        if (!SaveOrReport(paths[i], image, LinkPolicy::Refuse, FolderSync::Later))
             return EXIT_FAILED;
         Err(QCoreApplication::translate("Cli", "Zeile %1 von %2 (%3): gespeichert: %4")
                 .arg(QString::number(i + 1), QString::number(table.rows.size()),
                      Printable(QString::fromStdString(table.rows[i].label)), Printable(paths[i])));
+    }
+    if (const FileResult synced = SyncFolder(folder); !synced.ok) {
+        Err(QStringLiteral("%1: %2").arg(folder, synced.message));
+        return EXIT_FAILED;
     }
     return EXIT_OK;
 }

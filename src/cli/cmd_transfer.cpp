@@ -264,7 +264,12 @@ void ReportTraceTrouble(const TRANSFEROPTIONS& options)
 }
 
 namespace {
+#ifdef SIGHUP
 constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+#else
+// Windows has no hang-up signal.
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM};
+#endif
 }  // namespace
 
 CInterruptScope::CInterruptScope() : m_previous{}

@@ -127,3 +127,26 @@ inline constexpr const char* ACCESS_BUSY = QT_TRANSLATE_NOOP("LinkMessages", "be
 inline constexpr const char* ACCESS_FORBIDDEN = QT_TRANSLATE_NOOP("LinkMessages", "keine Berechtigung");
 inline constexpr const char* ACCESS_MISSING = QT_TRANSLATE_NOOP("LinkMessages", "nicht vorhanden");
 inline constexpr const char* ACCESS_UNUSABLE = QT_TRANSLATE_NOOP("LinkMessages", "nicht nutzbar");
+
+// A port on the network (socket://, rfc2217://); %1 is its name, %2 the host.
+inline constexpr const char* MSG_NET_MALFORMED = QT_TRANSLATE_NOOP(
+    "LinkMessages", "Die Netzwerk-Schnittstelle %1 ist ungültig: Erwartet wird socket://RECHNER:PORT oder rfc2217://RECHNER:PORT "
+                    "(eine IPv6-Adresse in eckigen Klammern), PORT von 1 bis 65535.");
+inline constexpr const char* MSG_NET_UNAVAILABLE =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Netzwerk-Schnittstelle %1 kann nicht benutzt werden: Dieses Programm wurde ohne Netzwerkunterstützung gebaut.");
+inline constexpr const char* MSG_NET_UNKNOWN_HOST =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechnername \"%2\" ist unbekannt.");
+// Argument %3: the seconds waited.
+inline constexpr const char* MSG_NET_LOOKUP_TIMEOUT = QT_TRANSLATE_NOOP(
+    "LinkMessages", "Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechnername \"%2\" wurde nicht innerhalb von %3 Sekunden aufgelöst.");
+inline constexpr const char* MSG_NET_REFUSED =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Der Rechner hat die Verbindung abgelehnt.");
+// Argument %2: the seconds waited.
+inline constexpr const char* MSG_NET_TIMEOUT =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Netzwerk-Schnittstelle %1 ist nicht erreichbar: Keine Antwort innerhalb von %2 Sekunden.");
+// Argument %2: the system's message.
+inline constexpr const char* MSG_NET_FAILED = QT_TRANSLATE_NOOP("LinkMessages", "Die Netzwerk-Schnittstelle %1 ist nicht erreichbar (%2).");
+inline constexpr const char* MSG_NET_NO_COMPORT = QT_TRANSLATE_NOOP(
+    "LinkMessages", "Die Netzwerk-Schnittstelle %1 kann die Leitung nicht einstellen: Der Gerätedienst beherrscht RFC 2217 nicht.");
+inline constexpr const char* MSG_NET_DROPPED =
+    QT_TRANSLATE_NOOP("LinkMessages", "Die Verbindung zur Netzwerk-Schnittstelle %1 wurde unterbrochen.");

@@ -24,6 +24,9 @@ struct LINKTIMING {
     int writeTotalTimeoutConstant = 24;
     // After opening the port the unit needs this long to greet.
     int openPause = 1000;
+    // The pause after opening ends as soon as the greeting begins (bounded
+    // by openPause): fast mode and a series' probes, which only wait for it.
+    bool greetingEndsPause = false;
     // The unit restarts after a write; reading it back tries to open it again
     // every restartRetry until it greets, for at most restartWait.
     int restartRetry = 1000;

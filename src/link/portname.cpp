@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "linkmessages.h"
+#include "netport.h"
 #include "portpath.h"
 #include "settings.h"
 
@@ -93,6 +95,9 @@ void StorePortChoice(const PORTCHOICE& picked)
 
 PortPresence CheckPortPresence(const QString& device)
 {
+    // A port on the network is there or not only when connecting; a malformed one never is.
+    if (IsNetworkPortName(device))
+        return ParseNetworkPort(device) ? PortPresence::Present : PortPresence::NotSerial;
     switch (DiagnosePortPath(PortDevicePath(device))) {
     case PortPathFault::None:
         return PortPresence::Present;
@@ -106,4 +111,32 @@ PortPresence CheckPortPresence(const QString& device)
         break;
     }
     return PortPresence::NotSerial;
+}
+
+QString UnusablePortReason(const SERIALPORT& port)
+{
+    if (IsNetworkPortName(port.device))
+        return ParseNetworkPort(port.device) ? QString() : LinkText(MSG_NET_MALFORMED).arg(port.device);
+    const char* why = nullptr;
+    switch (DiagnosePortPath(port.device)) {
+    case PortPathFault::None:
+    case PortPathFault::Missing:
+        return {};
+    case PortPathFault::RegularFile:
+        why = PORT_IS_FILE;
+        break;
+    case PortPathFault::Folder:
+        why = PORT_IS_FOLDER;
+        break;
+    case PortPathFault::NotDevice:
+        why = PORT_IS_NO_DEVICE;
+        break;
+    case PortPathFault::NotTerminal:
+        why = PORT_IS_NO_TERMINAL;
+        break;
+    case PortPathFault::ControllingTerminal:
+        why = PORT_IS_CONTROLLING_TERMINAL;
+        break;
+    }
+    return LinkText(MSG_PORT_NOT_SERIAL).arg(PortDisplayName(port), LinkText(why));
 }

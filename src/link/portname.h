@@ -45,3 +45,6 @@ void StorePortChoice(const PORTCHOICE& choice);
 // plainly something else is still a valid choice (an adapter may come later).
 enum class PortPresence { Present, Missing, NotSerial };
 PortPresence CheckPortPresence(const QString& device);
+
+// Why port can never serve (German, one line, naming the path); empty when it may.
+QString UnusablePortReason(const SERIALPORT& port);

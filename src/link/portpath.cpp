@@ -11,13 +11,15 @@
 #include <cerrno>
 #endif
 
-#include "linkmessages.h"
+#include "netport.h"
 #include "safefile.h"
 
 #ifdef Q_OS_UNIX
 
 QString PortDevicePath(const QString& name)
 {
+    if (IsNetworkPortName(name))
+        return NormalNetworkPortName(name);
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
         return name;
     if (!name.contains(QLatin1Char('/')))
@@ -27,6 +29,8 @@ QString PortDevicePath(const QString& name)
 
 PortPathFault DiagnosePortPath(const QString& device)
 {
+    if (IsNetworkPortName(device))
+        return PortPathFault::None;
     struct stat info {};
     if (::stat(NativeFromPath(device).constData(), &info) != 0)
         // Anything but a missing path is for the opening to tell.
@@ -53,7 +57,7 @@ PortPathFault DiagnosePortPath(const QString& device)
 
 QString PortDevicePath(const QString& name)
 {
-    return name;
+    return IsNetworkPortName(name) ? NormalNetworkPortName(name) : name;
 }
 
 PortPathFault DiagnosePortPath(const QString&)
@@ -62,29 +66,3 @@ PortPathFault DiagnosePortPath(const QString&)
 }
 
 #endif
-
-QString UnusablePortReason(const SERIALPORT& port)
-{
-    const char* why = nullptr;
-    switch (DiagnosePortPath(port.device)) {
-    case PortPathFault::None:
-    case PortPathFault::Missing:
-        return {};
-    case PortPathFault::RegularFile:
-        why = PORT_IS_FILE;
-        break;
-    case PortPathFault::Folder:
-        why = PORT_IS_FOLDER;
-        break;
-    case PortPathFault::NotDevice:
-        why = PORT_IS_NO_DEVICE;
-        break;
-    case PortPathFault::NotTerminal:
-        why = PORT_IS_NO_TERMINAL;
-        break;
-    case PortPathFault::ControllingTerminal:
-        why = PORT_IS_CONTROLLING_TERMINAL;
-        break;
-    }
-    return LinkText(MSG_PORT_NOT_SERIAL).arg(PortDisplayName(port), LinkText(why));
-}

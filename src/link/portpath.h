@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "portname.h"
-
 // What the system opens for a port the user named, and whether that can ever
 // be a serial port. The checks of this system live here alone, so that every
 // command and the window refuse the same paths with the same reasons.
@@ -26,5 +24,3 @@ enum class PortPathFault {
 };
 PortPathFault DiagnosePortPath(const QString& device);
 
-// Why port can never serve (German, one line, naming the path); empty when it may.
-QString UnusablePortReason(const SERIALPORT& port);

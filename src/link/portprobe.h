@@ -62,3 +62,9 @@ struct PROBERESULT {
 // closes it again; sends nothing, so the unit is left as it was. stop, when
 // given, cuts the pause short.
 PROBERESULT ProbeGreeting(const SERIALPORT& port, const LINKTIMING& timing = {}, const std::function<bool()>& stop = {});
+// A series' probe only looks for the greeting: it need not wait out the pause once that came.
+inline LINKTIMING ProbeTiming(LINKTIMING timing)
+{
+    timing.greetingEndsPause = true;
+    return timing;
+}

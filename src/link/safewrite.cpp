@@ -204,8 +204,8 @@ SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observ
     if (!ReadFromUnitWhenBack(stored, verifying, options))
         return finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
     const ImageDifferences differences = DiffImages(image, stored);
-    record.verify = differences.empty() ? QStringLiteral("same") : QStringLiteral("different");
-    if (differences.empty())
+    record.verify = differences.None() ? QStringLiteral("same") : QStringLiteral("different");
+    if (differences.None())
         return finish(true, LinkText(MSG_WRITE_VERIFIED));
     result.verifyFailed = true;
     return finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
@@ -231,7 +231,7 @@ bool VerifyUnit(const CConfigImage& expected, const QString& expectedName, CTran
         unit->emplace().data = stored.data;
     const ImageDifferences differences = exact ? DiffImages(expected, stored) : DiffImagesWithoutStamps(expected, stored);
     const QString stamps = UnitStampsText(stored);
-    if (differences.empty()) {
+    if (differences.None()) {
         observer.Finished(true, LinkText(MSG_UNIT_EQUAL).arg(expectedName) + QLatin1Char('\n') + stamps);
         return true;
     }

@@ -12,6 +12,8 @@
 #include "configimage.h"
 #include "linkmessages.h"
 #include "linktrace.h"
+#include "netchannel.h"
+#include "netport.h"
 #include "portclaim.h"
 #include "portpath.h"
 #include "portprobe.h"
@@ -78,18 +80,23 @@ CSerialLink::~CSerialLink()
 
 bool CSerialLink::Pause(const std::function<bool()>& stop)
 {
-    if (!stop) {
+    const bool untilGreeting = m_timing.greetingEndsPause && m_port;
+    if (!stop && !untilGreeting) {
         QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
         return true;
     }
     QElapsedTimer timer;
     timer.start();
     for (qint64 left = m_timing.openPause; left > 0; left = m_timing.openPause - timer.elapsed()) {
-        if (stop())
+        if (stop && stop())
             return false;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, PAUSE_SLICE_MS)));
+        const int slice = int(std::min<qint64>(left, PAUSE_SLICE_MS));
+        if (!untilGreeting)
+            QThread::msleep(static_cast<unsigned long>(slice));
+        else if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(slice))
+            break;  // the rest of the greeting is the burst read next
     }
-    return !stop();
+    return !stop || !stop();
 }
 
 void CSerialLink::Open(const std::function<bool()>& stop)
@@ -116,6 +123,16 @@ void CSerialLink::Open(const std::function<bool()>& stop)
                 m_trace->Note(m_openFailure);
             return;
         }
+    }
+    if (IsNetworkPortName(m_portName.device)) {
+        m_port = OpenNetworkChannel(m_portName.device, m_openFailure);
+        if (!m_port) {
+            if (m_trace)
+                m_trace->Note(m_openFailure);
+            return;
+        }
+        AwaitGreeting(stop);
+        return;
     }
 #ifdef Q_OS_WIN
     PORTDIAGNOSIS diagnosis;
@@ -188,6 +205,9 @@ QString CSerialLink::PortFailure() const
 {
     if (m_noGreeting)
         return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_portName));
+    // A device that closed itself (a network connection that dropped) says why.
+    if (m_port && !m_port->isOpen())
+        return m_port->errorString();
     return m_openFailure;
 }
 

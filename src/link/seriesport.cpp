@@ -54,7 +54,7 @@ std::optional<bool> CSeriesPort::Greets()
 {
     if (CheckPortPresence(m_port.device) == PortPresence::Missing)
         return false;
-    const PROBERESULT probe = ProbeGreeting(m_port, m_transfer.timing, [this] { return Cancelled(); });
+    const PROBERESULT probe = ProbeGreeting(m_port, ProbeTiming(m_transfer.timing), [this] { return Cancelled(); });
     if (probe.stopped)
         return std::nullopt;
     return probe.greeted;

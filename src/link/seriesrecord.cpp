@@ -151,7 +151,7 @@ private:
         wanted.data = m_images[*row].data;
         CopyParameters(wanted, unit, m_options.keep);
         entry.differences = DiffImagesWithoutStamps(unit, wanted);
-        entry.verdict = entry.differences.empty() ? CheckVerdict::Match : CheckVerdict::Differs;
+        entry.verdict = entry.differences.None() ? CheckVerdict::Match : CheckVerdict::Differs;
         m_observer.RowState(*row, entry.verdict == CheckVerdict::Match ? SeriesRowState::Ok : SeriesRowState::Failed);
         return Report(std::move(entry));
     }

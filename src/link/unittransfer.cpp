@@ -39,6 +39,14 @@ bool ReadOver(CSerialLink& link, CConfigImage& image, CTransferObserver& observe
 
 }  // namespace
 
+// Fast mode does not wait out the pause after opening once the unit has greeted.
+LINKTIMING TransferTiming(const TRANSFEROPTIONS& options)
+{
+    LINKTIMING timing = options.timing;
+    timing.greetingEndsPause = timing.greetingEndsPause || options.fast;
+    return timing;
+}
+
 SERIALPORT TransferPort(const TRANSFEROPTIONS& options)
 {
     return options.port.isEmpty() ? PortFromSettings() : PortFromText(options.port);
@@ -55,7 +63,7 @@ void StampTransferTime(CConfigImage& image)
 bool ReadFromUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options)
 {
     const auto trace = OpenTrace(options);
-    CSerialLink link(TransferPort(options), options.timing, trace.get());
+    CSerialLink link(TransferPort(options), TransferTiming(options), trace.get());
     return ReadOver(link, image, observer, options);
 }
 
@@ -73,7 +81,7 @@ bool ReadFromUnitWhenBack(CConfigImage& image, CTransferObserver& observer, cons
     for (;;) {
         const auto next = Clock::now() + std::chrono::milliseconds(options.timing.restartRetry);
         {
-            CSerialLink link(port, options.timing, trace.get());
+            CSerialLink link(port, TransferTiming(options), trace.get());
             if (link.IsOpen())
                 return ReadOver(link, image, observer, options);
             reason = link.OpenFailure();
@@ -100,7 +108,7 @@ bool WriteToUnit(CConfigImage& image, CTransferObserver& observer, const TRANSFE
 {
     StampTransferTime(image);
     const auto trace = OpenTrace(options);
-    CSerialLink link(TransferPort(options), options.timing, trace.get());
+    CSerialLink link(TransferPort(options), TransferTiming(options), trace.get());
     link.SetFast(options.fast);
     return link.WriteConfig(image.data.data(), unsigned(image.data.size()), observer);
 }

@@ -22,6 +22,8 @@ struct TRANSFEROPTIONS {
 
 // The port options name: options.port, else the one chosen in the settings.
 SERIALPORT TransferPort(const TRANSFEROPTIONS& options);
+// The link's timing for a transfer with these options.
+LINKTIMING TransferTiming(const TRANSFEROPTIONS& options);
 
 // Reads the configuration from the unit. The image changes only when the read
 // succeeds; a failed or cancelled read leaves it exactly as it was. Blocks for

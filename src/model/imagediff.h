@@ -23,7 +23,7 @@ struct ByteDifference {
 struct ImageDifferences {
     std::vector<ParamDifference> params;  // table order
     std::vector<ByteDifference> bytes;    // ascending offset
-    bool empty() const { return params.empty() && bytes.empty(); }
+    bool None() const { return params.empty() && bytes.empty(); }
 };
 
 // Every difference between two images: reported parameters by value, then
@@ -37,9 +37,6 @@ inline constexpr std::int32_t STAMP_TIME_PARAM = ParamId::ConfigurationTime;
 // DiffImages less the two stamps: a unit written from a file differs from
 // that file in them alone.
 ImageDifferences DiffImagesWithoutStamps(const CConfigImage& before, const CConfigImage& after);
-
-// Bits of each image byte that some reported parameter describes.
-std::vector<std::uint8_t> ParameterBitMask();
 
 // A parameter's value as UTF-8: a number or bit field as the text form writes
 // it (choice item, legend text, number), a text with every byte (TextFieldText),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "trnoop.h"
 
@@ -290,3 +291,26 @@ constexpr bool RowsAreWellFormed()
 static_assert(RowsAreWellFormed(), "every id once, every default the size of its row");
 
 }  // namespace
+
+std::vector<std::uint8_t> ParameterBitMask()
+{
+    // The table never changes: worked out once, every import asks for it.
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> mask(ConfigImageSize, 0);
+        for (const PARAMDEF& row : ParamTable) {
+            if (!IsReportedParam(row))
+                continue;
+            if (IsBitKind(row.kind)) {
+                for (int i = 0; i < row.size; ++i) {
+                    const int bit = (row.kind - PT_BIT0) + i;
+                    mask[static_cast<std::size_t>(row.offset + bit / 8)] |= static_cast<std::uint8_t>(1u << (bit % 8));
+                }
+            } else {
+                for (int i = 0; i < row.size; ++i)
+                    mask[static_cast<std::size_t>(row.offset + i)] = 0xff;
+            }
+        }
+        return mask;
+    }();
+    return table;
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "paramid.h"
 
@@ -69,3 +70,9 @@ inline constexpr std::int32_t PinParamId = ParamId::Pin;
 inline constexpr int PinDigits = 5;
 
 extern const PARAMDEF ParamTable[ParamTableRows];
+
+// True for rows the report lists: every parameter but the fillers and "Magic".
+inline constexpr bool IsReportedParam(const PARAMDEF& row) { return row.id != 0 && row.id != MagicParamId; }
+
+// Bits of each image byte that some reported parameter describes.
+std::vector<std::uint8_t> ParameterBitMask();

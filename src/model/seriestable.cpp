@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "configtext.h"
 #include "imagediff.h"
 #include "imagecheck.h"
+#include "textutil.h"
 #include "trnoop.h"
+#include "valuecodec.h"
 #include "valuetext.h"
 
 namespace {
@@ -403,8 +404,11 @@ std::string CaptureTableText(const CaptureImages& images, const std::vector<std:
     constexpr char separator = ';';
     std::string text = "\xef\xbb\xbf";
     const auto line = [&](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            text += (i ? std::string(1, separator) : std::string()) + CsvField(fields[i], separator);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                text += separator;
+            text += CsvField(fields[i], separator);
+        }
         text += "\r\n";
     };
     std::vector<std::string> header;

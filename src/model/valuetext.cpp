@@ -137,4 +137,3 @@ std::string ListedPinText(const CConfigImage& image)
     return pin.empty() ? std::string() : std::string(5, '*');
 }
 
-bool IsReportedParam(const PARAMDEF& row) { return row.id != 0 && row.id != 1; }

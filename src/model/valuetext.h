@@ -41,5 +41,3 @@ std::string TextFieldText(const CConfigImage& image, std::int32_t id);
 // when no PIN is set.
 std::string ListedPinText(const CConfigImage& image);
 
-// True for rows the report lists: every parameter but the fillers and "Magic".
-bool IsReportedParam(const PARAMDEF& row);

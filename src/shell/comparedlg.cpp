@@ -55,10 +55,10 @@ CCompareDlg::CCompareDlg(const CConfigImage& mine, const CConfigImage& other, co
         addRow(0, d.offset, tr("reservierte Bits"), ByteText(d.before), ByteText(d.after));
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setVisible(!differences.empty());
+    m_table->setVisible(!differences.None());
     m_empty->setObjectName(QStringLiteral("equalText"));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_empty->setVisible(differences.empty());
+    m_empty->setVisible(differences.None());
     m_stamps->setObjectName(QStringLiteral("unitStamps"));
     m_stamps->setVisible(otherIsUnit);
 

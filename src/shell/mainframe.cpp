@@ -564,7 +564,6 @@ bool CMainFrame::OnFileNew()
     if (!SaveModified())
         return false;
     m_doc.OnNewDocument();
-    m_view->OnInitialUpdate();
     return true;
 }
 
@@ -588,20 +587,20 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     }
     CRecentFileList().Add(path);
     UpdateRecentFileMenu();
-    m_view->OnInitialUpdate();
     return true;
 }
 
 bool CMainFrame::OnFileSave()
 {
-    const bool saved = m_doc.DoSave(m_doc.PathName(), false);
+    // The pages hold what the user sees; without them nothing is written.
+    const bool saved = m_view->UpdatePages(true) && m_doc.DoSave(m_doc.PathName(), false, this);
     UpdateRecentFileMenu();
     return saved;
 }
 
 bool CMainFrame::OnFileSaveAs()
 {
-    const bool saved = m_doc.DoSave(QString(), true);
+    const bool saved = m_view->UpdatePages(true) && m_doc.DoSave(QString(), true, this);
     UpdateRecentFileMenu();
     return saved;
 }

@@ -47,8 +47,6 @@ QLineEdit* AddMarginRow(QGridLayout* grid, int row, const QString& label, int va
     return edit;
 }
 
-constexpr int COM_ENTRIES = 6;
-
 // The list of ports is read anew each time it opens, so that an adapter
 // plugged in meanwhile shows up.
 class CPortCombo final : public QComboBox {
@@ -96,10 +94,12 @@ private:
 CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 {
     m_portChoice = ReadPortChoice();
-    ReadSetting(LEFTMARGIN, m_leftMargin);
-    ReadSetting(RIGHTMARGIN, m_rightMargin);
-    ReadSetting(UPPERMARGIN, m_upperMargin);
-    ReadSetting(BOTTOMMARGIN, m_bottomMargin);
+    // As printing takes them: a stored margin outside the range counts as missing.
+    const PrintMargins margins = ReadPrintMargins();
+    m_leftMargin = margins.left;
+    m_rightMargin = margins.right;
+    m_upperMargin = margins.upper;
+    m_bottomMargin = margins.bottom;
     ReadSetting(FASTTRANSFER, m_fastTransfer);
 
     setWindowTitle(tr("Setup"));
@@ -117,7 +117,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_port->setInsertPolicy(QComboBox::NoInsert);
     m_port->setCompleter(nullptr);
     m_port->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (int i = 1; i <= COM_ENTRIES; ++i)
+    for (int i = 1; i <= COMPORT_COUNT; ++i)
         m_port->addItem(QStringLiteral("COM %1").arg(i));
     FillSystemPorts(m_portChoice);
     combo->beforePopup = [this] { FillSystemPorts(PortChoice()); };
@@ -284,7 +284,7 @@ PORTCHOICE CSetupDlg::PortChoice() const
 void CSetupDlg::SelectChoice(const PORTCHOICE& choice)
 {
     if (choice.device.isEmpty()) {
-        m_port->setCurrentIndex(choice.comIndex >= 0 && choice.comIndex < COM_ENTRIES ? choice.comIndex : -1);
+        m_port->setCurrentIndex(choice.comIndex >= 0 && choice.comIndex < COMPORT_COUNT ? choice.comIndex : -1);
         return;
     }
     int index = m_port->findData(choice.device);
@@ -300,8 +300,8 @@ void CSetupDlg::SelectChoice(const PORTCHOICE& choice)
 void CSetupDlg::FillSystemPorts(const PORTCHOICE& choice)
 {
     QSignalBlocker blocker(m_port);
-    while (m_port->count() > COM_ENTRIES)
-        m_port->removeItem(COM_ENTRIES);
+    while (m_port->count() > COMPORT_COUNT)
+        m_port->removeItem(COMPORT_COUNT);
     for (const PORTINFO& info : SystemPorts())
         m_port->addItem(PortInfoLabel(info), info.device);
     SelectChoice(choice);
@@ -312,7 +312,7 @@ void CSetupDlg::FillSystemPorts(const PORTCHOICE& choice)
 void CSetupDlg::ShowPortDevice()
 {
     const PORTCHOICE choice = PortChoice();
-    if (choice.device.isEmpty() && (choice.comIndex < 0 || choice.comIndex >= COM_ENTRIES)) {
+    if (choice.device.isEmpty() && (choice.comIndex < 0 || choice.comIndex >= COMPORT_COUNT)) {
         m_device->clear();
         return;
     }

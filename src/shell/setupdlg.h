@@ -66,11 +66,11 @@ private:
     void StopSearch();
 
     PORTCHOICE m_portChoice;
-    std::int32_t m_leftMargin = 20;
-    std::int32_t m_rightMargin = 15;
-    std::int32_t m_upperMargin = 15;
-    std::int32_t m_bottomMargin = 15;
-    std::int32_t m_fastTransfer = 0;
+    std::int32_t m_leftMargin = 0;
+    std::int32_t m_rightMargin = 0;
+    std::int32_t m_upperMargin = 0;
+    std::int32_t m_bottomMargin = 0;
+    std::int32_t m_fastTransfer = DEFAULT_FASTTRANSFER;
 
     SAFEWRITEOPTIONS m_shownSafeguards;  // as the dialog opened
     bool m_shownPreview = false;

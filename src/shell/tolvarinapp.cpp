@@ -190,7 +190,6 @@ bool CTolvarinApp::InitInstance(const QStringList& arguments)
     m_doc = std::make_unique<CTolvarinDoc>();
     m_frame = std::make_unique<CMainFrame>(*m_doc, m_pages);
     m_doc->OnNewDocument();
-    m_frame->View()->OnInitialUpdate();
 
     if (info.action != COMMANDLINEINFO::FileNew && !m_frame->OpenDocumentFile(info.fileName)) {
         m_exitCode = 1;

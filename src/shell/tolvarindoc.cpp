@@ -8,7 +8,6 @@
 #include "backupstore.h"
 #include "filedialogs.h"
 #include "recentfiles.h"
-#include "tolvarinview.h"
 #include "usermessage.h"
 
 namespace {
@@ -79,8 +78,7 @@ void CTolvarinDoc::ApplyStep(const std::vector<std::uint8_t>& image)
 {
     data = image;
     m_stepData = image;
-    if (m_view)
-        m_view->UpdatePages(false);
+    emit ImageReplaced();
     RefreshModified();
 }
 
@@ -91,6 +89,7 @@ bool CTolvarinDoc::OnNewDocument()
     MarkClean();
     ResetSteps();
     RememberDiskContent();
+    emit ImageReplaced();
     return true;
 }
 
@@ -103,25 +102,23 @@ FileResult CTolvarinDoc::OnOpenDocument(const QString& path)
     MarkClean();
     ResetSteps();
     RememberDiskContent();
+    emit ImageReplaced();
     return result;
 }
 
-bool CTolvarinDoc::DoSave(const QString& path, bool replace)
+bool CTolvarinDoc::DoSave(const QString& path, bool replace, QWidget* parent)
 {
-    // The pages hold what the user sees; without them nothing is written.
-    if (!m_view || !m_view->UpdatePages(true))
-        return false;
     QString target = path;
     if (target.isEmpty() || replace) {
-        target = AskSaveFileName(m_view, SuggestedFileName());
+        target = AskSaveFileName(parent, SuggestedFileName());
         if (target.isEmpty())
             return false;
     }
-    if (!ConfirmOverwritingOutsideChange(target) || !ConfirmShortening(target))
+    if (!ConfirmOverwritingOutsideChange(target, parent) || !ConfirmShortening(target, parent))
         return false;
     const FileResult result = SaveConfigFile(target, *this);
     if (!result.ok)
-        ShowUserMessage(m_view, MessageKind::Warning, result.message);
+        ShowUserMessage(parent, MessageKind::Warning, result.message);
     // Once replaced, the file holds what the document holds, confirmed or not.
     if (!result.ok && !result.replaced)
         return false;
@@ -155,20 +152,18 @@ bool CTolvarinDoc::ChangedOnDisk() const
     return !now.isEmpty() && now != m_diskChecksum;
 }
 
-bool CTolvarinDoc::ConfirmOverwritingOutsideChange(const QString& target)
+bool CTolvarinDoc::ConfirmOverwritingOutsideChange(const QString& target, QWidget* parent)
 {
     if (m_path.isEmpty() || QFileInfo(target).absoluteFilePath() != m_path || !ChangedOnDisk())
         return true;
-    const auto answer = ShowUserMessage(m_view, MessageKind::Question,
+    const auto answer = ShowUserMessage(parent, MessageKind::Question,
                                         tr("Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?"),
                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Reset, QMessageBox::No,
                                         {{QMessageBox::Reset, tr("Neu laden")}});
     if (answer == QMessageBox::Reset) {
         // The user chose the file's content over the edits.
         if (const FileResult loaded = OnOpenDocument(m_path); !loaded.ok)
-            ShowUserMessage(m_view, MessageKind::Warning, loaded.message);
-        else if (m_view)
-            m_view->OnInitialUpdate();
+            ShowUserMessage(parent, MessageKind::Warning, loaded.message);
     }
     return answer == QMessageBox::Yes;
 }
@@ -195,7 +190,7 @@ void CTolvarinDoc::OnFileChanged()
     }
 }
 
-bool CTolvarinDoc::ConfirmShortening(const QString& target) const
+bool CTolvarinDoc::ConfirmShortening(const QString& target, QWidget* parent) const
 {
     // A longer file opens as its first image-size bytes; writing it back
     // drops the rest, which may be something the user wants to keep.
@@ -207,7 +202,7 @@ bool CTolvarinDoc::ConfirmShortening(const QString& target) const
                                  .arg(QFileInfo(target).fileName())
                                  .arg(status.size)
                                  .arg(data.size());
-    return ShowUserMessage(m_view, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No,
+    return ShowUserMessage(parent, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::No) == QMessageBox::Yes;
 }
 

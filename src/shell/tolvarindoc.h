@@ -11,9 +11,8 @@
 
 #include "configfile.h"
 #include "configimage.h"
-#include "report.h"
 
-class CTolvarinView;
+class QWidget;
 
 // The one document: a configuration image with its file name and title. It
 // remembers the image as last loaded or saved, so that it can tell whether
@@ -24,20 +23,15 @@ class CTolvarinDoc : public QObject, public CConfigImage {
 public:
     explicit CTolvarinDoc(QObject* parent = nullptr);
 
-    CTolvarinView* View() const { return m_view; }
-    void SetView(CTolvarinView* view) { m_view = view; }
-
     // Defaults into the image, no file name, title "Unbenannt".
     bool OnNewDocument();
     // Reads the file; on failure the document stays as it was.
     FileResult OnOpenDocument(const QString& path);
-    // Stores the pages, then writes the image. An empty path means the file
-    // name is asked for (also when replace is set). False when a page refused,
-    // the user cancelled or writing failed (the failure has been shown).
-    bool DoSave(const QString& path, bool replace);
-
-    // The printed report, rebuilt for every print and preview.
-    CReport report;
+    // Writes the image; whoever holds the pages stores them first. An empty
+    // path means the file name is asked for (also when replace is set). False
+    // when the user cancelled or writing failed (the failure has been shown);
+    // parent is the questions' and messages' window.
+    bool DoSave(const QString& path, bool replace, QWidget* parent);
 
     QString PathName() const { return m_path; }
     QString Title() const { return m_title; }
@@ -67,7 +61,7 @@ public:
     QUndoStack& UndoStack() { return m_undo; }
     void RecordStep(const QString& text);
     void AcceptImage();
-    // Sets the image to an undo step's state and reloads the pages.
+    // Sets the image to an undo step's state (ImageReplaced).
     void ApplyStep(const std::vector<std::uint8_t>& image);
     // Re-evaluates IsModified after the image changed behind the document's back.
     void RefreshModified();
@@ -84,20 +78,22 @@ signals:
     // Another program changed the file (noticed while it happens; a save asks again).
     void ChangedOutside();
     void BaselineChanged();
+    // The image was replaced as a whole (New, Open, a reload, an undo step):
+    // whatever shows it loads it afresh.
+    void ImageReplaced();
 
 private:
     void SetPathName(const QString& path);
     // Asks before a save would cut a longer file down to the image.
-    bool ConfirmShortening(const QString& target) const;
+    bool ConfirmShortening(const QString& target, QWidget* parent) const;
     // Asks before a save would overwrite a change made outside; may reload the file instead.
-    bool ConfirmOverwritingOutsideChange(const QString& target);
+    bool ConfirmOverwritingOutsideChange(const QString& target, QWidget* parent);
     // What the file holds now, as the watcher and the save's check compare it.
     void RememberDiskContent();
     void OnFileChanged();
     void MarkClean();
     void ResetSteps();
 
-    CTolvarinView* m_view = nullptr;
     QString m_path;
     QString m_title;
     std::vector<std::uint8_t> m_cleanData;

@@ -40,10 +40,10 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     m_marker = std::make_unique<CChangeMarker>(*m_index);
     InstallValueMenus();
     connect(&m_doc, &CTolvarinDoc::BaselineChanged, this, &CTolvarinView::RefreshChangeMarks);
+    connect(&m_doc, &CTolvarinDoc::ImageReplaced, this, &CTolvarinView::OnInitialUpdate);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_sheet);
-    m_doc.SetView(this);
 
     // The usual keys for the next and the previous tab work from every
     // control: as shortcuts they come before a control that would take the
@@ -88,12 +88,7 @@ void CTolvarinView::StepPage(int step)
         sheet->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
-CTolvarinView::~CTolvarinView()
-{
-    m_marker.reset();
-    if (m_doc.View() == this)
-        m_doc.SetView(nullptr);
-}
+CTolvarinView::~CTolvarinView() { m_marker.reset(); }
 
 void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
 
@@ -466,10 +461,10 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     probe.setPageLayout(printer.pageLayout());
     CPrintStatusDlg status(this);
     status.Begin();
-    BuildReport(m_doc.report, m_doc);
+    BuildReport(m_report, m_doc);
     const PrintMargins margins = ReadPrintMargins();
     QPainter painter(&probe);
-    const ReportOutcome outcome = PaginateReport(m_doc.report, painter, margins, StatusProgress(status, probe));
+    const ReportOutcome outcome = PaginateReport(m_report, painter, margins, StatusProgress(status, probe));
     painter.end();
     status.End();
     if (outcome.result == PaginateResult::Cancelled)
@@ -489,9 +484,10 @@ bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPa
     if (!reuse) {
         m_laidOut.reset();
         status.Begin();
-        BuildReport(m_doc.report, m_doc);
+        // Built afresh from the image as it is now.
+        BuildReport(m_report, m_doc);
     }
-    const ReportOutcome outcome = PrintReport(m_doc.report, device, margins, StatusProgress(status, device), fromPage,
+    const ReportOutcome outcome = PrintReport(m_report, device, margins, StatusProgress(status, device), fromPage,
                                               toPage, reuse ? &m_laidOut->outcome : nullptr);
     if (!reuse)
         status.End();

@@ -95,6 +95,7 @@ public:
     // changed since the last layout; false when the user cancelled or nothing
     // fitted.
     bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
+    const CReport& Report() const { return m_report; }
 
 signals:
     // After the marks changed: whether they are shown and how many values differ.
@@ -129,8 +130,10 @@ private:
     bool m_exchanging = false;
     bool m_defaultsStored = false;
     QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
-    // What m_doc.report's pages were laid out from; a report is long, and the
-    // page count, the printing and every preview repaint share one layout.
+    // The printed report, and what its pages were laid out from; a report is
+    // long, and the page count, the printing and every preview repaint share
+    // one layout.
+    CReport m_report;
     struct LaidOutReport {
         std::vector<std::uint8_t> image;
         ReportLayoutKey key;

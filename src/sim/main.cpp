@@ -135,6 +135,7 @@ int main(int argc, char** argv)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("Sim", "die Version ausgeben"));
     const auto number = QStringLiteral("N");
     const QCommandLineOption port(QStringLiteral("port"), QCoreApplication::translate("Sim", "serielle Schnittstelle statt Pseudo-Terminal"), QCoreApplication::translate("Sim", "GERÄT"));
+    const QCommandLineOption listen(QStringLiteral("listen"), QCoreApplication::translate("Sim", "über TCP an RECHNER:PORT statt an einem Pseudo-Terminal (eine IPv6-Adresse in eckigen Klammern, PORT 0: ein freier)"), QCoreApplication::translate("Sim", "RECHNER:PORT"));
     const QCommandLineOption link(QStringLiteral("link"), QCoreApplication::translate("Sim", "solange das Gerät läuft, eine symbolische Verknüpfung PFAD auf sein Terminal"), QCoreApplication::translate("Sim", "PFAD"));
     const QCommandLineOption image(QStringLiteral("image"), QCoreApplication::translate("Sim", "Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QCoreApplication::translate("Sim", "DATEI"));
     const QCommandLineOption save(QStringLiteral("save"), QCoreApplication::translate("Sim", "jede empfangene Konfiguration hierhin schreiben"), QCoreApplication::translate("Sim", "DATEI"));
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
     const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
     const QCommandLineOption replay(QStringLiteral("replay"), QCoreApplication::translate("Sim", "die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen"), QCoreApplication::translate("Sim", "PROTOKOLL"));
     const QCommandLineOption refuseWrite(QStringLiteral("refuse-write"), QCoreApplication::translate("Sim", "jedes \"open_write\" mit \"syntax error\" beantworten und melden"));
-    const QList<QCommandLineOption> options{help, version, port, link, image, save, paced, noGreeting, commandSyntax,
+    const QList<QCommandLineOption> options{help, version, port, listen, link, image, save, paced, noGreeting, commandSyntax,
                                             syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
                                             verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
                                             lateEchoMs, pairDelay, holdSession, holdOk, replay, refuseWrite};
@@ -236,8 +237,25 @@ int main(int argc, char** argv)
     }
 
     std::string error;
-    auto channel = parser.isSet(port) ? CFdChannel::OpenDevice(parser.value(port).toStdString(), error)
-                                      : CFdChannel::OpenPseudoTerminal(error);
+    std::unique_ptr<CFdChannel> channel;
+    if (parser.isSet(listen)) {
+        const QString where = parser.value(listen);
+        const qsizetype colon = where.lastIndexOf(QLatin1Char(':'));
+        QString host = where.left(colon);
+        if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+            host = host.mid(1, host.size() - 2);
+        bool ok = false;
+        const int number = where.mid(colon + 1).toInt(&ok);
+        if (colon <= 0 || !ok || number < 0 || number > 65535) {
+            std::fprintf(stderr, "tolvarin-sim: %s\n",
+                         qPrintable(QCoreApplication::translate("Sim", "--listen erwartet RECHNER:PORT")));
+            return 2;
+        }
+        channel = CFdChannel::OpenListener(host.toStdString(), number, error);
+    } else {
+        channel = parser.isSet(port) ? CFdChannel::OpenDevice(parser.value(port).toStdString(), error)
+                                     : CFdChannel::OpenPseudoTerminal(error);
+    }
     if (!channel) {
         std::fprintf(stderr, "tolvarin-sim: %s\n", error.c_str());
         return 1;

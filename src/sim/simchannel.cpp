@@ -1,9 +1,11 @@
 #include "simchannel.h"
 
 #include <fcntl.h>
+#include <netdb.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,7 +39,10 @@ CFdChannel::CFdChannel(Kind kind, int fd, std::string path) : m_kind(kind), m_fd
 
 CFdChannel::~CFdChannel()
 {
-    ::close(m_fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
     if (m_stopPipe[0] >= 0) {
         ::close(m_stopPipe[0]);
         ::close(m_stopPipe[1]);
@@ -83,6 +88,53 @@ std::unique_ptr<CFdChannel> CFdChannel::OpenDevice(const std::string& path, std:
     return channel;
 }
 
+std::unique_ptr<CFdChannel> CFdChannel::OpenListener(const std::string& host, int port, std::string& error)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (const int failed = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); failed != 0) {
+        error = host + ": " + gai_strerror(failed);
+        return nullptr;
+    }
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        const int on = 1;
+        if (fd >= 0)
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (fd >= 0 && (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1) != 0)) {
+            error = host + ":" + service + ": " + std::strerror(errno);
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (fd < 0)
+        return nullptr;
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    char name[NI_MAXHOST] = {};
+    char number[NI_MAXSERV] = {};
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &size);
+    ::getnameinfo(reinterpret_cast<sockaddr*>(&bound), size, name, sizeof name, number, sizeof number, NI_NUMERICHOST | NI_NUMERICSERV);
+    const std::string address = bound.ss_family == AF_INET6 ? "[" + std::string(name) + "]" : std::string(name);
+    std::unique_ptr<CFdChannel> channel(new CFdChannel(Kind::Listener, -1, "socket://" + address + ":" + number));
+    channel->m_listenFd = fd;
+    return channel;
+}
+
+void CFdChannel::EndConnection()
+{
+    if (m_kind == Kind::Listener && m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
 void CFdChannel::Stop()
 {
     if (m_stopPipe[1] >= 0) {
@@ -99,6 +151,20 @@ bool CFdChannel::Stopped()
 
 bool CFdChannel::PeerPresent()
 {
+    if (m_kind == Kind::Listener) {
+        if (m_fd < 0) {
+            pollfd p{m_listenFd, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0)
+                m_fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            return m_fd >= 0;
+        }
+        pollfd p{m_fd, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            EndConnection();
+            return false;
+        }
+        return true;
+    }
     if (m_kind == Kind::PseudoTerminal) {
         pollfd p{m_fd, POLLIN, 0};
         return ::poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP);
@@ -138,6 +204,8 @@ CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
         } else if (m_modemLines) {
             wait = 100;  // a device has no hang-up: look at the modem lines now and then
         }
+        if (m_fd < 0)
+            return Result::Hangup;
         pollfd p[2] = {{m_fd, POLLIN, 0}, {m_stopPipe[0], POLLIN, 0}};
         const int n = ::poll(p, 2, wait);
         if (n < 0 && errno != EINTR)
@@ -153,10 +221,13 @@ CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
                 }
                 return Result::Byte;
             }
+            EndConnection();
             return Result::Hangup;
         }
-        if (p[0].revents & (POLLHUP | POLLERR))
+        if (p[0].revents & (POLLHUP | POLLERR)) {
+            EndConnection();
             return Result::Hangup;
+        }
         if (m_modemLines && n == 0 && timeoutMs < 0 && !PeerPresent())
             return Result::Hangup;
     }
@@ -170,7 +241,10 @@ void CFdChannel::Write(const std::uint8_t* data, std::size_t length)
             m_lineFree = std::max(Clock::now(), m_lineFree) + CharTime;
             std::this_thread::sleep_until(m_lineFree);
         }
-        const ssize_t n = ::write(m_fd, data + i, chunk);
+        if (m_fd < 0)
+            return;
+        // A connection the program closed must not end the simulator with SIGPIPE.
+        const ssize_t n = m_kind == Kind::Listener ? ::send(m_fd, data + i, chunk, MSG_NOSIGNAL) : ::write(m_fd, data + i, chunk);
         if (n <= 0) {
             if (n < 0 && errno == EINTR)
                 continue;

@@ -19,6 +19,10 @@ public:
     // open where the adapter reports modem lines; otherwise the port counts as
     // opened once, at the start.
     static std::unique_ptr<CFdChannel> OpenDevice(const std::string& path, std::string& error);
+    // A TCP port of host (a name or an address, IPv6 without brackets); port 0
+    // takes a free one. Each connection is an opening of the program, its end
+    // the close; one at a time. Path() is "socket://HOST:PORT" to connect to.
+    static std::unique_ptr<CFdChannel> OpenListener(const std::string& host, int port, std::string& error);
 
     const std::string& Path() const { return m_path; }
     // Each byte takes as long as at 4800 baud with 8N2 (11 bits) in both directions.
@@ -35,13 +39,15 @@ public:
     bool Pause(int ms) override;
 
 private:
-    enum class Kind { PseudoTerminal, Device };
+    enum class Kind { PseudoTerminal, Device, Listener };
     CFdChannel(Kind kind, int fd, std::string path);
     bool PeerPresent();
+    void EndConnection();
     bool Stopped();
 
     Kind m_kind;
-    int m_fd;
+    int m_fd;  // a listener's connection; -1 between connections
+    int m_listenFd = -1;
     int m_stopPipe[2] = {-1, -1};
     std::string m_path;
     bool m_paced = false;

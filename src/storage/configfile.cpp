@@ -53,9 +53,9 @@ QByteArray ConfigFileBytes(const CConfigImage& image)
     return QByteArray(reinterpret_cast<const char*>(image.data.data()), static_cast<qsizetype>(image.data.size()));
 }
 
-FileResult SaveConfigFile(const QString& path, const CConfigImage& image, LinkPolicy links)
+FileResult SaveConfigFile(const QString& path, const CConfigImage& image, LinkPolicy links, FolderSync folderSync)
 {
-    return SaveFailure(path, ReplaceFile(path, ConfigFileBytes(image), links));
+    return SaveFailure(path, ReplaceFile(path, ConfigFileBytes(image), links, FileAccess::Shared, folderSync));
 }
 
 FileResult SaveTextFile(const QString& path, const std::string& text)

@@ -16,8 +16,9 @@ QByteArray ConfigFileBytes(const CConfigImage& image);
 
 // Writes the image atomically: a failed save leaves the previous file whole,
 // unless the result has replaced set (the message then says so). links as
-// ReplaceFile takes them.
-FileResult SaveConfigFile(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow);
+// ReplaceFile takes them, and so folderSync.
+FileResult SaveConfigFile(const QString& path, const CConfigImage& image, LinkPolicy links = LinkPolicy::Follow,
+                          FolderSync folderSync = FolderSync::Now);
 
 // Writes a configuration's text form the same way, all or nothing.
 FileResult SaveTextFile(const QString& path, const std::string& text);

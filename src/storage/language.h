@@ -2,12 +2,12 @@
 
 #include <QString>
 
+#include "settings.h"
+
 // The language of the program's texts: German, its own language, or English.
 enum class UiLanguage { German, English };
 
-// Text setting LANGUAGE: "de", "en", or "automatic" (also when missing or
-// unknown), which follows the desktop's language.
-inline constexpr const char* LANGUAGE_SETTING = "LANGUAGE";
+// The values of LANGUAGE_SETTING; "automatic" follows the desktop's language.
 inline constexpr const char* LANGUAGE_AUTOMATIC = "automatic";
 inline constexpr const char* LANGUAGE_GERMAN = "de";
 inline constexpr const char* LANGUAGE_ENGLISH = "en";

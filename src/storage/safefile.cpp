@@ -333,7 +333,35 @@ FileResult CheckReplaceable(const QString& path, LinkPolicy links)
 #endif
 }
 
-FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy links, FileAccess access)
+namespace {
+
+// 0, else the errno of a failed sync; a file system that cannot sync a folder counts as synced.
+int SyncNativeFolder(const QByteArray& folder)
+{
+#ifdef Q_OS_UNIX
+    const int folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return 0;
+    const int synced = fsync(folderFd);
+    const int error = errno;
+    close(folderFd);
+    return synced != 0 && error != EINVAL && error != ENOTSUP ? error : 0;
+#else
+    (void)folder;
+    return 0;
+#endif
+}
+
+}  // namespace
+
+FileResult SyncFolder(const QString& folder)
+{
+    if (const int error = SyncNativeFolder(NativeFromPath(folder)); error != 0)
+        return {false, SystemReason(error)};
+    return {};
+}
+
+FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy links, FileAccess access, FolderSync folderSync)
 {
 #ifdef Q_OS_UNIX
     const QByteArray target = ResolvedTarget(NativeFromPath(path), links);
@@ -397,20 +425,17 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy 
     if (rename(temp.constData(), target.constData()) != 0)
         return fail(errno);
 
-    // The new name must survive a crash too; some file systems cannot sync a folder.
-    const int folderFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        const int synced = fsync(folderFd);
-        const int error = errno;
-        close(folderFd);
-        // The rename is done: the old content is gone, whatever is said now.
-        if (synced != 0 && error != EINVAL && error != ENOTSUP)
+    // The new name must survive a crash too. The rename is done: the old
+    // content is gone, whatever is said now.
+    if (folderSync == FolderSync::Now) {
+        if (const int error = SyncNativeFolder(folder); error != 0)
             return {false, SystemReason(error), true};
     }
     return {};
 #else
     (void)links;
     (void)access;
+    (void)folderSync;
     return ReplaceFileWindows(path, bytes);
 #endif
 }

@@ -85,8 +85,14 @@ FileResult CheckReplaceable(const QString& path, LinkPolicy links = LinkPolicy::
 // With LinkPolicy::Refuse a link at path is refused instead; with
 // FileAccess::Private a new file is the user's alone, and an existing one
 // loses what it allowed others.
+// With FolderSync::Later the caller syncs the folder itself (SyncFolder) once
+// after many files: the files are on the disk, their new names not yet.
+enum class FolderSync { Now, Later };
 FileResult ReplaceFile(const QString& path, const QByteArray& bytes, LinkPolicy links = LinkPolicy::Follow,
-                       FileAccess access = FileAccess::Shared);
+                       FileAccess access = FileAccess::Shared, FolderSync folderSync = FolderSync::Now);
+// Makes the names in folder survive a crash; the message is the reason alone.
+// Where a file system cannot sync a folder, that counts as done.
+FileResult SyncFolder(const QString& folder);
 
 // Makes folder and the folders above it that are missing; with
 // FileAccess::Private the new ones are the user's alone. Existing folders

@@ -63,24 +63,17 @@ bool ApplyInstallationDefaultPin()
     return SetInstallationDefaultPin(pin ? pin->trimmed().toStdString() : std::string());
 }
 
-namespace {
-
-void ReadMargin(const char* name, std::int32_t& margin)
+std::int32_t ReadNumberSetting(const char* name)
 {
-    std::int32_t stored = margin;
+    const SETTINGDEF* row = FindSettingDef(name);
+    Q_ASSERT(row && row->kind == SettingKind::Number);
+    std::int32_t stored = row->def;
     ReadSetting(name, stored);
-    if (stored >= MARGIN_MIN && stored <= MARGIN_MAX)
-        margin = stored;
+    return stored >= row->low && stored <= row->high ? stored : row->def;
 }
-
-}  // namespace
 
 PrintMargins ReadPrintMargins()
 {
-    PrintMargins m;
-    ReadMargin(LEFTMARGIN, m.left);
-    ReadMargin(RIGHTMARGIN, m.right);
-    ReadMargin(UPPERMARGIN, m.upper);
-    ReadMargin(BOTTOMMARGIN, m.bottom);
-    return m;
+    return {ReadNumberSetting(LEFTMARGIN), ReadNumberSetting(RIGHTMARGIN), ReadNumberSetting(UPPERMARGIN),
+            ReadNumberSetting(BOTTOMMARGIN)};
 }

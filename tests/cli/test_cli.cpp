@@ -17,19 +17,9 @@
 
 namespace {
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFileTest {
 protected:
-    void SetUp() override
-    {
-        SetInstallationPin(QStringLiteral("12345"));
-        file = dir.filePath(QStringLiteral("konfig.tvc"));
-    }
-    void TearDown() override { SetInstallationPin(QString()); }
-
-    CliResult Run(const QStringList& args) { return RunCli(args); }
-
-    QTemporaryDir dir;
-    QString file;
+    CliTest() : CliFileTest(false) {}
 };
 
 QByteArray DefaultImageWithInstallationPin()
@@ -44,12 +34,12 @@ QByteArray DefaultImageWithInstallationPin()
 
 TEST_F(CliTest, NewWritesTheDefaultImageAndShowListsItsRows)
 {
-    CliResult r = Run({QStringLiteral("new"), file});
+    CliResult r = RunCli({QStringLiteral("new"), file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     EXPECT_EQ(ReadWholeFile(file), DefaultImageWithInstallationPin());
 
-    r = Run({QStringLiteral("show"), file});
+    r = RunCli({QStringLiteral("show"), file});
     ASSERT_EQ(r.exitCode, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 155);
@@ -60,14 +50,14 @@ TEST_F(CliTest, NewWritesTheDefaultImageAndShowListsItsRows)
     EXPECT_FALSE(r.out.contains(QStringLiteral("12345")));
     EXPECT_EQ(lines.last(), QStringLiteral("158\t1251\tTaster 2 Infoline 2\t                        "));
 
-    r = Run({QStringLiteral("new"), file});
+    r = RunCli({QStringLiteral("new"), file});
     EXPECT_EQ(r.exitCode, 1) << "an existing file is not replaced without --force";
 }
 
 TEST_F(CliTest, NewWithoutInstallationPinWarns)
 {
     SetInstallationPin(QStringLiteral("12"));
-    const CliResult r = Run({QStringLiteral("new"), file});
+    const CliResult r = RunCli({QStringLiteral("new"), file});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains(QStringLiteral("DEFAULTPIN")));
     EXPECT_EQ(ReadWholeFile(file).mid(22, 5), QByteArray(5, '\x40'));
@@ -75,8 +65,8 @@ TEST_F(CliTest, NewWithoutInstallationPinWarns)
 
 TEST_F(CliTest, SetAcceptsValidValuesAndGetReadsThemBack)
 {
-    ASSERT_EQ(Run({QStringLiteral("new"), file}).exitCode, 0);
-    const CliResult r = Run({QStringLiteral("set"), file, QStringLiteral("29=Haus 1/2."), QStringLiteral("15=0xff"),
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
+    const CliResult r = RunCli({QStringLiteral("set"), file, QStringLiteral("29=Haus 1/2."), QStringLiteral("15=0xff"),
                              QStringLiteral("136=1a"), QStringLiteral("62=0309"), QStringLiteral("145=3"),
                              QStringLiteral("17=")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -84,7 +74,7 @@ TEST_F(CliTest, SetAcceptsValidValuesAndGetReadsThemBack)
     struct Case { const char* id; const char* text; };
     for (const Case& c : {Case{"29", "Haus 1/2.  "}, Case{"15", "255"}, Case{"136", "1a"}, Case{"62", "0309"},
                           Case{"145", "ja"}, Case{"140", "f0"}, Case{"17", ""}}) {
-        const CliResult g = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)});
+        const CliResult g = RunCli({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)});
         EXPECT_EQ(g.exitCode, 0);
         EXPECT_EQ(g.out, QString::fromLatin1(c.text) + QLatin1Char('\n')) << c.id;
     }
@@ -129,7 +119,7 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
     for (const char* language : {"de", "en"}) {
         SCOPED_TRACE(language);
         qputenv("LANGUAGE", language);
-        const CliResult show = Run({QStringLiteral("show"), file});
+        const CliResult show = RunCli({QStringLiteral("show"), file});
         EXPECT_EQ(show.exitCode, 0);
         QStringList ids, shown;
         for (const QString& line : show.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -149,57 +139,57 @@ TEST_F(CliTest, GetPrintsWhatShowPrintsAndSetTakesItBack)
                 assignments << ids[i] + QLatin1Char('=') + got[i].chopped(1);
         }
         EXPECT_EQ(got[ids.indexOf(QStringLiteral("17"))], QStringLiteral("*****\n"));
-        const CliResult pin = Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("17")});
+        const CliResult pin = RunCli({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("17")});
         assignments << QStringLiteral("17=") + pin.out.trimmed();
 
         // All of it set onto a copy gives the file back byte for byte.
         EXPECT_TRUE(QFile::copy(file, assignments[1]));
-        const CliResult set = Run(assignments);
+        const CliResult set = RunCli(assignments);
         EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
         EXPECT_EQ(ReadWholeFile(assignments[1]), ReadWholeFile(file));
     }
     qunsetenv("LANGUAGE");
     // What an English run printed, a German one takes back too.
-    const CliResult english = Run({QStringLiteral("set"), file, QStringLiteral("2=yes"), QStringLiteral("12=External camera 2")});
+    const CliResult english = RunCli({QStringLiteral("set"), file, QStringLiteral("2=yes"), QStringLiteral("12=External camera 2")});
     EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
-    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("2")}).out, QStringLiteral("ja\n"));
-    EXPECT_EQ(Run({QStringLiteral("get"), file, QStringLiteral("12")}).out, QStringLiteral("ext. Kamera 2\n"));
+    EXPECT_EQ(RunCli({QStringLiteral("get"), file, QStringLiteral("2")}).out, QStringLiteral("ja\n"));
+    EXPECT_EQ(RunCli({QStringLiteral("get"), file, QStringLiteral("12")}).out, QStringLiteral("ext. Kamera 2\n"));
 
     // DSP REG 0 high 9a: "vollduplex" (bits 2-3) is 2, which show and get both
     // name by the number, and set of what they print leaves byte 38 at 9a.
-    ASSERT_EQ(Run({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
-    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("140=9a")}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("140=9a")}).exitCode, 0);
     const QByteArray at9a = ReadWholeFile(file);
-    EXPECT_TRUE(Run({QStringLiteral("show"), file}).out.contains(QStringLiteral("\n143\t38\tvollduplex\t2\n")));
-    const CliResult vollduplex = Run({QStringLiteral("get"), file, QStringLiteral("143")});
+    EXPECT_TRUE(RunCli({QStringLiteral("show"), file}).out.contains(QStringLiteral("\n143\t38\tvollduplex\t2\n")));
+    const CliResult vollduplex = RunCli({QStringLiteral("get"), file, QStringLiteral("143")});
     EXPECT_EQ(vollduplex.out, QStringLiteral("2\n"));
-    ASSERT_EQ(Run({QStringLiteral("set"), file, QStringLiteral("143=") + vollduplex.out.trimmed()}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("set"), file, QStringLiteral("143=") + vollduplex.out.trimmed()}).exitCode, 0);
     EXPECT_EQ(ReadWholeFile(file), at9a);
-    EXPECT_EQ(Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("143")}).out, QStringLiteral("ja\n"));
+    EXPECT_EQ(RunCli({QStringLiteral("get"), QStringLiteral("--raw"), file, QStringLiteral("143")}).out, QStringLiteral("ja\n"));
 
     // As a new file has them, with the texts show prints and the old output after --raw.
-    ASSERT_EQ(Run({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file, QStringLiteral("--force")}).exitCode, 0);
     const struct {
         const char* id;
         const char* text;
         const char* raw;
     } cases[] = {{"145", "normaler Raum", "ja"}, {"16", "int. Kamera", "01"}, {"17", "*****", "12345"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Run({QStringLiteral("get"), file, QString::fromLatin1(c.id)}).out, QString::fromUtf8(c.text) + QLatin1Char('\n'));
-        EXPECT_EQ(Run({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)}).out,
+        EXPECT_EQ(RunCli({QStringLiteral("get"), file, QString::fromLatin1(c.id)}).out, QString::fromUtf8(c.text) + QLatin1Char('\n'));
+        EXPECT_EQ(RunCli({QStringLiteral("get"), QStringLiteral("--raw"), file, QString::fromLatin1(c.id)}).out,
                   QString::fromUtf8(c.raw) + QLatin1Char('\n'));
     }
 }
 
 TEST_F(CliTest, RefusedAssignmentsLeaveTheFileUnchanged)
 {
-    ASSERT_EQ(Run({QStringLiteral("new"), file}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
     const QByteArray before = ReadWholeFile(file);
     const char* refused[] = {"0=1", "1=1", "18=1", "15=256", "15=-1", "15=abc", "2=2", "145=4", "136=123",
                              "136=xz", "62=123456789012345678901", "62=12a", "29=ABCDEFGHIJKL", "29=Müller",
                              "29=a_b", "nix"};
     for (const char* assignment : refused) {
-        const CliResult r = Run({QStringLiteral("set"), file, QStringLiteral("29=OK"), QString::fromUtf8(assignment)});
+        const CliResult r = RunCli({QStringLiteral("set"), file, QStringLiteral("29=OK"), QString::fromUtf8(assignment)});
         EXPECT_NE(r.exitCode, 0) << assignment;
         EXPECT_FALSE(r.err.isEmpty()) << assignment;
         EXPECT_EQ(ReadWholeFile(file), before) << assignment;
@@ -208,9 +198,9 @@ TEST_F(CliTest, RefusedAssignmentsLeaveTheFileUnchanged)
 
 TEST_F(CliTest, DiffListsParametersThenOtherBytes)
 {
-    ASSERT_EQ(Run({QStringLiteral("new"), file}).exitCode, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
     const QString other = dir.filePath(QStringLiteral("b.tvc"));
-    CliResult r = Run({QStringLiteral("diff"), file, file});
+    CliResult r = RunCli({QStringLiteral("diff"), file, file});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.isEmpty());
 
@@ -220,7 +210,7 @@ TEST_F(CliTest, DiffListsParametersThenOtherBytes)
     bytes[16] = static_cast<char>(bytes[16] | 0x80);  // reserved bit beside flags
     bytes[22] = 9;           // PIN: shown masked
     WriteWholeFile(other, bytes);
-    r = Run({QStringLiteral("diff"), file, other});
+    r = RunCli({QStringLiteral("diff"), file, other});
     EXPECT_EQ(r.exitCode, 1);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList expected = {
@@ -245,9 +235,9 @@ TEST_F(CliTest, UsageAndFileErrors)
         {{QStringLiteral("set"), QStringLiteral("--help")}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Run(c.args).exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(RunCli(c.args).exitCode, c.exitCode) << c.args.join(QLatin1Char(' ')).toStdString();
     WriteWholeFile(file, QByteArray(100, 'x'));
-    const CliResult r = Run({QStringLiteral("show"), file});
+    const CliResult r = RunCli({QStringLiteral("show"), file});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Unerwartetes Dateiformat.")));
 }

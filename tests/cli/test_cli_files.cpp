@@ -26,23 +26,7 @@
 
 namespace {
 
-class CliFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // Without a PIN, new warns first, and the warning would take the injected write error.
-        SetInstallationPin(QStringLiteral("12345"));
-        file = dir.filePath(QStringLiteral("konfig.tvc"));
-        ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
-        original = ReadWholeFile(file);
-    }
-    void TearDown() override { SetInstallationPin(QString()); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
-
-    QTemporaryDir dir;
-    QString file;
-    QByteArray original;
-};
+using CliFilesTest = CliFileTest;
 
 // Runs the tool under strace, which makes the chosen system call fail.
 CliResult RunFailing(const QString& inject, const QStringList& args)
@@ -396,4 +380,42 @@ TEST_F(CliFilesTest, ANewTraceIsTheUsersAlone)
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     ASSERT_EQ(stat(mine.toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A dry run of many rows syncs each file before its line says it is saved,
+// but the folder once, after the last; a failure of that sync is told.
+TEST_F(CliFilesTest, DryRunSyncsItsFolderOnceAtTheEnd)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString table = dir.filePath(QStringLiteral("t.csv"));
+    QByteArray rows = "Gerät;29\n";
+    constexpr int count = 6;
+    for (int i = 1; i <= count; ++i)
+        rows += "Haus " + QByteArray::number(i) + ";Tor " + QByteArray::number(i) + '\n';
+    WriteWholeFile(table, rows);
+    const QString log = dir.filePath(QStringLiteral("strace.log"));
+    const QStringList args{QStringLiteral("series"), file, table, QStringLiteral("--dry-run"), out};
+    const CliResult run =
+        RunUnderStrace(CliProgramPath(), {QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync"),
+                                          QStringLiteral("-o"), log},
+                       args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString folder = QFileInfo(out).canonicalFilePath();
+    int fileSyncs = 0;
+    int folderSyncs = 0;
+    for (const QByteArray& line : ReadWholeFile(log).split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        if (text.contains(QStringLiteral("sync(")) && text.contains(QStringLiteral("<%1/.Haus ").arg(folder)))
+            ++fileSyncs;
+        if (text.contains(QStringLiteral("<%1>)").arg(folder)))
+            ++folderSyncs;
+    }
+    EXPECT_EQ(fileSyncs, count);
+    EXPECT_EQ(folderSyncs, 1);
+
+    if (!StraceCanInject())
+        GTEST_SKIP() << "strace cannot inject faults here";
+    const CliResult failed = RunWithFault(CliProgramPath(), QStringLiteral("fsync:error=EIO"), args + QStringList{QStringLiteral("--force")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.endsWith(QStringLiteral("%1: Systemmeldung: Input/output error.\n").arg(out))) << failed.err.toStdString();
 }

@@ -16,23 +16,8 @@
 
 namespace {
 
-class CliScriptingTest : public ::testing::Test {
+class CliScriptingTest : public CliFileTest {
 protected:
-    void SetUp() override
-    {
-        SetInstallationPin(QStringLiteral("12345"));
-        file = dir.filePath(QStringLiteral("konfig.tvc"));
-        ASSERT_EQ(RunCli({QStringLiteral("new"), file}).exitCode, 0);
-    }
-    void TearDown() override { SetInstallationPin(QString()); }
-
-    QString Write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        WriteWholeFile(path, bytes);
-        return path;
-    }
-
     std::int32_t StoredValue(std::int32_t id) { return StoredValue(id, file); }
     static std::int32_t StoredValue(std::int32_t id, const QString& path)
     {
@@ -43,9 +28,6 @@ protected:
         image.GetValue(id, value);
         return value;
     }
-
-    QTemporaryDir dir;
-    QString file;
 };
 
 // show's parameters, from a document of the current format.

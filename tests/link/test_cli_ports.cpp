@@ -120,6 +120,18 @@ TEST(CliPorts, StaleLockOfAProcessThatEndedLeavesThePortFree)
     }
 }
 
+// Whether every folder above path lets other users through.
+bool ReachableByOthers(const QString& path)
+{
+    for (QDir dir(QFileInfo(path).canonicalFilePath());; dir.cdUp()) {
+        struct stat st {};
+        if (stat(QFile::encodeName(dir.path()).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+            return false;
+        if (dir.isRoot())
+            return true;
+    }
+}
+
 // The system's own refusals, as a user who is not root meets them.
 TEST(CliPorts, RefusedDeviceSaysWhoMayOpenIt)
 {
@@ -134,14 +146,21 @@ TEST(CliPorts, RefusedDeviceSaysWhoMayOpenIt)
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    if (!ReachableByOthers(dir.path()))
+        GTEST_SKIP() << "the temporary folder " << dir.path().toStdString() << " is closed to other users";
+    // A copy that nobody can reach: the build tree may lie in a folder that
+    // only its owner may enter. The program carries the project's libraries
+    // inside and takes Qt from the system.
+    const QString program = dir.filePath(QStringLiteral("tolvarin-cli"));
+    ASSERT_TRUE(QFile::copy(CliProgramPath(), program));
+    ASSERT_EQ(chmod(QFile::encodeName(program).constData(), 0755), 0);
     const auto runAsNobody = [&](const QString& port) {
         QProcess process;
         process.setChildProcessModifier([uid, gid] {
             if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
                 _exit(99);
         });
-        process.start(CliProgramPath(),
-                      {QStringLiteral("read"), dir.filePath(QStringLiteral("x.tvc")), QStringLiteral("--port"), port});
+        process.start(program, {QStringLiteral("read"), dir.filePath(QStringLiteral("x.tvc")), QStringLiteral("--port"), port});
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 1);
         return QString::fromUtf8(process.readAllStandardError());

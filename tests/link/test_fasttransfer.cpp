@@ -4,12 +4,15 @@
 #include <iostream>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <tuple>
 
+#include "configimage.h"
 #include "linktrace.h"
+#include "portprobe.h"
 #include "simfixture.h"
 #include "tracewait.h"
 
@@ -272,3 +275,36 @@ TEST(FastTransferRestart, WaitsOutTheSessionOfAUnitThatDidNotNoticeTheClose)
 }
 
 }  // namespace
+
+// Fast mode and a series' probe wait for the greeting, not for the whole pause
+// after opening; the standard mode keeps the pause. The pause here is far
+// longer than any busy machine holds up a greeting.
+TEST(GreetingPause, EndsAtTheGreetingInFastModeAndInProbesOnly)
+{
+    const auto image = SampleImage(ConfigImageSize);
+    CSimulatedUnit sim(image);
+    LINKTIMING timing = SimulatedUnitTiming();
+    timing.openPause = 30000;
+    QElapsedTimer clock;
+
+    TRANSFEROPTIONS options = SimulatedTransfer(sim.Path());
+    options.timing = timing;
+    options.fast = true;
+    CConfigImage read;
+    CRecordingObserver observer;
+    clock.start();
+    EXPECT_TRUE(ReadFromUnit(read, observer, options)) << observer.message.toStdString();
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_EQ(read.data, image);
+
+    clock.restart();
+    EXPECT_TRUE(ProbeGreeting(sim.Port(), ProbeTiming(timing)).greeted);
+    EXPECT_LT(clock.elapsed(), 15000);
+
+    timing.openPause = 300;
+    options.timing = timing;
+    options.fast = false;
+    clock.restart();
+    EXPECT_TRUE(ReadFromUnit(read, observer, options)) << observer.message.toStdString();
+    EXPECT_GE(clock.elapsed(), 300);
+}

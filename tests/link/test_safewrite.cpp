@@ -8,20 +8,13 @@
 
 #include "backupstore.h"
 #include "imagediff.h"
+#include "imagevalues.h"
 #include "safewrite.h"
 #include "simfixture.h"
 
 namespace {
 
 constexpr int StationOffset = 131;
-
-std::vector<std::uint8_t> Configuration(const std::string& station)
-{
-    CConfigImage image;
-    image.LoadDefaults();
-    image.SetValueText(29, station);
-    return image.data;
-}
 
 QByteArray Bytes(const std::vector<std::uint8_t>& data)
 {

@@ -10,6 +10,7 @@
 #include "configtext.h"
 #include "imagediff.h"
 #include "imagevalues.h"
+#include "textutil.h"
 #include "valuetext.h"
 
 namespace {

@@ -13,36 +13,15 @@
 #include "configimage.h"
 #include "configurationpages.h"
 #include "imagevalues.h"
+#include "messagelog.h"
 #include "propertypagealarm.h"
 #include "propertypagetaster.h"
-#include "usermessage.h"
-
-// Answers every message box with OK and keeps what it was asked to show.
-struct MessageRecorder {
-    struct SHOWN {
-        MessageKind kind;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-    };
-    std::vector<SHOWN> shown;
-
-    MessageRecorder()
-    {
-        SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
-            shown.push_back({kind, box.text(), box.standardButtons()});
-            return QMessageBox::Ok;
-        });
-    }
-    ~MessageRecorder() { SetUserMessageHandler({}); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-};
 
 // The eight configuration pages on the defaults, shown, every message answered.
 struct PagesFixture {
     CConfigImage image;
     CSubPropertySheet sheet;
-    MessageRecorder messages;
+    MessageLog messages;
     CPropertyPageAlarm* alarm = nullptr;
     CPropertyPageTaster* taster = nullptr;
 

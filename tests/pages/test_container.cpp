@@ -35,7 +35,7 @@ struct ContainerTest : ::testing::Test {
     CConfigImage image;
     CSubPropertySheet sheet;
     CTestPage* pages[3];
-    MessageRecorder messages;
+    MessageLog messages;
 
     ContainerTest()
     {

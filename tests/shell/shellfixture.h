@@ -19,12 +19,11 @@
 #include "configurationpages.h"
 #include "dataexchange.h"
 #include "mainframe.h"
+#include "messagelog.h"
 #include "subpropertysheet.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
-#include "usermessage.h"
 
-// Records every message box and answers it from a queue (Ok when empty).
 // Runs a check in German, then again with the English catalogue installed;
 // the check is told the language ("de", "en").
 template <typename Check>
@@ -41,41 +40,6 @@ void ForEachLanguage(Check check)
         QCoreApplication::removeTranslator(&english);
     }
 }
-
-struct MessageLog {
-    struct Entry {
-        MessageKind kind;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-        Qt::TextFormat format;  // how the box would show the text
-        QStringList buttonTexts;  // as shown, sorted
-    };
-    std::vector<Entry> shown;
-    std::vector<QMessageBox::StandardButton> answers;
-
-    void Install()
-    {
-        SetUserMessageHandler([this](MessageKind kind, const QMessageBox& box) {
-            QStringList buttonTexts;
-            for (const QAbstractButton* button : box.buttons())
-                buttonTexts.append(button->text());
-            buttonTexts.sort();
-            shown.push_back({kind, box.text(), box.standardButtons(), box.textFormat(), buttonTexts});
-            if (answers.empty())
-                return QMessageBox::Ok;
-            const auto answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const Entry& e : shown)
-            texts.append(e.text);
-        return texts;
-    }
-};
 
 // A page with one edit bound to one reserved image byte (so that its edits
 // leave the image a configuration); it can be told to refuse, as a page with a
@@ -130,7 +94,6 @@ protected:
     void SetUp() override
     {
         ClearSettings();
-        log.Install();
         SetFileDialogHandler({[this] { return Take(openAnswers, ++openAsked); },
                               [this](const QString&) { return Take(saveAnswers, ++saveAsked); },
                               [this](const QString&) { return Take(textAnswers, 0); },
@@ -181,24 +144,43 @@ private:
     }
 };
 
-// The main window on a new document, the test page among its tabs.
+// The main window on a new document. pages: the test page among its tabs,
+// or (RealPages) the editor's own; opened at the start unless told not to.
+inline const PageFactory RealPages;
 class FrameTest : public ShellTest {
 protected:
+    explicit FrameTest(PageFactory pages = CTestPage::Factory(), bool openAtStart = true)
+        : m_pages(std::move(pages)), m_openAtStart(openAtStart)
+    {
+    }
     void SetUp() override
     {
         ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc, CTestPage::Factory());
-        page = CTestPage::last;
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
+        if (m_openAtStart)
+            OpenFrame();
     }
     void TearDown() override
     {
         frame.reset();
         ShellTest::TearDown();
     }
+    // A new window with the fixture's pages on a new document.
+    void OpenFrame() { OpenFrame(m_pages); }
+    void OpenFrame(PageFactory pages)
+    {
+        frame.reset();
+        CTestPage::last = nullptr;
+        frame = std::make_unique<CMainFrame>(doc, std::move(pages));
+        page = CTestPage::last;
+        doc.OnNewDocument();
+        frame->View()->OnInitialUpdate();
+    }
 
     CTolvarinDoc doc;
     std::unique_ptr<CMainFrame> frame;
-    CTestPage* page = nullptr;
+    CTestPage* page = nullptr;  // null with the real pages
+
+private:
+    PageFactory m_pages;
+    bool m_openAtStart;
 };

@@ -40,15 +40,13 @@ namespace {
 const QStringList PAGE_ANCHORS = {"page-system", "page-adwandler", "page-audio", "page-relais",
                                   "page-video",  "page-alarm",     "page-taster", "page-ptz"};
 
-class HelpTest : public ShellTest {
+class HelpTest : public FrameTest {
 protected:
+    HelpTest() : FrameTest(RealPages) {}
     void SetUp() override
     {
-        ShellTest::SetUp();
+        FrameTest::SetUp();
         SetHelpHandler([this](QWidget*, const QString& anchor) { asked.append(anchor); });
-        frame = std::make_unique<CMainFrame>(doc);
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
         frame->show();
         QApplication::processEvents();
     }
@@ -56,7 +54,7 @@ protected:
     {
         frame.reset();
         SetHelpHandler({});
-        ShellTest::TearDown();
+        FrameTest::TearDown();
     }
     QWidget* FirstControlOf(QWidget* page) const
     {
@@ -74,8 +72,6 @@ protected:
         return asked.size() == 1 ? asked.front() : QStringLiteral("%1 requests").arg(asked.size());
     }
 
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
     QStringList asked;
 };
 
@@ -238,6 +234,7 @@ TEST_F(HelpTest, AManualMissingIsSaidWithTheFoldersLookedIn)
     EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr);
 }
 
+#ifdef Q_OS_UNIX
 // The help window reads the manual's own files and nothing else: no page or
 // picture from elsewhere, nothing through a link that leads out, no device
 // (an <img> of /dev/zero read until memory ran out), nothing huge.
@@ -323,6 +320,7 @@ TEST_F(HelpTest, TheHelpWindowReadsOnlyTheManualsOwnFiles)
     EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/de/index.html")));
     help->close();
 }
+#endif
 
 // Every anchor the program opens is in the chapters of both languages. Until
 // the chapters are written, only the contents page is there to check.

@@ -152,7 +152,7 @@ TEST_F(OutputTest, PrintingReusesTheLayoutOfThePageCount)
     ToA4Pdf(printer);
     const QString pdf = FilePath(QStringLiteral("einmal.pdf"));
     printer.setOutputFileName(pdf);
-    const std::int32_t& runs = doc.report.layoutRuns;
+    const std::int32_t& runs = frame->View()->Report().layoutRuns;
     const std::int32_t before = runs;
 
     int pages = 0;

@@ -15,6 +15,7 @@
 
 #include "backupstore.h"
 #include "comparedlg.h"
+#include "imagevalues.h"
 #include "journaldlg.h"
 #include "link/simfixture.h"
 #include "linkmessages.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr int StampOffset = 544;  // date and time, 15 bytes
 constexpr int StampSize = 15;
-
-std::vector<std::uint8_t> Configuration(const std::string& station)
-{
-    CConfigImage image;
-    image.LoadDefaults();
-    image.SetValueText(29, station);
-    return image.data;
-}
 
 std::vector<std::uint8_t> WithoutStamps(std::vector<std::uint8_t> data)
 {

@@ -21,17 +21,17 @@
 
 namespace {
 
-class SearchTest : public ShellTest {
+class SearchTest : public FrameTest {
 protected:
+    SearchTest() : FrameTest(RealPages, false) {}
     void TearDown() override
     {
         frame.reset();
-        doc.reset();
         if (english) {
             QCoreApplication::removeTranslator(english.get());
             english.reset();
         }
-        ShellTest::TearDown();
+        FrameTest::TearDown();
     }
     // The main window with the real pages, shown and active; image: the
     // document's values instead of the defaults.
@@ -42,12 +42,11 @@ protected:
             ASSERT_TRUE(english->load(QStringLiteral("tolvarin_en"), QStringLiteral(":/i18n")));
             ASSERT_TRUE(QCoreApplication::installTranslator(english.get()));
         }
-        doc = std::make_unique<CTolvarinDoc>();
-        frame = std::make_unique<CMainFrame>(*doc);
-        doc->OnNewDocument();
-        if (image)
-            image(*doc);
-        frame->View()->OnInitialUpdate();
+        OpenFrame();
+        if (image) {
+            image(doc);
+            frame->View()->OnInitialUpdate();
+        }
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -88,8 +87,6 @@ protected:
     }
 
     std::unique_ptr<QTranslator> english;
-    std::unique_ptr<CTolvarinDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 // What a technician types, in both languages, and the hits it must bring first.
@@ -176,7 +173,7 @@ TEST_F(SearchTest, AHitShowsDescriptionPlaceIdAndValue)
     const QTreeWidgetItem* pin = Hits().topLevelItem(0);
     EXPECT_EQ(pin->text(0), QStringLiteral("PIN"));
     EXPECT_EQ(pin->text(2), QStringLiteral("17"));
-    EXPECT_EQ(pin->text(3), ShownValueText(*doc, ParamId::Pin));
+    EXPECT_EQ(pin->text(3), ShownValueText(doc, ParamId::Pin));
     EXPECT_FALSE(pin->text(3).contains(QStringLiteral("2468")));
     Press(Qt::Key_Escape);
     Search(QString::number(ParamId::Alarm2Loudspeaker));

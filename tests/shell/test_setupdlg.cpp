@@ -41,6 +41,23 @@ TEST_F(ShellTest, SetupShowsDefaultsOnAnEmptyStore)
     EXPECT_FALSE(dialog.PortDevice()->text().isEmpty());
 }
 
+// A stored margin the printing does not take is no margin the dialog shows.
+TEST_F(ShellTest, SetupShowsTheMarginsThePrintingTakes)
+{
+    WriteSetting(LEFTMARGIN, 500);
+    WriteSetting(RIGHTMARGIN, -1);
+    WriteTextSetting(UPPERMARGIN, QStringLiteral("breit"));
+    WriteSetting(BOTTOMMARGIN, 30);
+    const PrintMargins printed = ReadPrintMargins();
+    EXPECT_EQ(std::vector<std::int32_t>({printed.left, printed.right, printed.upper, printed.bottom}),
+              std::vector<std::int32_t>({20, 15, 15, 30}));
+    CSetupDlg dialog;
+    EXPECT_EQ(dialog.LeftEdit()->text(), QString::number(printed.left));
+    EXPECT_EQ(dialog.RightEdit()->text(), QString::number(printed.right));
+    EXPECT_EQ(dialog.UpperEdit()->text(), QString::number(printed.upper));
+    EXPECT_EQ(dialog.BottomEdit()->text(), QString::number(printed.bottom));
+}
+
 TEST_F(ShellTest, SetupChecksInItsOrderAndStoresNothingOnFailure)
 {
     struct Case {

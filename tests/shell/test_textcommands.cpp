@@ -21,20 +21,9 @@
 
 namespace {
 
-class TextCommandsTest : public ShellTest {
+class TextCommandsTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        frame = std::make_unique<CMainFrame>(doc);
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
-    }
+    TextCommandsTest() : FrameTest(RealPages) {}
     // Opens a file holding the defaults changed by the given edits.
     void OpenWith(const std::function<void(CConfigImage&)>& edit, const char* name = "a.tvc")
     {
@@ -58,9 +47,6 @@ protected:
         return PageNamed(QString::fromUtf8(page))->findChild<T*>(QString::fromLatin1(name));
     }
     QString UndoPrompt() const { return frame->ActionById(ID_EDIT_UNDO)->statusTip(); }
-
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

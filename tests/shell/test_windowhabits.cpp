@@ -41,24 +41,11 @@ namespace {
 
 constexpr std::int32_t StationParam = 29;
 
-class HabitsTest : public ShellTest {
+// Each test opens the window with the pages it needs.
+class HabitsTest : public FrameTest {
 protected:
-    void TearDown() override
-    {
-        frame.reset();
-        ShellTest::TearDown();
-    }
-    // pages: empty for the real ones.
-    void OpenFrame(PageFactory pages = {})
-    {
-        frame = std::make_unique<CMainFrame>(doc, std::move(pages));
-        doc.OnNewDocument();
-        frame->View()->OnInitialUpdate();
-    }
+    HabitsTest() : FrameTest(RealPages, false) {}
     QToolBar* ToolBar() const { return frame->findChild<QToolBar*>(QStringLiteral("ToolBar")); }
-
-    CTolvarinDoc doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST(BackupStore, FailedFolderSyncLeavesNoBackupBehind)
         << QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
 }
 
+#ifdef Q_OS_UNIX
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -231,7 +232,9 @@ mode_t ModeOf(const QString& path)
     struct stat st {};
     return lstat(NativeFromPath(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+#endif
 
+#ifdef Q_OS_UNIX
 // An index the program cannot read or must not write fails before anything
 // is saved: a link would carry the write out of the folder, and a new index
 // holding only the new backup would forget every earlier one.
@@ -285,7 +288,9 @@ TEST(BackupStore, AnIndexThatIsNoPlainFileFailsAndNothingIsLostOrWritten)
         EXPECT_EQ(ListBackups(folder), QStringList{first});
     }
 }
+#endif
 
+#ifdef Q_OS_UNIX
 // A backup holds the unit's PIN: the user's alone, also in a folder the
 // program makes; a stricter mode the user gave the index stays.
 TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
@@ -322,6 +327,7 @@ TEST(BackupStore, BackupsAndTheirIndexAreTheUsersAlone)
         EXPECT_EQ(ListBackups(dir.path()).size(), 3);
     }
 }
+#endif
 
 // The index fails the save with its reason, and every backup in the folder
 // stays listed: a read error used to be retried for ever, and a backup the

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include <map>
+
 #include "configimage.h"
 #include "settings.h"
+#include "testfiles.h"
+#include "testpaths.h"
 #include "teststores.h"
 
 #ifdef Q_OS_UNIX
-#include <QDir>
-
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -100,3 +105,65 @@ TEST_F(SettingsTest, TheUsersFileIsTheUsersAlone)
     EXPECT_EQ(ReadTextSetting(DEFAULTPIN), QStringLiteral("48213"));
 }
 #endif
+
+// The manual's list of keys names every setting of the table and no other,
+// each number with its default and, beyond on and off, its range.
+TEST(SettingsManual, ListsEveryKeyWithItsDefaultAndRange)
+{
+    const struct {
+        const char* language;
+        const char* heading;
+    } manuals[] = {{"de", "## Alle Schlüssel"}, {"en", "## Every key"}};
+    for (const auto& manual : manuals) {
+        SCOPED_TRACE(manual.language);
+        const QString text = QString::fromUtf8(
+            ReadWholeFile(SourceDir() + QStringLiteral("/doc/manual/%1/10-settings.md").arg(QLatin1String(manual.language))));
+        const qsizetype at = text.indexOf(QString::fromUtf8(manual.heading));
+        ASSERT_GE(at, 0);
+        struct Row {
+            QString meaning;
+            QString def;
+        };
+        std::map<QString, Row> listed;
+        const QRegularExpression key(QStringLiteral("`([A-Za-z]+)(\\d*)`"));
+        for (const QString& line : text.mid(at).split(QLatin1Char('\n')).mid(1)) {
+            if (line.startsWith(QLatin1String("|---")) || line.startsWith(QLatin1String("| Name")) ||
+                line.startsWith(QLatin1String("| Key")) || line.isEmpty())
+                continue;
+            if (!line.startsWith(QLatin1Char('|')))
+                break;
+            const QStringList cells = line.split(QLatin1Char('|'));
+            ASSERT_EQ(cells.size(), 5) << line.toStdString();
+            QStringList keys;
+            for (const QRegularExpressionMatch& m : key.globalMatch(cells[1]))
+                keys.append(m.captured(1) + m.captured(2));
+            // "`Com1` … `Com6`" names the six.
+            if (keys.size() == 2 && cells[1].contains(QChar(0x2026))) {
+                const QString stem = key.match(cells[1]).captured(1);
+                const int last = key.match(cells[1], cells[1].indexOf(QChar(0x2026))).captured(2).toInt();
+                keys.clear();
+                for (int n = 1; n <= last; ++n)
+                    keys.append(stem + QString::number(n));
+            }
+            const QStringList defaults = cells[3].trimmed().split(QStringLiteral(", "));
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                listed[keys[i]] = {cells[2], defaults.size() == keys.size() ? defaults[i] : cells[3].trimmed()};
+        }
+        for (const SETTINGDEF& row : SettingTable) {
+            const QString name = QString::fromLatin1(row.key);
+            SCOPED_TRACE(row.key);
+            ASSERT_EQ(listed.count(name), 1u);
+            const Row shown = listed[name];
+            listed.erase(name);
+            if (row.kind != SettingKind::Number)
+                continue;
+            EXPECT_EQ(shown.def, QString::number(row.def));
+            if (row.high - row.low > 1) {
+                const QRegularExpression bounds(QStringLiteral("\\b%1\\b.*\\b%2\\b").arg(row.low).arg(row.high));
+                EXPECT_TRUE(bounds.match(shown.meaning).hasMatch()) << shown.meaning.toStdString();
+            }
+        }
+        for (const auto& [name, row] : listed)
+            ADD_FAILURE() << "the manual lists " << name.toStdString() << ", which the program does not have";
+    }
+}
