@@ -1,5 +1,7 @@
 #include "netport.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString RAW_SCHEME = QStringLiteral("socket://");
@@ -18,6 +20,50 @@ bool IsNetworkPortName(const QString& text)
     return trimmed.startsWith(RAW_SCHEME, Qt::CaseInsensitive) || trimmed.startsWith(RFC2217_SCHEME, Qt::CaseInsensitive);
 }
 
+namespace {
+
+// host and port number of "host:port" or "[v6address]:port"; false when malformed.
+bool SplitHostAndPort(const QString& rest, QString& host, QString& number)
+{
+    if (rest.startsWith(QLatin1Char('['))) {
+        const qsizetype close = rest.indexOf(QLatin1Char(']'));
+        if (close < 0 || rest.mid(close + 1, 1) != QStringLiteral(":"))
+            return false;
+        host = rest.mid(1, close - 1);
+        number = rest.mid(close + 2);
+        return host.contains(QLatin1Char(':'));
+    }
+    const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    host = rest.left(colon);
+    number = rest.mid(colon + 1);
+    // An IPv6 address without brackets cannot be told from its port.
+    return !host.contains(QLatin1Char(':'));
+}
+
+bool IsHostText(const QString& host)
+{
+    for (const QChar c : host) {
+        if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('@'))
+            return false;
+    }
+    return !host.isEmpty();
+}
+
+// 1 to 65535 in digits only; 0 otherwise.
+int PortNumber(const QString& number)
+{
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    if (!ok || number.isEmpty() || !std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); })
+        || value < 1 || value > 65535)
+        return 0;
+    return value;
+}
+
+}  // namespace
+
 std::optional<NETPORT> ParseNetworkPort(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -33,32 +79,10 @@ std::optional<NETPORT> ParseNetworkPort(const QString& text)
         return std::nullopt;
     }
     QString number;
-    if (rest.startsWith(QLatin1Char('['))) {
-        const qsizetype close = rest.indexOf(QLatin1Char(']'));
-        if (close < 0 || rest.mid(close + 1, 1) != QStringLiteral(":"))
-            return std::nullopt;
-        port.host = rest.mid(1, close - 1);
-        number = rest.mid(close + 2);
-        if (!port.host.contains(QLatin1Char(':')))
-            return std::nullopt;
-    } else {
-        const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0)
-            return std::nullopt;
-        port.host = rest.left(colon);
-        number = rest.mid(colon + 1);
-        // An IPv6 address without brackets cannot be told from its port.
-        if (port.host.contains(QLatin1Char(':')))
-            return std::nullopt;
-    }
-    for (const QChar c : port.host) {
-        if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('@'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    port.port = number.toInt(&ok);
-    if (port.host.isEmpty() || !ok || number.isEmpty() || !std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); })
-        || port.port < 1 || port.port > 65535)
+    if (!SplitHostAndPort(rest, port.host, number) || !IsHostText(port.host))
+        return std::nullopt;
+    port.port = PortNumber(number);
+    if (port.port == 0)
         return std::nullopt;
     port.host = port.host.toLower();
     return port;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 #include "backupstore.h"
 #include "journal.h"
 #include "linkmessages.h"
@@ -128,87 +130,141 @@ bool PreviewFromSettings()
     return preview != 0;
 }
 
+namespace {
+
+// One safe write: the backup, the write and the verify, each ending the whole
+// with its message and its record in the journal.
+class CSafeWrite {
+public:
+    CSafeWrite(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
+               const SAFEWRITEOPTIONS& safe, const WRITELOOK& look)
+        : m_image(image), m_observer(observer), m_options(options), m_safe(safe), m_look(look),
+          m_record(WriteRecord(image, options, safe))
+    {
+    }
+
+    SAFEWRITERESULT Run()
+    {
+        if (const std::optional<QString> refusal = BeforeWrite())
+            return Finish(false, *refusal);
+        CPhaseObserver writing(m_observer, nullptr);
+        const bool wrote = WriteToUnit(m_image, writing, m_options);
+        m_writeStarted = writing.sending;
+        if (!wrote)
+            return Finish(false, writing.message);
+        m_result.written = true;
+        if (!m_safe.verify)
+            return Finish(true, writing.message);
+        return Verify();
+    }
+
+private:
+    // The backup and the look before the write: why the write must not go
+    // ahead, empty when it may.
+    std::optional<QString> BeforeWrite()
+    {
+        const bool look = m_look.confirm && (m_safe.backup || m_look.always);
+        CConfigImage current;
+        if (m_safe.backup) {
+            if (std::optional<QString> refusal = Backup(current))
+                return refusal;
+        } else if (look) {
+            CPhaseObserver reading(m_observer, nullptr);
+            if (!ReadFromUnit(current, reading, m_options))
+                return reading.message;
+            m_record.before = ImageDigest(current);
+        }
+        // Between the phases the line is quiet and the transfers poll no more.
+        if ((m_safe.backup || look) && m_observer.CancelRequested())
+            return LinkText(MSG_NOTHING_WRITTEN);
+        if (look && !m_look.confirm(current)) {
+            m_result.declined = true;
+            return LinkText(MSG_NOTHING_WRITTEN);
+        }
+        return std::nullopt;
+    }
+
+    // Reads the unit into current and keeps it as the backup.
+    std::optional<QString> Backup(CConfigImage& current)
+    {
+        const QString folder = m_safe.backupFolder.isEmpty() ? DefaultBackupFolder() : m_safe.backupFolder;
+        const FileResult ready = CheckBackupFolder(folder);
+        if (!ready.ok)
+            return LinkText(MSG_BACKUP_FAILED).arg(ready.message);
+        CPhaseObserver reading(m_observer, STATUS_BACKUP);
+        if (!ReadFromUnit(current, reading, m_options))
+            return LinkText(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message));
+        const FileResult saved = SaveBackup(folder, current, m_result.backupPath, m_safe.restoring);
+        if (!saved.ok)
+            return LinkText(MSG_BACKUP_FAILED).arg(saved.message);
+        m_record.before = ImageDigest(current);
+        return std::nullopt;
+    }
+
+    SAFEWRITERESULT Verify()
+    {
+        CPhaseObserver verifying(m_observer, STATUS_VERIFYING);
+        CConfigImage stored;
+        if (!ReadFromUnitWhenBack(stored, verifying, m_options))
+            return Finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
+        const ImageDifferences differences = DiffImages(m_image, stored);
+        m_record.verify = differences.None() ? QStringLiteral("same") : QStringLiteral("different");
+        if (differences.None())
+            return Finish(true, LinkText(MSG_WRITE_VERIFIED));
+        m_result.verifyFailed = true;
+        return Finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
+    }
+
+    JournalOutcome Outcome(bool success) const
+    {
+        if (m_result.written)
+            return success || m_result.verifyFailed ? JournalOutcome::Written : JournalOutcome::Failed;
+        return m_writeStarted ? JournalOutcome::Failed : JournalOutcome::Refused;
+    }
+
+    SAFEWRITERESULT Finish(bool success, QString message)
+    {
+        if (!m_result.backupPath.isEmpty())
+            message = WithoutTrailingLines(message) + QStringLiteral("\n\n")
+                      + LinkText(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(m_result.backupPath));
+        m_record.time = QDateTime::currentDateTime();
+        m_record.written = ImageDigest(m_image);
+        m_record.backup = m_result.backupPath.isEmpty() ? m_safe.heldBackup : m_result.backupPath;
+        m_record.outcome = Outcome(success);
+        if (!m_result.written)
+            m_record.verify = QStringLiteral("off");
+        m_record.message = message;
+        m_result.journalError = KeepRecord(m_safe, m_record);
+        // A write that is not on record is no success, whatever the unit holds.
+        if (!m_result.journalError.isEmpty()) {
+            message = WithoutTrailingLines(message) + QStringLiteral("\n\n") + m_result.journalError;
+            success = false;
+        }
+        m_result.success = success;
+        m_result.message = message;
+        m_observer.Finished(success, message);
+        return m_result;
+    }
+
+    CConfigImage& m_image;
+    CTransferObserver& m_observer;
+    const TRANSFEROPTIONS& m_options;
+    const SAFEWRITEOPTIONS& m_safe;
+    const WRITELOOK& m_look;
+    SAFEWRITERESULT m_result;
+    JOURNALRECORD m_record;
+    bool m_writeStarted = false;
+};
+
+}  // namespace
+
 SAFEWRITERESULT WriteToUnitSafely(CConfigImage& image, CTransferObserver& observer, const TRANSFEROPTIONS& options,
                                   const SAFEWRITEOPTIONS& safe, const WRITELOOK& lookBefore)
 {
-    SAFEWRITERESULT result;
     // One claim from the backup to the verify, so that no other transfer comes
     // in between; refused, each transfer below is refused and says so.
     const CPortClaim claim(TransferPort(options));
-    bool writeStarted = false;
-    JOURNALRECORD record = WriteRecord(image, options, safe);
-    auto finish = [&](bool success, QString message) {
-        if (!result.backupPath.isEmpty())
-            message = WithoutTrailingLines(message) + QStringLiteral("\n\n")
-                      + LinkText(MSG_BACKUP_NOTE).arg(QDir::toNativeSeparators(result.backupPath));
-        record.time = QDateTime::currentDateTime();
-        record.written = ImageDigest(image);
-        record.backup = result.backupPath.isEmpty() ? safe.heldBackup : result.backupPath;
-        record.outcome = result.written ? (success || result.verifyFailed ? JournalOutcome::Written : JournalOutcome::Failed)
-                         : writeStarted    ? JournalOutcome::Failed
-                                           : JournalOutcome::Refused;
-        if (!result.written)
-            record.verify = QStringLiteral("off");
-        record.message = message;
-        result.journalError = KeepRecord(safe, record);
-        // A write that is not on record is no success, whatever the unit holds.
-        if (!result.journalError.isEmpty()) {
-            message = WithoutTrailingLines(message) + QStringLiteral("\n\n") + result.journalError;
-            success = false;
-        }
-        result.success = success;
-        result.message = message;
-        observer.Finished(success, message);
-        return result;
-    };
-
-    const bool look = lookBefore.confirm && (safe.backup || lookBefore.always);
-    CConfigImage current;
-    if (safe.backup) {
-        const QString folder = safe.backupFolder.isEmpty() ? DefaultBackupFolder() : safe.backupFolder;
-        const FileResult ready = CheckBackupFolder(folder);
-        if (!ready.ok)
-            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(ready.message));
-        CPhaseObserver reading(observer, STATUS_BACKUP);
-        if (!ReadFromUnit(current, reading, options))
-            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(WithoutTrailingLines(reading.message)));
-        const FileResult saved = SaveBackup(folder, current, result.backupPath, safe.restoring);
-        if (!saved.ok)
-            return finish(false, LinkText(MSG_BACKUP_FAILED).arg(saved.message));
-        record.before = ImageDigest(current);
-    } else if (look) {
-        CPhaseObserver reading(observer, nullptr);
-        if (!ReadFromUnit(current, reading, options))
-            return finish(false, reading.message);
-        record.before = ImageDigest(current);
-    }
-    // Between the phases the line is quiet and the transfers poll no more.
-    if ((safe.backup || look) && observer.CancelRequested())
-        return finish(false, LinkText(MSG_NOTHING_WRITTEN));
-    if (look && !lookBefore.confirm(current)) {
-        result.declined = true;
-        return finish(false, LinkText(MSG_NOTHING_WRITTEN));
-    }
-
-    CPhaseObserver writing(observer, nullptr);
-    const bool wrote = WriteToUnit(image, writing, options);
-    writeStarted = writing.sending;
-    if (!wrote)
-        return finish(false, writing.message);
-    result.written = true;
-    if (!safe.verify)
-        return finish(true, writing.message);
-
-    CPhaseObserver verifying(observer, STATUS_VERIFYING);
-    CConfigImage stored;
-    if (!ReadFromUnitWhenBack(stored, verifying, options))
-        return finish(false, LinkText(MSG_VERIFY_IMPOSSIBLE).arg(WithoutTrailingLines(verifying.message)));
-    const ImageDifferences differences = DiffImages(image, stored);
-    record.verify = differences.None() ? QStringLiteral("same") : QStringLiteral("different");
-    if (differences.None())
-        return finish(true, LinkText(MSG_WRITE_VERIFIED));
-    result.verifyFailed = true;
-    return finish(false, LinkText(MSG_VERIFY_DIFFERENT) + QLatin1Char('\n') + DifferencesText(differences));
+    return CSafeWrite(image, observer, options, safe, lookBefore).Run();
 }
 
 QString UnitStampsText(const CConfigImage& unit)

@@ -1,7 +1,6 @@
 #include "seriallink.h"
 
 #include <QElapsedTimer>
-#include <QSerialPort>
 #include <QThread>
 
 #include <algorithm>
@@ -11,15 +10,8 @@
 
 #include "configimage.h"
 #include "linkmessages.h"
+#include "linktoken.h"
 #include "linktrace.h"
-#include "netchannel.h"
-#include "netport.h"
-#include "portclaim.h"
-#include "portpath.h"
-#include "portprobe.h"
-#ifdef Q_OS_WIN
-#include "win32serialchannel.h"
-#endif
 
 CTransferObserver::~CTransferObserver() = default;
 void CTransferObserver::SetStatus(const QString&) {}
@@ -39,36 +31,25 @@ bool IsSecretOffset(unsigned offset)
     return offset >= unsigned(pin.offset) && offset < unsigned(pin.offset + pin.size);
 }
 
-namespace {
-
-// A token counts only when it lies wholly within the received bytes.
-bool TokenAt(const std::uint8_t* data, unsigned length, unsigned position, const char* token)
-{
-    const std::size_t size = std::strlen(token);
-    return position + size <= length && std::memcmp(data + position, token, size) == 0;
-}
-
-}  // namespace
-
 CSerialLink::CSerialLink(int portIndex, const LINKTIMING& timing, CLinkTrace* trace)
     : CSerialLink(PortFromIndex(portIndex), timing, trace)
 {
 }
 
 CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, CLinkTrace* trace)
-    : m_portName(port), m_timing(timing), m_trace(trace)
+    : m_timing(timing), m_trace(trace), m_bytes(port, m_timing, trace, {})
 {
     Open();
 }
 
 CSerialLink::CSerialLink(const SERIALPORT& port, const LINKTIMING& timing, const std::function<bool()>& stop)
-    : m_portName(port), m_timing(timing), m_trace(nullptr)
+    : m_timing(timing), m_trace(nullptr), m_bytes(port, m_timing, nullptr, {})
 {
     Open(stop);
 }
 
 CSerialLink::CSerialLink(const SERIALPORT& port, LinkChannel channel, const LINKTIMING& timing)
-    : m_portName(port), m_timing(timing), m_trace(nullptr), m_channel(std::move(channel))
+    : m_timing(timing), m_trace(nullptr), m_bytes(port, m_timing, nullptr, std::move(channel))
 {
     Open();
 }
@@ -80,7 +61,7 @@ CSerialLink::~CSerialLink()
 
 bool CSerialLink::Pause(const std::function<bool()>& stop)
 {
-    const bool untilGreeting = m_timing.greetingEndsPause && m_port;
+    const bool untilGreeting = m_timing.greetingEndsPause && m_bytes.IsOpen();
     if (!stop && !untilGreeting) {
         QThread::msleep(static_cast<unsigned long>(m_timing.openPause));
         return true;
@@ -93,7 +74,7 @@ bool CSerialLink::Pause(const std::function<bool()>& stop)
         const int slice = int(std::min<qint64>(left, PAUSE_SLICE_MS));
         if (!untilGreeting)
             QThread::msleep(static_cast<unsigned long>(slice));
-        else if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(slice))
+        else if (m_bytes.WaitForInput(slice))
             break;  // the rest of the greeting is the burst read next
     }
     return !stop || !stop();
@@ -102,83 +83,8 @@ bool CSerialLink::Pause(const std::function<bool()>& stop)
 void CSerialLink::Open(const std::function<bool()>& stop)
 {
     m_noGreeting = false;
-    if (m_trace)
-        m_trace->Note(QStringLiteral("Öffne %1 (%2)").arg(m_portName.name, m_portName.device));
-    if (m_channel) {
-        m_port = m_channel();
+    if (m_bytes.Open())
         AwaitGreeting(stop);
-        return;
-    }
-    if (!m_claim) {
-        m_openFailure = UnusablePortReason(m_portName);
-        if (m_openFailure.isEmpty()) {
-            auto claim = std::make_unique<CPortClaim>(m_portName);
-            if (claim->Held())
-                m_claim = std::move(claim);
-            else
-                m_openFailure = claim->Refusal();
-        }
-        if (!m_claim) {
-            if (m_trace)
-                m_trace->Note(m_openFailure);
-            return;
-        }
-    }
-    if (IsNetworkPortName(m_portName.device)) {
-        m_port = OpenNetworkChannel(m_portName.device, m_openFailure);
-        if (!m_port) {
-            if (m_trace)
-                m_trace->Note(m_openFailure);
-            return;
-        }
-        AwaitGreeting(stop);
-        return;
-    }
-#ifdef Q_OS_WIN
-    PORTDIAGNOSIS diagnosis;
-    m_port = CWin32SerialChannel::Open(m_portName.device, m_timing, diagnosis);
-    if (!m_port) {
-        m_openFailure = PortDiagnosisText(m_portName, diagnosis);
-        if (m_trace)
-            m_trace->Note(m_openFailure);
-        return;
-    }
-    AwaitGreeting(stop);
-#else
-    auto port = std::make_unique<QSerialPort>();
-    port->setPortName(OpenablePortName(m_portName.device));
-    port->setBaudRate(4800);
-    port->setDataBits(QSerialPort::Data8);
-    port->setParity(QSerialPort::NoParity);
-    port->setStopBits(QSerialPort::TwoStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
-    if (!port->open(QIODevice::ReadWrite)) {
-        m_openFailure =
-            PortDiagnosisText(m_portName, DiagnoseOpenFailure(port->error(), m_portName.device, port->errorString()));
-        if (m_trace)
-            m_trace->Note(m_openFailure);
-        return;
-    }
-    // A pseudo-terminal or a three-wire adapter has no modem lines; the unit
-    // does not need them, so their failure is no failure of the open.
-    port->setDataTerminalReady(true);
-    port->setRequestToSend(false);
-    // The unit greets only after this opening: whatever waits in the driver
-    // now is left over from an earlier connection (a cancelled transfer's
-    // replies, which the unit sent on until it noticed the end) and would
-    // spoil the greeting.
-    if (port->waitForReadyRead(0) || port->bytesAvailable() > 0) {
-        const QByteArray stale = port->readAll();
-        if (m_trace && !stale.isEmpty()) {
-            m_trace->Received(reinterpret_cast<const std::uint8_t*>(stale.constData()), unsigned(stale.size()));
-            m_trace->Note(QStringLiteral("Reste einer früheren Verbindung verworfen"));
-        }
-    }
-    port->clear(QSerialPort::Input);
-    port->clearError();
-    m_port = std::move(port);
-    AwaitGreeting(stop);
-#endif
 }
 
 void CSerialLink::AwaitGreeting(const std::function<bool()>& stop)
@@ -204,11 +110,8 @@ void CSerialLink::AwaitGreeting(const std::function<bool()>& stop)
 QString CSerialLink::PortFailure() const
 {
     if (m_noGreeting)
-        return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_portName));
-    // A device that closed itself (a network connection that dropped) says why.
-    if (m_port && !m_port->isOpen())
-        return m_port->errorString();
-    return m_openFailure;
+        return LinkText(MSG_NO_GREETING).arg(PortDisplayName(m_bytes.Port()));
+    return m_bytes.Unusable();
 }
 
 bool CSerialLink::RecoverSession()
@@ -219,7 +122,7 @@ bool CSerialLink::RecoverSession()
         // it drops that session once nothing has come for its timeout. Our own
         // last byte is the latest it can have had; without one (a new
         // program) the whole timeout from now.
-        const Clock::time_point from = attempt == 0 && m_lastSent ? *m_lastSent : Clock::now();
+        const Clock::time_point from = attempt == 0 && m_bytes.LastSent() ? *m_bytes.LastSent() : Clock::now();
         const Clock::time_point until = from + std::chrono::milliseconds(m_timing.sessionTimeout + m_timing.reopenPause);
         if (m_trace)
             m_trace->Note(QStringLiteral("Warte das Sitzungsende des Geräts ab (%1 ms)")
@@ -241,143 +144,24 @@ bool CSerialLink::RecoverSession()
 
 bool CSerialLink::IsOpen() const
 {
-    return m_port && m_port->isOpen();
+    return m_bytes.IsOpen();
 }
 
 void CSerialLink::ClosePort()
 {
-    if (!m_port)
-        return;
-    m_port->close();
-    m_port.reset();
-    if (m_trace)
-        m_trace->Note(QStringLiteral("Schnittstelle geschlossen"));
-}
-
-bool CSerialLink::Send(const std::uint8_t* data, unsigned length)
-{
-    if (m_trace) {
-        // The data byte of a PIN pair, whatever its value.
-        const bool secret[2] = {m_secret && length == 2 && data[1] == 0x0d, false};
-        m_trace->Sent(data, length, length == 2 ? secret : nullptr);
-    }
-    m_lastSent = std::chrono::steady_clock::now();
-    if (!IsOpen())
-        return false;
-    if (m_port->write(reinterpret_cast<const char*>(data), length) != qint64(length))
-        return false;
-    // One bound for the whole transmission, also when the driver takes it in parts.
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        Clock::now() +
-        std::chrono::milliseconds(m_timing.writeTotalTimeoutMultiplier * int(length) + m_timing.writeTotalTimeoutConstant);
-    while (m_port->bytesToWrite() > 0) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || !m_port->waitForBytesWritten(int(left)))
-            return false;
-    }
-    return true;
+    m_bytes.Close();
 }
 
 bool CSerialLink::WriteBytes(const void* data, unsigned length)
 {
-    return Send(static_cast<const std::uint8_t*>(data), length);
-}
-
-bool CSerialLink::ReadOneByte(std::uint8_t& byte, int timeoutMs)
-{
-    if (!IsOpen())
-        return false;
-    if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(timeoutMs))
-        return false;
-    char c = 0;
-    if (!m_port->getChar(&c))
-        return false;
-    byte = static_cast<std::uint8_t>(c);
-    return true;
-}
-
-unsigned CSerialLink::ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigned count)
-{
-    // Bytes already in the burst count as if the last of them had just come.
-    int attempts = count > 0 ? BURST_ATTEMPTS_AFTER_BYTE - 1 : BURST_ATTEMPTS_IDLE;
-    while (attempts > 0 && count < capacity) {
-        std::uint8_t byte = 0;
-        if (ReadOneByte(byte, count > 0 ? m_timing.burstEndTimeout : m_timing.readTotalTimeout)) {
-            attempts = BURST_ATTEMPTS_AFTER_BYTE;
-            buffer[count++] = byte;
-            if (count == capacity)
-                return count;
-        }
-        --attempts;
-    }
-    if (count < capacity)
-        buffer[count] = 0;
-    return count;
-}
-
-unsigned CSerialLink::ReadReply(std::uint8_t* buffer, unsigned count, int timeoutMs)
-{
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    unsigned got = 0;
-    while (got < count && IsOpen()) {
-        if (m_port->bytesAvailable() == 0) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0 || !m_port->waitForReadyRead(int(left)))
-                break;
-        }
-        const qint64 n = m_port->read(reinterpret_cast<char*>(buffer + got), qint64(count - got));
-        // A port that reports input and gives none (in an error state, hung
-        // up) would answer every further wait at once: the wait is over.
-        if (n <= 0)
-            break;
-        got += unsigned(n);
-    }
-    return got;
-}
-
-bool CSerialLink::InputPending() const
-{
-    return IsOpen() && m_port->bytesAvailable() > 0;
-}
-
-void CSerialLink::TraceReceived(const std::uint8_t* data, unsigned length)
-{
-    if (!m_trace)
-        return;
-    if (!m_secret) {
-        m_trace->Received(data, length);
-        return;
-    }
-    // The reply to a PIN pair: its echo may be wrong in any way (a bit
-    // flipped, behind other bytes, alone), so every byte is hidden except
-    // the unit's own words and the CR that ends a pair.
-    const std::unique_ptr<bool[]> flags(new bool[length]);
-    bool* const secret = flags.get();
-    std::fill(secret, secret + length, true);
-    for (unsigned position = 0; position < length; ++position) {
-        bool token = false;
-        for (const char* word : {"ok\r", "syntax error\r", "open timeout\r", "verify error\r", "packet timeout"}) {
-            if (TokenAt(data, length, position, word)) {
-                const unsigned size = unsigned(std::strlen(word));
-                std::fill(secret + position, secret + position + size, false);
-                position += size - 1;
-                token = true;
-                break;
-            }
-        }
-        if (!token && position + 1 < length && data[position + 1] == 0x0d)
-            secret[++position] = false;
-    }
-    m_trace->Received(data, length, secret);
+    return m_bytes.Send(static_cast<const std::uint8_t*>(data), length);
 }
 
 unsigned CSerialLink::ReadBytes(void* buffer, unsigned capacity)
 {
     auto* bytes = static_cast<std::uint8_t*>(buffer);
-    const unsigned count = ReadBurst(bytes, capacity);
-    TraceReceived(bytes, count);
+    const unsigned count = m_bytes.ReadBurst(bytes, capacity);
+    m_bytes.TraceReceived(bytes, count);
     return count;
 }
 
@@ -455,7 +239,7 @@ bool CSerialLink::SendCommandNoAck(const std::uint8_t* data, unsigned length)
 
 bool CSerialLink::Finish(bool success, const QString& message)
 {
-    m_secret = false;
+    m_bytes.SetSecret(false);
     if (m_trace)
         m_trace->Note(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
     if (m_observer)

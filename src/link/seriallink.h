@@ -8,19 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "bytechannel.h"
 #include "linktiming.h"
 #include "portname.h"
 
-class QIODevice;
 class CLinkTrace;
-class CPortClaim;
-
-// Where a link's bytes go instead of a serial port: every open of the link
-// (the first one and the reopen after a fast write gave up) takes a new device
-// from it, open and never null. The link uses only the device's blocking calls
-// (write, waitForBytesWritten, waitForReadyRead, getChar, read), so a device in
-// memory can stand in for the unit without a terminal or any real waiting.
-using LinkChannel = std::function<std::unique_ptr<QIODevice>()>;
 
 // What a transfer reports while it runs. The transfer calls these on its own
 // thread, in order, and calls Finished exactly once, last. A windowed program
@@ -47,8 +39,10 @@ public:
     virtual void CancelDeclined(const QString& text);
 };
 
-// The connection to the unit over one serial port, for exactly one transfer.
-// Every operation blocks; waits sleep in the driver, never spin.
+// The session with the unit over one byte channel, for exactly one transfer:
+// the greeting, commands with their echoes and acknowledgements, and the
+// transfers' passes (transfer.cpp). Every operation blocks; waits sleep in
+// the driver, never spin.
 class CSerialLink {
 public:
     // Opens the port "Com%d" with portIndex + 1 (see PortFromIndex).
@@ -65,10 +59,10 @@ public:
     CSerialLink& operator=(const CSerialLink&) = delete;
 
     bool IsOpen() const;
-    const SERIALPORT& Port() const { return m_portName; }
+    const SERIALPORT& Port() const { return m_bytes.Port(); }
     // Why the port could not be opened at all (German, one line); empty when it
     // opened, also when the unit then did not greet.
-    const QString& OpenFailure() const { return m_openFailure; }
+    const QString& OpenFailure() const { return m_bytes.Failure(); }
     // The line a failed transfer ends with when the port is to blame: why it
     // could not be opened, or that no unit greeted on it; empty otherwise.
     QString PortFailure() const;
@@ -101,6 +95,10 @@ public:
     bool IsFast() const { return m_fast; }
 
 private:
+    // The passes of the two transfers, each a machine of its phases (transfer.cpp).
+    friend class CWritePass;
+    friend class CReadPass;
+
     void Open(const std::function<bool()>& stop = {});
     // After the port opened: the pause, then the unit's greeting; closes the port without it.
     void AwaitGreeting(const std::function<bool()>& stop);
@@ -108,12 +106,6 @@ private:
     // timeout and opens again, at most SESSION_RETRIES times; true once open.
     bool RecoverSession();
     bool Pause(const std::function<bool()>& stop);
-    bool ReadOneByte(std::uint8_t& byte, int timeoutMs);
-    // count: bytes of this burst already in buffer.
-    unsigned ReadBurst(std::uint8_t* buffer, unsigned capacity, unsigned count = 0);
-    // Up to count bytes, waiting at most timeoutMs for all of them together.
-    unsigned ReadReply(std::uint8_t* buffer, unsigned count, int timeoutMs);
-    bool InputPending() const;
     // One pass of the write; empty when fast mode gave up and nothing is finished yet.
     std::optional<bool> WritePass(const std::uint8_t* data, unsigned length, bool fast);
     // One pass of the read; empty when the unit said nothing that fits (it
@@ -124,22 +116,14 @@ private:
     // Tells the observer once that a cancel came too late to cancel.
     void ReportDeclinedCancel();
     void NoteFallback(const char* status, const char* reason);
-    bool Send(const std::uint8_t* data, unsigned length);
     bool PollCancel();
     bool Finish(bool success, const QString& message);
     bool FinishFailed(const QString& message);
     bool FinishCancelled();
-    void TraceReceived(const std::uint8_t* data, unsigned length);
 
-    SERIALPORT m_portName;
     LINKTIMING m_timing;
     CLinkTrace* m_trace;
-    LinkChannel m_channel;  // empty: the serial port itself
-    std::unique_ptr<QIODevice> m_port;
-    // Taken at the first opening of a port and kept across reopenings, so that
-    // no other transfer slips in between.
-    std::unique_ptr<CPortClaim> m_claim;
-    QString m_openFailure;
+    CByteChannel m_bytes;
     CTransferObserver* m_observer = nullptr;  // during a transfer
     bool m_cancelled = false;
     // The write has sent "close\r": a cancel is declined from here on.
@@ -152,10 +136,6 @@ private:
     bool m_noGreeting = false;
     // "open_write\r" went unconfirmed once in this transfer and was tried on a new connection.
     bool m_commandRetried = false;
-    // When the last byte went out; the unit's session timeout runs from there.
-    std::optional<std::chrono::steady_clock::time_point> m_lastSent;
-    // A PIN pair in flight: the trace hides its data byte and the whole reply.
-    bool m_secret = false;
 };
 
 // Image offsets whose bytes the trace must never show (the PIN's digits).

@@ -345,6 +345,36 @@ QString SeriesLogPath(const QString& tablePath)
     return stem + QStringLiteral(".log.csv");
 }
 
+namespace {
+
+// Where the last whole line ends; a quoted cell (a label) may hold a line
+// end. quoted: the text ends inside a quoted cell.
+std::size_t WholeLinesEnd(std::string_view text, bool& quoted)
+{
+    quoted = false;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[i] == '\n' || text[i] == '\r'))
+            whole = i + 1;
+    }
+    return whole;
+}
+
+// A row the log has written ok, with its label and image digest.
+void NoteDoneRow(const CsvRecord& record, SERIESLOG& log)
+{
+    if (record.fields.size() != LOG_FIELDS || CsvFieldText(record.fields[4]) != RESULT_OK)
+        return;
+    bool number = false;
+    const int row = QString::fromStdString(CsvFieldText(record.fields[0])).toInt(&number);
+    if (number && row > 0)
+        log.done[row] = {QString::fromStdString(CsvFieldText(record.fields[1])), QString::fromStdString(CsvFieldText(record.fields[7]))};
+}
+
+}  // namespace
+
 FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log)
 {
     log = {};
@@ -356,15 +386,8 @@ FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log)
     std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (text.starts_with(UTF8_BOM))
         text.remove_prefix(3);
-    // Where the last whole line ends; a quoted cell (a label) may hold a line end.
     bool quoted = false;
-    std::size_t whole = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            quoted = !quoted;
-        else if (!quoted && (text[i] == '\n' || text[i] == '\r'))
-            whole = i + 1;
-    }
+    const std::size_t whole = WholeLinesEnd(text, quoted);
     if (whole < text.size()) {
         log.cutShort = true;
         // A cell of its own more than a whole entry has: no later resume takes the cut line for one.
@@ -375,14 +398,8 @@ FileResult ReadSeriesLog(const QString& logPath, SERIESLOG& log)
     std::optional<SeriesProblem> bad;
     const std::vector<CsvRecord> records = ReadCsvRecords(text.substr(0, whole), LOG_SEPARATOR, bad);
     log.empty = records.empty();
-    for (const CsvRecord& record : records) {
-        if (record.fields.size() != LOG_FIELDS || CsvFieldText(record.fields[4]) != RESULT_OK)
-            continue;
-        bool number = false;
-        const int row = QString::fromStdString(CsvFieldText(record.fields[0])).toInt(&number);
-        if (number && row > 0)
-            log.done[row] = {QString::fromStdString(CsvFieldText(record.fields[1])), QString::fromStdString(CsvFieldText(record.fields[7]))};
-    }
+    for (const CsvRecord& record : records)
+        NoteDoneRow(record, log);
     return {};
 }
 

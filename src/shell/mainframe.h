@@ -15,6 +15,10 @@ class QAction;
 class QIcon;
 class QLabel;
 class QMenu;
+struct MENUROW;
+
+// The groups of menu items that the window adds itself, among the rows of the menu table.
+enum class MenuPart { None, RecentFiles, Bars, ChangeMarks };
 
 // The main window: menu, status bar and the document commands around the one
 // document and its editor view.
@@ -84,6 +88,9 @@ public:
     bool SaveModified();
 
     QAction* ActionById(int id) const;
+    // The menu command of that object name (the menu table's; "recentFile1" and
+    // on for the recent files); null when there is none.
+    QAction* Action(const char* name) const;
     // Shows the lock keys' state as the window system has it now.
     void UpdateLockIndicators();
     class CSearchBar* SearchBar() const { return m_search; }
@@ -122,7 +129,11 @@ private:
     // confirm: ask first, naming the backup's station and date.
     void RestoreBackup(const QString& path, bool confirm);
     void UpdateEditActions();
-    QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt);
+    QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt, const char* name = nullptr);
+    void AddMenuRow(QMenu* menu, const MENUROW& row);
+    void AddRecentFiles(QMenu* file);
+    void AddBarItems(QMenu* view);
+    void AddChangeMarkItems(QMenu* view);
 
     CTolvarinDoc& m_doc;
     CTolvarinView* m_view = nullptr;

@@ -100,6 +100,28 @@ QPixmap NotepadFrame(int step)
     return pixmap;
 }
 
+namespace {
+
+// The maker's black banner at the top.
+QFrame* NewBanner()
+{
+    auto* banner = new QFrame;
+    banner->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    banner->setStyleSheet(QStringLiteral("QFrame { background: black; } QLabel { color: white; }"));
+    auto* bannerLayout = new QHBoxLayout(banner);
+    auto* maker = new QLabel(QString::fromUtf8(ProgramVersionRecord().companyName));
+    QFont makerFont = maker->font();
+    makerFont.setPointSizeF(makerFont.pointSizeF() * 1.8);
+    makerFont.setBold(true);
+    maker->setFont(makerFont);
+    auto* services = NewPlainLabel(CPrintStatusDlg::tr("- Beratung\n  - Projektierung\n    - Realisierung"));
+    bannerLayout->addWidget(maker, 1);
+    bannerLayout->addWidget(services);
+    return banner;
+}
+
+}  // namespace
+
 CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -112,18 +134,7 @@ CPrintStatusDlg::CPrintStatusDlg(QWidget* parent)
     outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
     outer->setLineWidth(2);
 
-    auto* banner = new QFrame;
-    banner->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    banner->setStyleSheet(QStringLiteral("QFrame { background: black; } QLabel { color: white; }"));
-    auto* bannerLayout = new QHBoxLayout(banner);
-    auto* maker = new QLabel(QString::fromUtf8(ProgramVersionRecord().companyName));
-    QFont makerFont = maker->font();
-    makerFont.setPointSizeF(makerFont.pointSizeF() * 1.8);
-    makerFont.setBold(true);
-    maker->setFont(makerFont);
-    auto* services = NewPlainLabel(tr("- Beratung\n  - Projektierung\n    - Realisierung"));
-    bannerLayout->addWidget(maker, 1);
-    bannerLayout->addWidget(services);
+    QFrame* banner = NewBanner();
 
     auto* programIcon = new QLabel;
     programIcon->setPixmap(ProgramIcon().pixmap(32, 32));

@@ -13,6 +13,7 @@
 
 #include "linkmessages.h"
 #include "usermessage.h"
+#include "windowbridge.h"
 
 CProgressDlg::CProgressDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -65,15 +66,15 @@ void CProgressDlg::Run(std::function<void()> work)
 
 void CProgressDlg::SetStatus(const QString& text)
 {
-    QMetaObject::invokeMethod(m_status, [this, text] { m_status->setText(text); }, Qt::QueuedConnection);
+    PostToWindow(m_status, [this, text] { m_status->setText(text); });
 }
 
 void CProgressDlg::SetRange(int low, int high)
 {
-    QMetaObject::invokeMethod(m_bar, [this, low, high] {
+    PostToWindow(m_bar, [this, low, high] {
         m_bar->setRange(low, high);
         ShowAmount();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void CProgressDlg::ShowAmount()
@@ -94,16 +95,16 @@ void CProgressDlg::ShowAmount()
 
 void CProgressDlg::SetPos(int position)
 {
-    QMetaObject::invokeMethod(m_bar, [this, position] {
+    PostToWindow(m_bar, [this, position] {
         m_bar->setValue(position);
         ShowAmount();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void CProgressDlg::SetCancellable(bool cancellable)
 {
     m_cancellable = cancellable;
-    QMetaObject::invokeMethod(m_cancel, [this, cancellable] { m_cancel->setEnabled(cancellable); }, Qt::QueuedConnection);
+    PostToWindow(m_cancel, [this, cancellable] { m_cancel->setEnabled(cancellable); });
 }
 
 void CProgressDlg::reject()

@@ -26,6 +26,7 @@
 #include "filedialogs.h"
 #include "safefile.h"
 #include "usermessage.h"
+#include "windowbridge.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ private:
     template <typename F>
     void Post(F&& f)
     {
-        // Dropped with the window, should it go first.
-        QMetaObject::invokeMethod(&m_dialog, std::forward<F>(f), Qt::QueuedConnection);
+        PostToWindow(&m_dialog, std::forward<F>(f));
     }
 
     CSeriesDlg& m_dialog;
@@ -174,12 +174,40 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
 
+    QGroupBox* options = NewOptions(transfer.fast);
+
+    m_step = NewPlainLabel(QString(), this);
+    m_step->setObjectName(QStringLiteral("StepLine"));
+    m_step->setWordWrap(true);
+    m_status = NewPlainLabel(QString(), this);
+    m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_bar = new QProgressBar(this);
+    m_bar->setTextVisible(false);
+    m_bar->setValue(0);
+
+    QHBoxLayout* buttons = NewButtons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tableRow);
+    layout->addWidget(m_tableMessage);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(options);
+    layout->addWidget(m_step);
+    layout->addWidget(m_status);
+    layout->addWidget(m_bar);
+    layout->addLayout(buttons);
+    resize(720, 560);
+    UpdateControls();
+}
+
+QGroupBox* CSeriesDlg::NewOptions(bool fast)
+{
     auto* options = new QGroupBox(tr("Optionen"), this);
     auto* grid = new QGridLayout(options);
     m_verifyCheck = new QCheckBox(tr("Nach dem Schreiben &prüfen"), options);
     m_verifyCheck->setChecked(true);
     m_fastCheck = new QCheckBox(tr("Sc&hnelle Übertragung"), options);
-    m_fastCheck->setChecked(transfer.fast);
+    m_fastCheck->setChecked(fast);
     m_keepEdit = new QLineEdit(options);
     m_keepEdit->setPlaceholderText(tr("z. B. 29,30"));
     m_keepEdit->setToolTip(tr("Parameter-IDs, deren Werte jedes Gerät behält (aus dem gelesenen Gerät)"));
@@ -205,16 +233,11 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     grid->addWidget(logLabel, 4, 0);
     grid->addWidget(m_logEdit, 4, 1);
     grid->addWidget(m_checkOnly, 5, 0, 1, 2);
+    return options;
+}
 
-    m_step = NewPlainLabel(QString(), this);
-    m_step->setObjectName(QStringLiteral("StepLine"));
-    m_step->setWordWrap(true);
-    m_status = NewPlainLabel(QString(), this);
-    m_status->setObjectName(QStringLiteral("StatusLine"));
-    m_bar = new QProgressBar(this);
-    m_bar->setTextVisible(false);
-    m_bar->setValue(0);
-
+QHBoxLayout* CSeriesDlg::NewButtons()
+{
     auto* buttons = new QHBoxLayout;
     m_startButton = new QPushButton(tr("&Start"), this);
     m_resumeButton = new QPushButton(tr("&Fortsetzen"), this);
@@ -239,18 +262,7 @@ CSeriesDlg::CSeriesDlg(const CConfigImage& base, const TRANSFEROPTIONS& transfer
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &CSeriesDlg::OnCancel);
     connect(m_closeButton, &QPushButton::clicked, this, &CSeriesDlg::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tableRow);
-    layout->addWidget(m_tableMessage);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(options);
-    layout->addWidget(m_step);
-    layout->addWidget(m_status);
-    layout->addWidget(m_bar);
-    layout->addLayout(buttons);
-    resize(720, 560);
-    UpdateControls();
+    return buttons;
 }
 
 CSeriesDlg::~CSeriesDlg()

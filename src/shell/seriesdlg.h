@@ -72,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The options group, fast checked or not, and the row of buttons.
+    class QGroupBox* NewOptions(bool fast);
+    class QHBoxLayout* NewButtons();
     class CObserver;
     friend class CObserver;
 

@@ -27,6 +27,7 @@
 #include "spinbutton.h"
 #include "usermessage.h"
 #include "windowfit.h"
+#include "windowbridge.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ public:
     void Trying(const SERIALPORT& port) override
     {
         const QString text = LinkText(STATUS_SEARCHING).arg(SearchPortName(port));
-        QMetaObject::invokeMethod(m_status, [status = m_status, text] { status->setText(text); }, Qt::QueuedConnection);
+        PostToWindow(m_status, [status = m_status, text] { status->setText(text); });
     }
     bool CancelRequested() override { return m_cancel; }
 
@@ -104,6 +105,37 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
 
     setWindowTitle(tr("Setup"));
 
+    QGroupBox* portGroup = NewPortGroup();
+    QGroupBox* marginGroup = NewMarginGroup();
+    QGroupBox* transferGroup = NewTransferGroup();
+    QGroupBox* languageGroup = NewLanguageGroup();
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CSetupDlg::reject);
+
+    // The groups scroll where the screen is lower than the dialog; the
+    // buttons stay in view.
+    auto* groups = new QWidget;
+    auto* groupLayout = new QVBoxLayout(groups);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(portGroup);
+    groupLayout->addWidget(marginGroup);
+    groupLayout->addWidget(transferGroup);
+    groupLayout->addWidget(languageGroup);
+    groupLayout->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewScrollArea(groups, false), 1);
+    layout->addWidget(buttons);
+    ResizeToFit(this, sizeHint());
+    // Only a button inside the dialog can be its default: Enter anywhere presses OK.
+    ok->setDefault(true);
+}
+
+QGroupBox* CSetupDlg::NewPortGroup()
+{
     auto* portGroup = new QGroupBox(tr("Anschlußeinstellungen"));
     auto* portGrid = new QGridLayout(portGroup);
     auto* portLabel = new QLabel(tr("Serieller &Anschluß:"));
@@ -136,7 +168,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     portGrid->setColumnStretch(1, 1);
     connect(m_port, &QComboBox::currentTextChanged, this, &CSetupDlg::ShowPortDevice);
     connect(m_search, &QPushButton::clicked, this, &CSetupDlg::StartOrCancelSearch);
+    return portGroup;
+}
 
+QGroupBox* CSetupDlg::NewMarginGroup()
+{
     auto* marginGroup = new QGroupBox(tr("Druckränder"));
     auto* grid = new QGridLayout(marginGroup);
     m_left = AddMarginRow(grid, 0, tr("&Links:"), m_leftMargin);
@@ -144,7 +180,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     m_upper = AddMarginRow(grid, 2, tr("&Oben:"), m_upperMargin);
     m_bottom = AddMarginRow(grid, 3, tr("&Unten:"), m_bottomMargin);
     grid->setColumnStretch(4, 1);
+    return marginGroup;
+}
 
+QGroupBox* CSetupDlg::NewTransferGroup()
+{
     const SAFEWRITEOPTIONS& safe = m_shownSafeguards = SafeWriteFromSettings();
     auto* transferGroup = new QGroupBox(tr("Übertragung"));
     auto* transferGrid = new QGridLayout(transferGroup);
@@ -187,7 +227,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     transferGrid->addWidget(journalLabel, 6, 0);
     transferGrid->addWidget(m_journalFolder, 6, 1, 1, 2);
     transferGrid->setColumnStretch(1, 1);
+    return transferGroup;
+}
 
+QGroupBox* CSetupDlg::NewLanguageGroup()
+{
     // The windows are built in one language: a new choice applies from the next start.
     m_shownLanguage = ReadLanguageChoice();
     // The list has no label of its own: the title's Alt+letter takes the focus to it.
@@ -204,29 +248,7 @@ CSetupDlg::CSetupDlg(QWidget* parent) : QDialog(parent)
     languageGrid->addWidget(m_language, 0, 0);
     languageGrid->addWidget(languageNote, 0, 1);
     languageGrid->setColumnStretch(1, 1);
-
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CSetupDlg::reject);
-
-    // The groups scroll where the screen is lower than the dialog; the
-    // buttons stay in view.
-    auto* groups = new QWidget;
-    auto* groupLayout = new QVBoxLayout(groups);
-    groupLayout->setContentsMargins(0, 0, 0, 0);
-    groupLayout->addWidget(portGroup);
-    groupLayout->addWidget(marginGroup);
-    groupLayout->addWidget(transferGroup);
-    groupLayout->addWidget(languageGroup);
-    groupLayout->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewScrollArea(groups, false), 1);
-    layout->addWidget(buttons);
-    ResizeToFit(this, sizeHint());
-    // Only a button inside the dialog can be its default: Enter anywhere presses OK.
-    ok->setDefault(true);
+    return languageGroup;
 }
 
 void CSetupDlg::BrowseBackupFolder()
@@ -333,7 +355,7 @@ void CSetupDlg::StartOrCancelSearch()
     m_searchThread = QThread::create([this, candidates, timing = m_searchTiming] {
         CDialogSearchObserver observer(m_searchStatus, m_cancelSearch);
         const SEARCHRESULT result = SearchUnit(candidates, observer, timing);
-        QMetaObject::invokeMethod(this, [this, result] { SearchFinished(result); }, Qt::QueuedConnection);
+        PostToWindow(this, [this, result] { SearchFinished(result); });
     });
     m_searchThread->start();
 }

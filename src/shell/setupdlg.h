@@ -53,6 +53,11 @@ public:
     QComboBox* LanguageList() const { return m_language; }
 
 private:
+    // The dialog's groups, each with its fields filled from the settings.
+    class QGroupBox* NewPortGroup();
+    class QGroupBox* NewMarginGroup();
+    class QGroupBox* NewTransferGroup();
+    class QGroupBox* NewLanguageGroup();
     bool CheckMargin(QLineEdit* edit, std::int32_t& value);
     void ShowPortDevice();
     void BrowseBackupFolder();

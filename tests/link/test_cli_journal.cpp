@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,8 +113,10 @@ TEST_F(CliJournalTest, EveryWriteLeavesOneRecordAndHistoryListsIt)
         }
         ++index;
     }
-    EXPECT_FALSE(JournalBytes().contains(Pin));
-    EXPECT_FALSE(JournalBytes().contains("7351")) << "nor the PIN the unit stored wrong";
+    // The digests are hex of chance: any four digits turn up in one now and then.
+    const QString withoutDigests = QString::fromUtf8(JournalBytes()).remove(QRegularExpression(QStringLiteral("\\b[0-9a-f]{64}\\b")));
+    EXPECT_FALSE(withoutDigests.contains(QLatin1String(Pin)));
+    EXPECT_FALSE(withoutDigests.contains(QLatin1String("7351"))) << "nor the PIN the unit stored wrong";
     EXPECT_EQ(History({QStringLiteral("--unit"), QStringLiteral("haus 7")}).size(), index);
     EXPECT_EQ(History({QStringLiteral("--unit"), QStringLiteral("Haus 8")}).size(), 0);
     EXPECT_EQ(History({QStringLiteral("--since"), QStringLiteral("2999-01-01")}).size(), 0);

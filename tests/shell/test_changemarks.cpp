@@ -255,11 +255,11 @@ TEST_F(ShellTest, HighlightIsOffByDefaultAndRemembered)
         CTolvarinDoc doc;
         doc.OnNewDocument();
         CMainFrame frame(doc);
-        QAction* highlight = frame.ActionById(ID_VIEW_HIGHLIGHT_CHANGES);
+        QAction* highlight = frame.Action("viewHighlightChanges");
         auto* count = frame.findChild<QLabel*>(QStringLiteral("ChangedCount"));
         ASSERT_NE(count, nullptr);
         EXPECT_FALSE(highlight->isChecked());
-        EXPECT_TRUE(frame.ActionById(ID_VIEW_COMPARE_DEFAULTS)->isChecked());
+        EXPECT_TRUE(frame.Action("viewCompareDefaults")->isChecked());
         EXPECT_TRUE(count->isHidden());
         EXPECT_FALSE(frame.View()->ChangeHighlight());
 
@@ -269,7 +269,7 @@ TEST_F(ShellTest, HighlightIsOffByDefaultAndRemembered)
         highlight->trigger();
         EXPECT_FALSE(count->isHidden());
         EXPECT_EQ(count->text(), QStringLiteral("Geänderte Werte: 2"));
-        frame.ActionById(ID_VIEW_COMPARE_LAST)->trigger();
+        frame.Action("viewCompareLast")->trigger();
         EXPECT_EQ(count->text(), QStringLiteral("Geänderte Werte: 2"));  // New: the last state is the defaults
         doc.NoteReadFromUnit();
         EXPECT_EQ(count->text(), QStringLiteral("Geänderte Werte: 0"));
@@ -277,8 +277,8 @@ TEST_F(ShellTest, HighlightIsOffByDefaultAndRemembered)
     CTolvarinDoc doc;
     doc.OnNewDocument();
     CMainFrame frame(doc);
-    EXPECT_TRUE(frame.ActionById(ID_VIEW_HIGHLIGHT_CHANGES)->isChecked());
-    EXPECT_TRUE(frame.ActionById(ID_VIEW_COMPARE_LAST)->isChecked());
+    EXPECT_TRUE(frame.Action("viewHighlightChanges")->isChecked());
+    EXPECT_TRUE(frame.Action("viewCompareLast")->isChecked());
     EXPECT_TRUE(frame.View()->ChangeHighlight());
 }
 

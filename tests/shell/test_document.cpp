@@ -166,25 +166,25 @@ TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
     for (const QString& p : paths)
         ASSERT_TRUE(frame->OpenDocumentFile(p));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[3], paths[2], paths[1]}));
-    QAction* first = frame->ActionById(ID_FILE_MRU_FILE1);
+    QAction* first = frame->Action("recentFile1");
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->text().startsWith(QStringLiteral("&1 "))) << first->text().toStdString();
 
     // A recent file that has gone away is reported and dropped from the list.
     QFile::remove(paths[3]);
-    frame->ActionById(ID_FILE_MRU_FILE1 + 1)->trigger();
-    EXPECT_EQ(log.Texts(), QStringList({paths[3] + QStringLiteral(" wurde nicht gefunden.")}));
+    frame->Action("recentFile2")->trigger();
+    EXPECT_EQ(log.Texts(), QStringList({QDir::toNativeSeparators(paths[3]) + QStringLiteral(" wurde nicht gefunden.")}));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
 
     // "Liste leeren" is there with the list only, and leaves the placeholder.
-    QAction* clear = frame->ActionById(ID_FILE_MRU_CLEAR);
+    QAction* clear = frame->Action("recentClear");
     EXPECT_TRUE(clear->isVisible());
     EXPECT_EQ(clear->text(), QStringLiteral("Liste lee&ren"));
     clear->trigger();
     EXPECT_TRUE(CRecentFileList().Files().isEmpty());
     EXPECT_FALSE(clear->isVisible());
-    EXPECT_EQ(frame->ActionById(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Letzte Datei"));
-    EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_EQ(frame->Action("recentPlaceholder")->text(), QStringLiteral("Letzte Datei"));
+    EXPECT_FALSE(frame->Action("recentPlaceholder")->isEnabled());
 }
 
 TEST_F(DocumentTest, SavingOverALongerFileAsksFirst)

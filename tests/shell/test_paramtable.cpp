@@ -27,7 +27,7 @@ protected:
         frame = std::make_unique<CMainFrame>(doc);  // the real pages
         doc.OnNewDocument();
         frame->View()->OnInitialUpdate();
-        frame->ActionById(ID_VIEW_ALL_PARAMS)->trigger();
+        frame->Action("viewAllParams")->trigger();
         table = frame->findChild<CParamTableDlg*>();
         ASSERT_NE(table, nullptr);
     }
@@ -66,8 +66,8 @@ protected:
 
 TEST_F(ParamTableTest, OneRowPerParameterWithItsPageValueAndDefault)
 {
-    EXPECT_EQ(frame->ActionById(ID_VIEW_ALL_PARAMS)->text(), QStringLiteral("&Alle Parameter"));
-    frame->ActionById(ID_VIEW_ALL_PARAMS)->trigger();
+    EXPECT_EQ(frame->Action("viewAllParams")->text(), QStringLiteral("&Alle Parameter"));
+    frame->Action("viewAllParams")->trigger();
     EXPECT_EQ(frame->findChildren<CParamTableDlg*>().size(), 1) << "asked again, the same table";
     const std::vector<std::int32_t> ids = frame->View()->ParamIndex().Ids();
     EXPECT_EQ(table->Model().rowCount(), static_cast<int>(ids.size()));

@@ -145,7 +145,7 @@ TEST_F(SafeguardTest, RestoreAsksWithStationAndDateThenWritesTheBackup)
     const auto document = doc.data;
     log.answers = {QMessageBox::Yes};
 
-    frame->ActionById(ID_RESTORE_BACKUP)->trigger();
+    frame->Action("restoreBackup")->trigger();
     EXPECT_EQ(askedFolder, dir.path());
     ASSERT_EQ(log.shown.size(), 2u);
     EXPECT_EQ(log.shown[0].kind, MessageKind::Question);
@@ -313,7 +313,7 @@ TEST_F(SafeguardTest, HistoryListsTheWritesAndComparesABackup)
         if (dialog->isVisible())
             dialog->reject();
     });
-    frame->ActionById(ID_FILE_JOURNAL)->trigger();
+    frame->Action("fileJournal")->trigger();
     EXPECT_TRUE(checked);
     const QList<CCompareDlg*> compares = frame->findChildren<CCompareDlg*>();
     ASSERT_EQ(compares.size(), 1);

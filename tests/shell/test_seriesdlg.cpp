@@ -83,7 +83,7 @@ TEST_F(SeriesDlgTest, MenuItemOpensOnTheDocument)
     CTolvarinDoc doc;
     CMainFrame frame(doc, CTestPage::Factory());
     doc.OnNewDocument();
-    QAction* item = frame.ActionById(ID_SERIES_PROGRAMMING);
+    QAction* item = frame.Action("seriesProgramming");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Ser&ienprogrammierung…"));
     // The mnemonic is no other item's in the Datei menu.

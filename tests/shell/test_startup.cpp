@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -83,50 +84,80 @@ TEST_F(StartupTest, MenuBarAndFileMenuAsTheUserKnowsThem)
               QStringList({"&Symbolleiste", "S&tatusleiste", "-", "&Geänderte Werte hervorheben", "&Vergleichen mit", "-",
                            "&Alle Parameter"}));
     EXPECT_EQ(VisibleItems(frame->menuBar()->actions()[4]->menu()), QStringList({"&Handbuch\tF1", "Inf&o über tolvarin..."}));
-    EXPECT_FALSE(frame->ActionById(ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_FALSE(frame->Action("recentPlaceholder")->isEnabled());
+}
+
+// Tests, the toolbar and the bars' own menu find a command by its name: each
+// item of every menu (submenus too) has one of its own.
+TEST_F(StartupTest, EveryMenuCommandIsFoundByItsOwnName)
+{
+    QList<QMenu*> menus;
+    for (QAction* top : frame->menuBar()->actions())
+        if (top->menu())
+            menus.append(top->menu());
+    QSet<QString> names;
+    int commands = 0;
+    for (int i = 0; i < menus.size(); ++i) {
+        for (QAction* action : menus[i]->actions()) {
+            if (action->menu()) {
+                menus.append(action->menu());
+                continue;
+            }
+            if (action->isSeparator())
+                continue;
+            ++commands;
+            const QString name = action->objectName();
+            ASSERT_FALSE(name.isEmpty()) << action->text().toStdString();
+            EXPECT_FALSE(names.contains(name)) << name.toStdString();
+            names.insert(name);
+            EXPECT_EQ(frame->Action(qPrintable(name)), action) << name.toStdString();
+        }
+    }
+    EXPECT_GT(commands, 25);
+    EXPECT_EQ(frame->Action("no such command"), nullptr);
 }
 
 TEST_F(StartupTest, PromptsAndShortcuts)
 {
     struct Item {
-        int id;
+        const char* name;
         const char* prompt;
         QKeySequence keys;
     };
     const Item items[] = {
-        {ID_FILE_NEW, "Erstellt ein neues Dokument.", QKeySequence(QStringLiteral("Ctrl+N"))},
-        {ID_FILE_OPEN, "Öffnet ein bestehendes Dokument.", QKeySequence(QStringLiteral("Ctrl+O"))},
-        {ID_FILE_SAVE, "Speichert das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+S"))},
-        {ID_FILE_SAVE_AS, "Speichert das aktive Dokument unter neuem Namen.", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
-        {ID_READ_CONFIG, "", QKeySequence(QStringLiteral("Ctrl+Shift+R"))},
-        {ID_WRITE_CONFIG, "", QKeySequence(QStringLiteral("Ctrl+Shift+W"))},
-        {ID_FILE_PRINT, "Druckt das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+P"))},
-        {ID_FILE_PRINT_PREVIEW, "Zeigt ganze Seiten an.", {}},
-        {ID_FILE_PRINT_SETUP, "Ändert den Drucker und die Druckoptionen.", {}},
-        {ID_FILE_MRU_FILE1, "Öffnet dieses Dokument.", {}},
-        {ID_APP_EXIT, "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", QKeySequence(QStringLiteral("Ctrl+Q"))},
-        {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.", {}},
-        {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.", {}},
-        {ID_APP_ABOUT, "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
-        {ID_HELP_MANUAL, "Öffnet das Handbuch an der Stelle, an der Sie arbeiten.", QKeySequence(Qt::Key_F1)},
-        {ID_FILE_EXPORT, "Schreibt das aktive Dokument als lesbaren Text.", {}},
-        {ID_FILE_IMPORT, "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.", {}},
-        {ID_FILE_COMPARE, "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.", {}},
-        {ID_EDIT_UNDO, "Nichts rückgängig zu machen.", QKeySequence(QStringLiteral("Ctrl+Z"))},
-        {ID_EDIT_REDO, "Nichts zu wiederholen.", QKeySequence(QStringLiteral("Ctrl+Y"))},
-        {ID_EDIT_FIND, "Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.", QKeySequence(QStringLiteral("Ctrl+F"))},
+        {"fileNew", "Erstellt ein neues Dokument.", QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"fileOpen", "Öffnet ein bestehendes Dokument.", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"fileSave", "Speichert das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"fileSaveAs", "Speichert das aktive Dokument unter neuem Namen.", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {"readConfig", "", QKeySequence(QStringLiteral("Ctrl+Shift+R"))},
+        {"writeConfig", "", QKeySequence(QStringLiteral("Ctrl+Shift+W"))},
+        {"filePrint", "Druckt das aktive Dokument.", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {"filePrintPreview", "Zeigt ganze Seiten an.", {}},
+        {"filePrintSetup", "Ändert den Drucker und die Druckoptionen.", {}},
+        {"recentPlaceholder", "Öffnet dieses Dokument.", {}},
+        {"appExit", "Verläßt die Anwendung; fragt, ob Dokumente gespeichert werden sollen.", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"viewToolBar", "Blendet die Symbolleiste ein oder aus.", {}},
+        {"viewStatusBar", "Blendet die Statusleiste ein oder aus.", {}},
+        {"appAbout", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", {}},
+        {"helpManual", "Öffnet das Handbuch an der Stelle, an der Sie arbeiten.", QKeySequence(Qt::Key_F1)},
+        {"fileExport", "Schreibt das aktive Dokument als lesbaren Text.", {}},
+        {"fileImport", "Übernimmt die Werte eines Textes (vollständig oder Vorlage) in das aktive Dokument.", {}},
+        {"fileCompare", "Vergleicht das aktive Dokument mit einer Datei, einem Text oder dem Gerät.", {}},
+        {"editUndo", "Nichts rückgängig zu machen.", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {"editRedo", "Nichts zu wiederholen.", QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {"editFind", "Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.", QKeySequence(QStringLiteral("Ctrl+F"))},
     };
     for (const Item& item : items) {
-        QAction* action = frame->ActionById(item.id);
-        ASSERT_NE(action, nullptr) << item.id;
-        EXPECT_EQ(action->statusTip(), QString::fromUtf8(item.prompt)) << item.id;
-        EXPECT_EQ(action->shortcut(), item.keys) << item.id;
+        QAction* action = frame->Action(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(item.prompt)) << item.name;
+        EXPECT_EQ(action->shortcut(), item.keys) << item.name;
     }
 }
 
 TEST_F(StartupTest, StatusBarToggleKeepsTheIndicators)
 {
-    QAction* toggle = frame->ActionById(ID_VIEW_STATUS_BAR);
+    QAction* toggle = frame->Action("viewStatusBar");
     frame->show();
     ASSERT_TRUE(toggle->isChecked());
     toggle->trigger();
@@ -217,5 +248,5 @@ TEST_F(ShellTest, UnopenableFileOnTheCommandLineEndsTheProgram)
     CTolvarinApp app;
     EXPECT_FALSE(app.InitInstance({FilePath(QStringLiteral("fehlt.tvc"))}));
     EXPECT_EQ(app.ExitCode(), 1);
-    EXPECT_EQ(log.Texts(), QStringList({FilePath(QStringLiteral("fehlt.tvc")) + QStringLiteral(" wurde nicht gefunden.")}));
+    EXPECT_EQ(log.Texts(), QStringList({QDir::toNativeSeparators(FilePath(QStringLiteral("fehlt.tvc"))) + QStringLiteral(" wurde nicht gefunden.")}));
 }

@@ -46,7 +46,7 @@ protected:
     {
         return PageNamed(QString::fromUtf8(page))->findChild<T*>(QString::fromLatin1(name));
     }
-    QString UndoPrompt() const { return frame->ActionById(ID_EDIT_UNDO)->statusTip(); }
+    QString UndoPrompt() const { return frame->Action("editUndo")->statusTip(); }
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST_F(TextCommandsTest, DefaultIsOneStepThatUndoAndRedoMove)
     OpenWith([](CConfigImage& i) { i.SetValue(19, 0); });
     auto* microphone = Control<QComboBox>("Audio", "microphoneSensitivityCombo");
     EXPECT_EQ(microphone->currentIndex(), 0);
-    EXPECT_FALSE(frame->ActionById(ID_EDIT_UNDO)->isEnabled());
+    EXPECT_FALSE(frame->Action("editUndo")->isEnabled());
 
     Control<QPushButton>("Audio", "defaultButton")->click();
     EXPECT_EQ(ValueOf(doc, 19), 8);
@@ -67,7 +67,7 @@ TEST_F(TextCommandsTest, DefaultIsOneStepThatUndoAndRedoMove)
     EXPECT_EQ(ValueOf(doc, 19), 0);
     EXPECT_EQ(microphone->currentIndex(), 0);
     EXPECT_FALSE(frame->isWindowModified());
-    EXPECT_EQ(frame->ActionById(ID_EDIT_REDO)->statusTip(), QStringLiteral("Wiederholen: Default auf Seite Audio"));
+    EXPECT_EQ(frame->Action("editRedo")->statusTip(), QStringLiteral("Wiederholen: Default auf Seite Audio"));
     frame->OnEditRedo();
     EXPECT_EQ(ValueOf(doc, 19), 8);
     EXPECT_EQ(microphone->currentIndex(), 8);

@@ -66,12 +66,12 @@ TEST_F(HabitsTest, ToolbarHoldsTheFrequentCommandsAndRemembersWhetherItIsShown)
     }
     EXPECT_EQ(ids, QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_READ_CONFIG, ID_WRITE_CONFIG, 0,
                                ID_FILE_PRINT, 0, ID_EDIT_FIND}));
-    EXPECT_EQ(frame->ActionById(ID_FILE_SAVE)->toolTip(), QStringLiteral("Speichern (Strg+S)"));
-    EXPECT_EQ(frame->ActionById(ID_WRITE_CONFIG)->toolTip(), QStringLiteral("Konfiguration schreiben (Strg+Umschalt+W)"));
-    EXPECT_EQ(frame->ActionById(ID_EDIT_FIND)->toolTip(), QStringLiteral("Suchen (Strg+F)"));
+    EXPECT_EQ(frame->Action("fileSave")->toolTip(), QStringLiteral("Speichern (Strg+S)"));
+    EXPECT_EQ(frame->Action("writeConfig")->toolTip(), QStringLiteral("Konfiguration schreiben (Strg+Umschalt+W)"));
+    EXPECT_EQ(frame->Action("editFind")->toolTip(), QStringLiteral("Suchen (Strg+F)"));
 
     // Shown by default, without writing the default.
-    QAction* item = frame->ActionById(ID_VIEW_TOOLBAR);
+    QAction* item = frame->Action("viewToolBar");
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(ReadTextSetting(TOOLBAR));
@@ -82,9 +82,9 @@ TEST_F(HabitsTest, ToolbarHoldsTheFrequentCommandsAndRemembersWhetherItIsShown)
     frame.reset();
     OpenFrame(CTestPage::Factory());
     frame->show();
-    EXPECT_FALSE(frame->ActionById(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_FALSE(frame->Action("viewToolBar")->isChecked());
     EXPECT_FALSE(ToolBar()->isVisible());
-    frame->ActionById(ID_VIEW_TOOLBAR)->trigger();
+    frame->Action("viewToolBar")->trigger();
     EXPECT_TRUE(ToolBar()->isVisible());
     std::int32_t stored = -1;
     ReadSetting(TOOLBAR, stored);
@@ -109,11 +109,11 @@ TEST_F(HabitsTest, ReadAndWriteKeepTheirOwnIconsBesideAnInstalledProgramIcon)
     QIcon::setThemeName(QStringLiteral("habits-theme"));
     ASSERT_FALSE(QIcon::fromTheme(QStringLiteral("tolvarin-read-unit")).isNull()) << "the theme's fallback works";
     OpenFrame(CTestPage::Factory());
-    const auto image = [&](int id) { return frame->ActionById(id)->icon().pixmap(24, 24).toImage(); };
+    const auto image = [&](const char* name) { return frame->Action(name)->icon().pixmap(24, 24).toImage(); };
     const QImage program = QIcon::fromTheme(QStringLiteral("tolvarin")).pixmap(24, 24).toImage();
-    EXPECT_NE(image(ID_READ_CONFIG), image(ID_WRITE_CONFIG));
-    EXPECT_NE(image(ID_READ_CONFIG), program);
-    EXPECT_NE(image(ID_WRITE_CONFIG), program);
+    EXPECT_NE(image("readConfig"), image("writeConfig"));
+    EXPECT_NE(image("readConfig"), program);
+    EXPECT_NE(image("writeConfig"), program);
     QIcon::setThemeSearchPaths(oldPaths);
     QIcon::setThemeName(oldTheme);
 }
