@@ -81,10 +81,16 @@ int main(int argc, char** argv)
             return false;
         }
     } counter;
-    if (qEnvironmentVariableIsSet("BENCH_EVENTS"))
-        app.installEventFilter(&counter);
-    const long before = ContextSwitches();
-    QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
+    // The first second belongs to the start-up: the events queued while
+    // showing, and the thread pool that scales the toolbar's icons for their
+    // first paint, finish there. Idle is what comes after.
+    long before = 0;
+    QTimer::singleShot(1000, &app, [&] {
+        if (qEnvironmentVariableIsSet("BENCH_EVENTS"))
+            app.installEventFilter(&counter);
+        before = ContextSwitches();
+        QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
+    });
     app.exec();
     for (const auto& [k, n] : counter.counts)
         std::printf("%6d %s\n", n, k.c_str());

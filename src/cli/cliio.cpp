@@ -141,7 +141,7 @@ std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)
     // An empty file would leave the defaults: for the tool that is no configuration.
     const FileStatus status = StatFile(path);
     if (status.kind == FileKind::Regular && status.size == 0) {
-        Err(QCoreApplication::translate("Cli", "%1: Unerwartetes Dateiformat.").arg(path));
+        Err(QCoreApplication::translate("Cli", "%1: Unerwartetes Dateiformat.").arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
     const FileResult result = LoadConfigFile(path, *image);

@@ -80,13 +80,13 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
         FitWidthToChars(field, 12);
 
     // One column of labels and options (the options indented), one of fields,
-    // the "&Default" button beside the first row.
+    // the "&Default" button in the top right corner, as on every page.
     auto* grid = new QGridLayout;
     grid->setColumnMinimumWidth(0, IndentWidth);
     grid->setColumnStretch(4, 1);
     grid->addWidget(NewLabel(tr("Text bei Alarm:"), alarmText), 0, 0, 1, 2);
     grid->addWidget(alarmText, 0, 2);
-    grid->addWidget(defaultButton, 0, 3);
+    grid->addWidget(defaultButton, 0, 3, 1, 2, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(NewLabel(tr("Text sonst:"), otherText), 1, 0, 1, 2);
     grid->addWidget(otherText, 1, 2);
     grid->addWidget(NewLabel(tr("Videokanal während Verbindung:"), channel), 2, 0, 1, 2);

@@ -90,7 +90,7 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
     grid->setColumnMinimumWidth(0, IndentWidth);
     grid->setColumnStretch(5, 1);
     grid->addWidget(ledOn, 0, 0, 1, 3);
-    grid->addWidget(defaultButton, 0, 4);
+    grid->addWidget(defaultButton, 0, 4, 1, 2, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(NewLabel(tr("Videokanal während Verbindung:"), channel), 1, 0, 1, 3);
     grid->addWidget(channel, 1, 3);
     grid->setRowMinimumHeight(2, 6);

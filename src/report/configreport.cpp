@@ -142,14 +142,21 @@ void KeepOnlyUnprintableMargins(QPagedPaintDevice& device)
     device.setPageLayout(layout);
 }
 
+ReportLayoutKey LayoutKeyOf(const QPaintDevice& device, const PrintMargins& margins)
+{
+    return {CPainterSurface::PrintableSizeMm(device), QSize(device.width(), device.height()), device.logicalDpiX(),
+            device.logicalDpiY(), margins};
+}
+
 ReportOutcome PrintReport(CReport& report, QPagedPaintDevice& device, const PrintMargins& margins,
-                          const PaginateProgress& progress, std::int32_t fromPage, std::int32_t toPage)
+                          const PaginateProgress& progress, std::int32_t fromPage, std::int32_t toPage,
+                          const ReportOutcome* laidOut)
 {
     KeepOnlyUnprintableMargins(device);
     QPainter painter;
     if (!painter.begin(&device))
         return {PaginateResult::Cancelled, 0};
-    ReportOutcome outcome = PaginateReport(report, painter, margins, progress);
+    ReportOutcome outcome = laidOut ? *laidOut : PaginateReport(report, painter, margins, progress);
     if (outcome.result != PaginateResult::Cancelled) {
         CPainterSurface surface(painter);
         const std::int32_t first = std::max(1, fromPage);

@@ -21,6 +21,7 @@
 #include "report.h"
 #include "settings.h"
 
+class QPaintDevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -54,12 +55,27 @@ ReportOutcome PaginateReport(CReport& report, QPainter& painter, const PrintMarg
 // the printer before copying its page.
 void KeepOnlyUnprintableMargins(QPagedPaintDevice& device);
 
+// What a layout depends on besides the report's content: the device's
+// printable area and resolution, and the margins. Equal keys, equal pages.
+struct ReportLayoutKey {
+    QSize sizeMm;
+    QSize sizePixels;
+    int dpiX = 0;
+    int dpiY = 0;
+    PrintMargins margins;
+    bool operator==(const ReportLayoutKey&) const = default;
+};
+// Takes the device as it is; call it after KeepOnlyUnprintableMargins.
+ReportLayoutKey LayoutKeyOf(const QPaintDevice& device, const PrintMargins& margins);
+
 // Paginates and paints the pages fromPage..toPage (from 1; toPage 0 = to the
 // last) onto a paged device such as a QPrinter or QPdfWriter, one sheet each.
 // Nothing is painted when pagination is cancelled or the report has no page.
+// With laidOut (the outcome of a layout for a device of the same key) the
+// report's pages are painted as they are, without a new layout.
 ReportOutcome PrintReport(CReport& report, QPagedPaintDevice& device, const PrintMargins& margins,
                           const PaginateProgress& progress = {}, std::int32_t fromPage = 1,
-                          std::int32_t toPage = 0);
+                          std::int32_t toPage = 0, const ReportOutcome* laidOut = nullptr);
 
 struct PdfResult {
     bool ok = false;

@@ -103,6 +103,7 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
     auto bounded = [](std::int32_t v) { return std::clamp(v, -farthest, farthest); };
     const RECT content{bounded(requested.left), bounded(requested.top), bounded(requested.right),
                        bounded(requested.bottom)};
+    ++layoutRuns;
     pages.RemoveAll();
     context = {content, nullptr, nullptr};
     const FONTDESC savedFont = dc.CurrentFont();

@@ -42,6 +42,8 @@ public:
     void PrintPage(CDrawSurface& dc, std::int32_t n);
 
     CElementList pages;
+    // How often Paginate ran, so that a caller reusing a layout can be checked.
+    std::int32_t layoutRuns = 0;
 
     // Read by page construction during Paginate.
     struct PaginationContext {

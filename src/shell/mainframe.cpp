@@ -147,7 +147,7 @@ private:
 }  // namespace
 
 CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
-    : QMainWindow(parent), m_doc(doc), m_printer(QPrinter::HighResolution)
+    : QMainWindow(parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     m_view = new CTolvarinView(doc, this, std::move(pages));
@@ -468,30 +468,38 @@ CParamTableDlg* CMainFrame::OnViewAllParams()
     return m_paramTable;
 }
 
+QPrinter& CMainFrame::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void CMainFrame::OnFilePrint()
 {
+    QPrinter& printer = Printer();
     int pages = 0;
-    if (!m_view->OnPreparePrinting(m_printer, false, pages))
+    if (!m_view->OnPreparePrinting(printer, false, pages))
         return;
-    QPrintDialog dialog(&m_printer, this);
+    QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages > 1);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setMinMax(1, std::max(1, pages));
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setFromTo(1, std::max(1, pages));
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, std::max(1, pages));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const bool range = m_printer.printRange() == QPrinter::PageRange;
-    m_view->PrintPages(m_printer, range ? m_printer.fromPage() : 1, range ? m_printer.toPage() : 0);
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    m_view->PrintPages(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 0);
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
     int pages = 0;
-    if (!m_view->OnPreparePrinting(m_printer, true, pages))
+    if (!m_view->OnPreparePrinting(Printer(), true, pages))
         return;
-    QPrintPreviewDialog preview(&m_printer, this);
+    QPrintPreviewDialog preview(&Printer(), this);
     preview.setWindowTitle(tr("Seitenansicht"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         m_view->PrintPages(*printer);
@@ -502,7 +510,7 @@ void CMainFrame::OnFilePrintPreview()
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&m_printer, this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.setWindowTitle(tr("Druckereinrichtung"));
     dialog.exec();
 }

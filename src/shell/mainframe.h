@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <memory>
+
 #include "tolvarinview.h"
 #include "unittransfer.h"
 
@@ -28,7 +30,9 @@ public:
 
     CTolvarinDoc& Document() const { return m_doc; }
     CTolvarinView* View() const { return m_view; }
-    QPrinter& Printer() { return m_printer; }
+    // Made on first use: the printer support loads the print system's
+    // libraries, a good part of the start-up otherwise.
+    QPrinter& Printer();
 
     // The document commands; each asks to save unsaved changes first.
     bool OnFileNew();
@@ -133,7 +137,7 @@ private:
 
     CTolvarinDoc& m_doc;
     CTolvarinView* m_view = nullptr;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     TRANSFEROPTIONS m_transferOptions;
     QMenu* m_fileMenu = nullptr;
     class QScrollArea* m_scroll = nullptr;

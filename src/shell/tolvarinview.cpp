@@ -446,6 +446,7 @@ PaginateProgress StatusProgress(CPrintStatusDlg& status, QPagedPaintDevice& devi
 bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount)
 {
     pageCount = 0;
+    m_laidOut.reset();
     if (!UpdatePages(true))
         return false;
     if (preview)
@@ -460,28 +461,38 @@ bool CTolvarinView::OnPreparePrinting(QPrinter& printer, bool preview, int& page
     probe.setPageLayout(printer.pageLayout());
     CPrintStatusDlg status(this);
     status.Begin();
-    CReport report;
-    BuildReport(report, m_doc);
+    BuildReport(m_report, m_doc);
+    const PrintMargins margins = ReadPrintMargins();
     QPainter painter(&probe);
-    const ReportOutcome outcome = PaginateReport(report, painter, ReadPrintMargins(), StatusProgress(status, probe));
+    const ReportOutcome outcome = PaginateReport(m_report, painter, margins, StatusProgress(status, probe));
     painter.end();
     status.End();
     if (outcome.result == PaginateResult::Cancelled)
         return false;
+    m_laidOut = LaidOutReport{m_doc.data, LayoutKeyOf(printer, margins), outcome};
     pageCount = outcome.pages;
     return true;
 }
 
 bool CTolvarinView::PrintPages(QPagedPaintDevice& device, int fromPage, int toPage)
 {
+    const PrintMargins margins = ReadPrintMargins();
+    KeepOnlyUnprintableMargins(device);
+    const ReportLayoutKey key = LayoutKeyOf(device, margins);
+    const bool reuse = m_laidOut && m_laidOut->key == key && m_laidOut->image == m_doc.data;
     CPrintStatusDlg status(this);
-    status.Begin();
-    // Built afresh for every print and preview, from the image as it is now.
-    CReport report;
-    BuildReport(report, m_doc);
-    const ReportOutcome outcome =
-        PrintReport(report, device, ReadPrintMargins(), StatusProgress(status, device), fromPage, toPage);
-    status.End();
+    if (!reuse) {
+        m_laidOut.reset();
+        status.Begin();
+        // Built afresh from the image as it is now.
+        BuildReport(m_report, m_doc);
+    }
+    const ReportOutcome outcome = PrintReport(m_report, device, margins, StatusProgress(status, device), fromPage,
+                                              toPage, reuse ? &m_laidOut->outcome : nullptr);
+    if (!reuse)
+        status.End();
+    if (!reuse && outcome.result != PaginateResult::Cancelled)
+        m_laidOut = LaidOutReport{m_doc.data, key, outcome};
     if (outcome.result == PaginateResult::Cancelled) {
         // Not the user's cancel: the device refused to start.
         if (!status.IsCancelled())

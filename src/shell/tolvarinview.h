@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QSet>
 
+#include "configreport.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -87,9 +90,12 @@ public:
     // report out once on the printer's page so that the print dialog can
     // offer the real page range (pageCount).
     bool OnPreparePrinting(QPrinter& printer, bool preview, int& pageCount);
-    // Lays out and prints the pages fromPage..toPage (toPage 0: to the end)
-    // onto the device; false when the user cancelled or nothing fitted.
+    // Prints the pages fromPage..toPage (toPage 0: to the end) onto the
+    // device, laid out anew only when the content or the device's page
+    // changed since the last layout; false when the user cancelled or nothing
+    // fitted.
     bool PrintPages(QPagedPaintDevice& device, int fromPage = 1, int toPage = 0);
+    const CReport& Report() const { return m_report; }
 
 signals:
     // After the marks changed: whether they are shown and how many values differ.
@@ -124,5 +130,15 @@ private:
     bool m_exchanging = false;
     bool m_defaultsStored = false;
     QHash<CSubPropertySheet*, QPointer<CSubPropertyPage>> m_shownPages;
+    // The printed report, and what its pages were laid out from; a report is
+    // long, and the page count, the printing and every preview repaint share
+    // one layout.
+    CReport m_report;
+    struct LaidOutReport {
+        std::vector<std::uint8_t> image;
+        ReportLayoutKey key;
+        ReportOutcome outcome;
+    };
+    std::optional<LaidOutReport> m_laidOut;
     QSet<CSubPropertyPage*> m_watchedPages;
 };

@@ -136,7 +136,7 @@ QString SystemReason(int error) { return SystemReason(qt_error_string(error)); }
 
 QString FileMessage(const QString& path, const FileResult& result)
 {
-    return result.namesFile ? result.message : QStringLiteral("%1: %2").arg(path, result.message);
+    return result.namesFile ? result.message : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), result.message);
 }
 
 QString SystemReason(const QString& text) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(text); }

@@ -138,6 +138,7 @@ struct PrintMargins {
     std::int32_t right = DEFAULT_RIGHTMARGIN;
     std::int32_t upper = DEFAULT_UPPERMARGIN;
     std::int32_t bottom = DEFAULT_BOTTOMMARGIN;
+    bool operator==(const PrintMargins&) const = default;
 };
 // Each margin as ReadNumberSetting reads it.
 PrintMargins ReadPrintMargins();

@@ -108,7 +108,7 @@ TEST_F(CliScriptingTest, DiffExitStatusTellsDifferenceFromTrouble)
         EXPECT_EQ(r.out.isEmpty(), c.exitCode != 1) << r.out.toStdString();
         // Each file at fault starts a line of its own.
         for (const QString& name : c.named)
-            EXPECT_TRUE((QLatin1Char('\n') + r.err).contains(QLatin1Char('\n') + name)) << r.err.toStdString();
+            EXPECT_TRUE((QLatin1Char('\n') + r.err).contains(QLatin1Char('\n') + QDir::toNativeSeparators(name))) << r.err.toStdString();
     }
 }
 

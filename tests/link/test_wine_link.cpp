@@ -72,7 +72,7 @@ TEST(WineLinkPort, MissingPortAddsTheReasonLine)
     CRecordingObserver observer;
     EXPECT_FALSE(ReadFromUnit(image, observer, SimulatedTransfer(QStringLiteral("COM250"))));
     EXPECT_EQ(observer.message.toStdString(),
-              (Msg(MSG_INCOMPLETE) + Msg(MSG_PORT_MISSING).arg(QStringLiteral("COM250"))).toStdString());
+              (Msg(MSG_PORT_MISSING).arg(QStringLiteral("COM250")) + QLatin1Char('\n') + Msg(MSG_INCOMPLETE)).toStdString());
     EXPECT_EQ(image.data, before);
 }
 

@@ -2,6 +2,7 @@
 // the validations, the Audio page's DSP byte handlers, the "&Default" lists.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <map>
+#include <optional>
 #include <random>
 
 #include "bindingpage.h"
@@ -438,3 +440,39 @@ TEST(Pages, LoadThenStoreGivesBackTheImage)
 }
 
 }  // namespace
+
+// "Default" sits in the same corner of every page and sub-page: the same
+// distance from the page's top and right edge, the same size.
+TEST(Pages, DefaultButtonsSitInTheSamePlaceOnEveryPage)
+{
+    PagesFixture f;
+    f.sheet.resize(900, 700);
+    std::vector<CSubPropertyPage*> pages;
+    for (int i = 0; i < f.sheet.count(); ++i)
+        pages.push_back(f.sheet.Page(i));
+    for (CSubPropertySheet* inner : {f.alarm->Sheet(), f.taster->Sheet()})
+        for (int i = 0; i < inner->count(); ++i)
+            pages.push_back(inner->Page(i));
+    std::optional<QRect> first;
+    int buttons = 0;
+    for (CSubPropertyPage* page : pages) {
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("defaultButton"), Qt::FindDirectChildrenOnly);
+        if (!button)
+            continue;
+        ++buttons;
+        CSubPropertySheet* sheet = qobject_cast<CSubPropertySheet*>(page->parentWidget()->parentWidget());
+        ASSERT_NE(sheet, nullptr);
+        sheet->setCurrentWidget(page);
+        if (sheet != &f.sheet)
+            f.sheet.setCurrentWidget(sheet == f.alarm->Sheet() ? static_cast<QWidget*>(f.alarm) : f.taster);
+        QApplication::processEvents();
+        // The corner as distances from the page's top and right edge.
+        const QRect g = button->geometry();
+        const QRect corner(page->width() - g.right(), g.top(), g.width(), g.height());
+        SCOPED_TRACE(page->Caption().toStdString());
+        if (!first)
+            first = corner;
+        EXPECT_EQ(corner, *first);
+    }
+    EXPECT_EQ(buttons, 11);
+}

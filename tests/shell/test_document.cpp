@@ -173,7 +173,7 @@ TEST_F(DocumentTest, RecentFilesNewestFirstFourAtMost)
     // A recent file that has gone away is reported and dropped from the list.
     QFile::remove(paths[3]);
     frame->Action("recentFile2")->trigger();
-    EXPECT_EQ(log.Texts(), QStringList({paths[3] + QStringLiteral(" wurde nicht gefunden.")}));
+    EXPECT_EQ(log.Texts(), QStringList({QDir::toNativeSeparators(paths[3]) + QStringLiteral(" wurde nicht gefunden.")}));
     EXPECT_EQ(CRecentFileList().Files(), QStringList({paths[4], paths[2], paths[1]}));
 
     // "Liste leeren" is there with the list only, and leaves the placeholder.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -353,7 +354,10 @@ TEST_F(HelpTest, OneHelpWindowThatClosesByKeyFitsAndSearches)
 {
     SetHelpHandler({});
     ProgramTree installed;
-    installed.AddManual("share/doc/tolvarin/manual", "de", QStringLiteral("03-editing"),
+    // Where this platform's program looks (Windows: manual/ beside it).
+    const QString manual = QDir(installed.root.path())
+                               .relativeFilePath(QFileInfo(ManualFolders(UiLanguage::German, installed.Program("bin")).front()).path());
+    installed.AddManual(manual.toUtf8().constData(), "de", QStringLiteral("03-editing"),
                         "<html><body><p>Erster Absatz</p><p>Die Relaiszeit steht hier.</p><p>Relaiszeit wieder</p></body></html>");
     ShowManual(frame.get(), QStringLiteral("page-alarm"), installed.Program("bin"));
     const QList<CHelpWindow*> first = frame->findChildren<CHelpWindow*>();

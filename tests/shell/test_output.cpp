@@ -31,6 +31,11 @@ protected:
         pdftotext.waitForFinished(20000);
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
+    static void ToA4Pdf(QPrinter& printer)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
 };
 
 std::string Text(const CConfigImage& image, std::int32_t id) { return TextOf(image, id); }
@@ -99,8 +104,7 @@ TEST_F(OutputTest, FailedReadShowsOneMessageAndKeepsTheImage)
 TEST_F(OutputTest, PrintsTheReportToPdfWithThePageCountOfThePrepass)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToA4Pdf(printer);
     const QString pdf = FilePath(QStringLiteral("bericht.pdf"));
     printer.setOutputFileName(pdf);
 
@@ -129,8 +133,7 @@ TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
         return counts;
     };
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToA4Pdf(printer);
     const QString printed = FilePath(QStringLiteral("gedruckt.pdf"));
     printer.setOutputFileName(printed);
     ASSERT_TRUE(frame->PrintDirect(printer));
@@ -139,6 +142,39 @@ TEST_F(OutputTest, PrintingLaysOutThePagesOfThePdf)
     const QList<int> expected = linesPerPage(PdfText(rendered));
     ASSERT_GT(expected.size(), 1);
     EXPECT_EQ(linesPerPage(PdfText(printed)), expected);
+}
+
+// The print dialog's page count, the printing and each repaint of the preview
+// share one layout; a change of content or paper lays out again.
+TEST_F(OutputTest, PrintingReusesTheLayoutOfThePageCount)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ToA4Pdf(printer);
+    const QString pdf = FilePath(QStringLiteral("einmal.pdf"));
+    printer.setOutputFileName(pdf);
+    const std::int32_t& runs = frame->View()->Report().layoutRuns;
+    const std::int32_t before = runs;
+
+    int pages = 0;
+    ASSERT_TRUE(frame->View()->OnPreparePrinting(printer, false, pages));
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 1);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1 / %1").arg(pages))))
+        << text.right(300).toStdString();
+
+    // The preview asks for its pages again on every repaint.
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 1);
+
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 2);
+
+    doc.data[CTestPage::Byte] ^= 1;
+    ASSERT_TRUE(frame->View()->PrintPages(printer));
+    EXPECT_EQ(runs - before, 3);
 }
 
 TEST_F(OutputTest, RefusingPageStopsPrintingAndPreview)

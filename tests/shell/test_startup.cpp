@@ -248,5 +248,5 @@ TEST_F(ShellTest, UnopenableFileOnTheCommandLineEndsTheProgram)
     CTolvarinApp app;
     EXPECT_FALSE(app.InitInstance({FilePath(QStringLiteral("fehlt.tvc"))}));
     EXPECT_EQ(app.ExitCode(), 1);
-    EXPECT_EQ(log.Texts(), QStringList({FilePath(QStringLiteral("fehlt.tvc")) + QStringLiteral(" wurde nicht gefunden.")}));
+    EXPECT_EQ(log.Texts(), QStringList({QDir::toNativeSeparators(FilePath(QStringLiteral("fehlt.tvc"))) + QStringLiteral(" wurde nicht gefunden.")}));
 }

@@ -85,7 +85,7 @@ TEST(ConfigFile, OpenErrorsNameTheProblem)
     FileResult result = LoadConfigFile(dir.filePath(QStringLiteral("fehlt.tvc")), image);
     EXPECT_FALSE(result.ok);
     // The path whole and once: callers put nothing before it.
-    EXPECT_EQ(result.message, dir.filePath(QStringLiteral("fehlt.tvc")) + QStringLiteral(" wurde nicht gefunden."));
+    EXPECT_EQ(result.message, QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt.tvc"))) + QStringLiteral(" wurde nicht gefunden."));
     EXPECT_TRUE(result.namesFile);
     result = LoadConfigFile(dir.path(), image);
     EXPECT_FALSE(result.ok);

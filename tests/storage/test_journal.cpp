@@ -64,8 +64,11 @@ TEST(JournalTest, RecordsReadBackAsWrittenWhateverTheirTexts)
         EXPECT_EQ(read.records[i].outcome, JournalOutcome(i % 3));
     }
     EXPECT_EQ(ReadWholeFile(QDir(folder).filePath(QLatin1String(JOURNAL_FILE))).count('\n'), messages.size()) << "one line a record";
+#ifdef Q_OS_UNIX
+    // Windows keeps access in ACLs, which QFileInfo does not read by default.
     EXPECT_EQ(QFileInfo(QDir(folder).filePath(QLatin1String(JOURNAL_FILE))).permissions() & (QFile::ReadOther | QFile::ReadGroup),
               QFile::Permissions());
+#endif
 }
 
 // A writer that died in the middle of its line (power lost before the data
@@ -181,11 +184,14 @@ TEST(JournalTest, KillNineAtAnyMomentKeepsEveryEarlierRecord)
 TEST(JournalTest, ARecordNeverAppendsThroughALinkNorToAFolderItCannotMake)
 {
     QTemporaryDir dir;
+#ifdef Q_OS_UNIX
+    // QFile::link makes a shortcut file on Windows, not a link the file system follows.
     const QString target = dir.filePath(QStringLiteral("ziel"));
     WriteWholeFile(target, "fremd\n");
     ASSERT_TRUE(QFile::link(target, JournalPath(dir)));
     EXPECT_FALSE(AppendJournal(dir.path(), Record(1)).ok);
     EXPECT_EQ(ReadWholeFile(target), "fremd\n");
+#endif
     WriteWholeFile(dir.filePath(QStringLiteral("datei")), "x");
     const FileResult blocked = AppendJournal(dir.filePath(QStringLiteral("datei/unter")), Record(1));
     EXPECT_FALSE(blocked.ok);
