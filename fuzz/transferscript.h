@@ -76,12 +76,12 @@ inline TRANSFERHEAD TransferHead(const std::uint8_t* data, std::size_t size)
 
 inline bool KnownFailure(const QString& message)
 {
-    // A unit that never greeted is named in one more line.
-    static const QRegularExpression silent(QStringLiteral("^\\n?An der Schnittstelle \\S+ meldet sich kein Gerät\\.$"));
+    // A unit that never greeted is named in one more line, before the message.
+    static const QRegularExpression silent(QStringLiteral("^An der Schnittstelle \\S+ meldet sich kein Gerät\\.\\n$"));
     for (const char* known : {MSG_OPEN_WRITE, MSG_OPEN_TIMEOUT, MSG_CONNECTION, MSG_ACTIVATION_TIMEOUT, MSG_CLOSE,
                               MSG_INCOMPLETE}) {
         const QString text = QString::fromUtf8(known);
-        if (message == text || (message.startsWith(text) && silent.match(message.mid(text.size())).hasMatch()))
+        if (message == text || (message.endsWith(text) && silent.match(message.chopped(text.size())).hasMatch()))
             return true;
     }
     return message.startsWith(QStringLiteral("Kommunikationsfehler! (Verify Error 1["));

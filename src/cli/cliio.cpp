@@ -1,5 +1,7 @@
 #include "cliio.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
