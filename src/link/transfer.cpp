@@ -191,7 +191,6 @@ private:
         return Phase::Done;
     }
 
-
     Phase End(std::optional<bool> result)
     {
         m_result = result;
