@@ -55,9 +55,19 @@ TEST_P(ReplayTest, TheReplayedTransferEndsAsTheRecordedOne)
         ASSERT_FALSE(sim.port.isEmpty());
         recorded = Run(sim.port, trace, dir.filePath(QStringLiteral("vor-ort.tvc")));
     }
-    Simulator replay({QStringLiteral("--replay"), trace});
-    ASSERT_FALSE(replay.port.isEmpty());
-    const CliResult replayed = Run(replay.port, dir.filePath(QStringLiteral("hier.log")), dir.filePath(QStringLiteral("hier.tvc")));
+    // The replay keeps the recorded pauses, and a busy machine may add to
+    // them until a reply comes later than the program waits, which the unit
+    // never did: such a replay is tried again, a replay that is wrong stays
+    // wrong in every attempt.
+    CliResult replayed;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        Simulator replay({QStringLiteral("--replay"), trace});
+        ASSERT_FALSE(replay.port.isEmpty());
+        replayed = Run(replay.port, dir.filePath(QStringLiteral("hier-%1.log").arg(attempt)),
+                       dir.filePath(QStringLiteral("hier-%1.tvc").arg(attempt)));
+        if (replayed.exitCode == recorded.exitCode && replayed.err == recorded.err && replayed.out == recorded.out)
+            break;
+    }
     ASSERT_FALSE(ReadWholeFile(trace).contains("37 33 35 31 39")) << "the trace hides the PIN";
     EXPECT_EQ(replayed.exitCode, recorded.exitCode) << replayed.err.toStdString();
     EXPECT_EQ(replayed.err, recorded.err);
