@@ -297,8 +297,11 @@ TEST(GreetingPause, EndsAtTheGreetingInFastModeAndInProbesOnly)
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_EQ(read.data, image);
 
+    // A unit of its own: one that has just served a read may, on a busy
+    // machine, take the probe's opening for the read's session.
+    CSimulatedUnit probed(image);
     clock.restart();
-    EXPECT_TRUE(ProbeGreeting(sim.Port(), ProbeTiming(timing)).greeted);
+    EXPECT_TRUE(ProbeGreeting(probed.Port(), ProbeTiming(timing)).greeted);
     EXPECT_LT(clock.elapsed(), 15000);
 
     timing.openPause = 300;
