@@ -62,6 +62,10 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Dieser Parameter hat kein Eingabefeld.</source>
+        <translation>This parameter has no input field.</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -169,6 +173,81 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Änderungen in %1 speichern?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>Änderung auf Seite %1</source>
+        <translation>Change on page %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts rückgängig zu machen.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Nichts zu wiederholen.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Druckereinrichtung</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde außerhalb des Programms geändert.</source>
+        <translation>The file %1 was changed outside the program.</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Geänderte Werte: %1</source>
+        <translation>Changed values: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CMainMenu</name>
+    <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -261,6 +340,26 @@ Sicherung zurückschreiben</source>
 Restore Backup</translation>
     </message>
     <message>
+        <source>Ser&amp;ienprogrammierung…</source>
+        <translation>Ser&amp;ies Programming…</translation>
+    </message>
+    <message>
+        <source>Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.
+Serienprogrammierung</source>
+        <translation>Programs unit after unit from a table, with this document as the base.
+Series Programming</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rlauf…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <source>Listet jeden Schreibvorgang in ein Gerät.
+Verlauf</source>
+        <translation>Lists every write to a unit.
+History</translation>
+    </message>
+    <message>
         <source>&amp;Drucken...	Strg+P</source>
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
@@ -291,14 +390,6 @@ Druckereinrichtung</source>
 Print Setup</translation>
     </message>
     <message>
-        <source>Letzte Datei</source>
-        <translation>Recent File</translation>
-    </message>
-    <message>
-        <source>Öffnet dieses Dokument.</source>
-        <translation>Opens this document.</translation>
-    </message>
-    <message>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -321,6 +412,16 @@ Exit</translation>
         <translation>&amp;Redo	Ctrl+Y</translation>
     </message>
     <message>
+        <source>&amp;Suchen…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.
+Suchen</source>
+        <translation>Finds a parameter by its description, place, value or number.
+Find</translation>
+    </message>
+    <message>
         <source>&amp;Einstellungen</source>
         <translation>&amp;Settings</translation>
     </message>
@@ -329,14 +430,24 @@ Exit</translation>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>S&amp;tatusleiste</source>
-        <translation>&amp;Status Bar</translation>
+        <source>&amp;Alle Parameter</source>
+        <translation>&amp;All Parameters</translation>
     </message>
     <message>
-        <source>Blendet die Statusleiste ein oder aus.
-Statusleiste ein-/ausschalten</source>
-        <translation>Shows or hides the status bar.
-Toggle Status Bar</translation>
+        <source>Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.
+Alle Parameter</source>
+        <translation>Shows all parameters in one table, to filter, sort, copy and edit.
+All Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Handbuch</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Öffnet das Handbuch an der Stelle, an der Sie arbeiten.
+Handbuch</source>
+        <translation>Opens the manual at the place you are working in.
+Manual</translation>
     </message>
     <message>
         <source>Inf&amp;o über tolvarin...</source>
@@ -349,126 +460,22 @@ Info</source>
 About</translation>
     </message>
     <message>
-        <source>Bereit</source>
-        <translation>Ready</translation>
+        <source>Letzte Datei</source>
+        <translation>Recent File</translation>
     </message>
     <message>
-        <source>UF</source>
-        <translation>CAP</translation>
+        <source>Öffnet dieses Dokument.</source>
+        <translation>Opens this document.</translation>
     </message>
     <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
+        <source>Liste lee&amp;ren</source>
+        <translation>Clear &amp;List</translation>
     </message>
     <message>
-        <source>RF</source>
-        <translation>SCRL</translation>
-    </message>
-    <message>
-        <source>Änderungen in %1 speichern?</source>
-        <translation>Save changes to %1?</translation>
-    </message>
-    <message>
-        <source>
-
-Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?</source>
-        <translation>
-
-Write this backup back to the unit now?</translation>
-    </message>
-    <message>
-        <source>Konfiguration lesen</source>
-        <translation>Read configuration</translation>
-    </message>
-    <message>
-        <source> Trotzdem schreiben?</source>
-        <translation> Write anyway?</translation>
-    </message>
-    <message>
-        <source>Änderung auf Seite %1</source>
-        <translation>Change on page %1</translation>
-    </message>
-    <message>
-        <source>Rückgängig: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Nichts rückgängig zu machen.</source>
-        <translation>Nothing to undo.</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Nichts zu wiederholen.</source>
-        <translation>Nothing to redo.</translation>
-    </message>
-    <message>
-        <source>Die PIN in den Text aufnehmen?</source>
-        <translation>Include the PIN in the text?</translation>
-    </message>
-    <message>
-        <source>Importieren</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Importieren von %1</source>
-        <translation>Import of %1</translation>
-    </message>
-    <message>
-        <source>Dieser Parameter hat kein Eingabefeld.</source>
-        <translation>This parameter has no input field.</translation>
-    </message>
-    <message>
-        <source>Vergleichen mit</source>
-        <translation>Compare with</translation>
-    </message>
-    <message>
-        <source>Gerät</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Seitenansicht</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>Druckereinrichtung</source>
-        <translation>Print Setup</translation>
-    </message>
-    <message>
-        <source>Diese Sicherung in das Gerät schreiben?
-
-Station: %1
-Gesichert am: %2
-
-Die Konfiguration im Gerät wird dadurch ersetzt.</source>
-        <translation>Write this backup to the unit?
-
-Station: %1
-Backed up on: %2
-
-This replaces the configuration in the unit.</translation>
-    </message>
-    <message>
-        <source>dd.MM.yyyy HH:mm:ss</source>
-        <translation>yyyy-MM-dd HH:mm:ss</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht gelesen werden.
-%2</source>
-        <translation>The file %1 cannot be read.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht übernommen werden:
-%2</source>
-        <translation>%1 cannot be applied:
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde außerhalb des Programms geändert.</source>
-        <translation>The file %1 was changed outside the program.</translation>
+        <source>Entfernt alle Dateien aus der Liste der zuletzt geöffneten.
+Liste leeren</source>
+        <translation>Removes every file from the list of recently opened ones.
+Clear List</translation>
     </message>
     <message>
         <source>&amp;Symbolleiste</source>
@@ -481,8 +488,14 @@ Symbolleiste ein-/ausschalten</source>
 Toggle Toolbar</translation>
     </message>
     <message>
-        <source>Symbolleiste</source>
-        <translation>Toolbar</translation>
+        <source>S&amp;tatusleiste</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Blendet die Statusleiste ein oder aus.
+Statusleiste ein-/ausschalten</source>
+        <translation>Shows or hides the status bar.
+Toggle Status Bar</translation>
     </message>
     <message>
         <source>&amp;Geänderte Werte hervorheben</source>
@@ -517,98 +530,6 @@ Defaults</translation>
 Letzter Stand</source>
         <translation>Compares the values with the configuration as last opened, saved or read.
 Last state</translation>
-    </message>
-    <message>
-        <source>Geänderte Werte: %1</source>
-        <translation>Changed values: %1</translation>
-    </message>
-    <message>
-        <source>Ser&amp;ienprogrammierung…</source>
-        <translation>Ser&amp;ies Programming…</translation>
-    </message>
-    <message>
-        <source>Programmiert Gerät für Gerät nach einer Tabelle, mit diesem Dokument als Grundlage.
-Serienprogrammierung</source>
-        <translation>Programs unit after unit from a table, with this document as the base.
-Series Programming</translation>
-    </message>
-    <message>
-        <source>&amp;Suchen…</source>
-        <translation>&amp;Find…</translation>
-    </message>
-    <message>
-        <source>Sucht einen Parameter nach Beschreibung, Ort, Wert oder Nummer.
-Suchen</source>
-        <translation>Finds a parameter by its description, place, value or number.
-Find</translation>
-    </message>
-    <message>
-        <source>&amp;Handbuch</source>
-        <translation>&amp;Manual</translation>
-    </message>
-    <message>
-        <source>Öffnet das Handbuch an der Stelle, an der Sie arbeiten.
-Handbuch</source>
-        <translation>Opens the manual at the place you are working in.
-Manual</translation>
-    </message>
-    <message>
-        <source>Ve&amp;rlauf…</source>
-        <translation>&amp;History…</translation>
-    </message>
-    <message>
-        <source>Listet jeden Schreibvorgang in ein Gerät.
-Verlauf</source>
-        <translation>Lists every write to a unit.
-History</translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Verwerfen</source>
-        <translation>&amp;Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Womit soll das Dokument verglichen werden?
-
-Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät.</source>
-        <translation>What should the document be compared with?
-
-With a file (.tvc or text) or with the configuration in the unit.</translation>
-    </message>
-    <message>
-        <source>Mit &amp;Datei…</source>
-        <translation>With &amp;File…</translation>
-    </message>
-    <message>
-        <source>Mit &amp;Gerät</source>
-        <translation>With &amp;Unit</translation>
-    </message>
-    <message>
-        <source>&amp;Alle Parameter</source>
-        <translation>&amp;All Parameters</translation>
-    </message>
-    <message>
-        <source>Zeigt alle Parameter in einer Tabelle, zum Filtern, Sortieren, Kopieren und Bearbeiten.
-Alle Parameter</source>
-        <translation>Shows all parameters in one table, to filter, sort, copy and edit.
-All Parameters</translation>
-    </message>
-    <message>
-        <source>Liste lee&amp;ren</source>
-        <translation>Clear &amp;List</translation>
-    </message>
-    <message>
-        <source>Entfernt alle Dateien aus der Liste der zuletzt geöffneten.
-Liste leeren</source>
-        <translation>Removes every file from the list of recently opened ones.
-Clear List</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1395,61 @@ Please enter the password and the confirmation again.</translation>
     </message>
 </context>
 <context>
+    <name>CTextCommands</name>
+    <message>
+        <source>Die PIN in den Text aufnehmen?</source>
+        <translation>Include the PIN in the text?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The file %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht übernommen werden:
+%2</source>
+        <translation>%1 cannot be applied:
+%2</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importieren von %1</source>
+        <translation>Import of %1</translation>
+    </message>
+    <message>
+        <source>Womit soll das Dokument verglichen werden?
+
+Mit einer Datei (.tvc oder Text) oder mit der Konfiguration im Gerät.</source>
+        <translation>What should the document be compared with?
+
+With a file (.tvc or text) or with the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Datei…</source>
+        <translation>With &amp;File…</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Gerät</source>
+        <translation>With &amp;Unit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vergleichen mit</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>CTolvarinApp</name>
     <message>
         <source>Der Drucker %1 wurde nicht gefunden.</source>
@@ -1560,6 +1536,47 @@ Please enter the password and the confirmation again.</translation>
     <message>
         <source>%1 in der Tabelle aller Parameter</source>
         <translation>%1 in the table of all parameters</translation>
+    </message>
+</context>
+<context>
+    <name>CUnitCommands</name>
+    <message>
+        <source>Diese Sicherung in das Gerät schreiben?
+
+Station: %1
+Gesichert am: %2
+
+Die Konfiguration im Gerät wird dadurch ersetzt.</source>
+        <translation>Write this backup to the unit?
+
+Station: %1
+Backed up on: %2
+
+This replaces the configuration in the unit.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>
+
+Soll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?</source>
+        <translation>
+
+Write this backup back to the unit now?</translation>
+    </message>
+    <message>
+        <source>Konfiguration lesen</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source> Trotzdem schreiben?</source>
+        <translation> Write anyway?</translation>
     </message>
 </context>
 <context>

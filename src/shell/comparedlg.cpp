@@ -3,7 +3,9 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -11,6 +13,8 @@
 #include "imagediff.h"
 #include "modeltranslation.h"
 #include "safewrite.h"
+#include "tolvarindoc.h"
+#include "tolvarinview.h"
 #include "usermessage.h"
 #include "windowfit.h"
 
@@ -98,4 +102,17 @@ void CCompareDlg::AskBeforeWriting()
     QPushButton* write = m_buttons->addButton(tr("&Schreiben"), QDialogButtonBox::AcceptRole);
     write->setAutoDefault(false);
     m_buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
+}
+
+CCompareDlg* NewCompareWindow(QMainWindow& window, CTolvarinView& view, const CConfigImage& other,
+                              const QString& otherName, bool otherIsUnit)
+{
+    auto* dialog = new CCompareDlg(view.Document(), other, otherName, otherIsUnit, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &CCompareDlg::ParamActivated, &window, [&window, &view](std::int32_t id) {
+        window.activateWindow();
+        if (!view.ShowParam(id))
+            window.statusBar()->showMessage(CCompareDlg::tr("Dieser Parameter hat kein Eingabefeld."), 4000);
+    });
+    return dialog;
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class CConfigImage;
+class CTolvarinView;
 class QLabel;
+class QMainWindow;
 class QTableWidget;
 
 // The differences between the open document and another configuration: one
@@ -38,5 +40,10 @@ private:
     QLabel* m_empty;
     QLabel* m_stamps;
 };
+
+// The document of view compared with other, as a window of its own beside
+// window, deleted when closed; a double-click shows the parameter on view.
+CCompareDlg* NewCompareWindow(QMainWindow& window, CTolvarinView& view, const CConfigImage& other,
+                              const QString& otherName, bool otherIsUnit = false);
 
 inline constexpr const char* COMPARE_EQUAL_TEXT = QT_TRANSLATE_NOOP("CCompareDlg", "Keine Unterschiede: beide Konfigurationen sind gleich.");

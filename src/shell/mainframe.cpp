@@ -1,14 +1,10 @@
 #include "mainframe.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,46 +19,27 @@
 #include <QVBoxLayout>
 
 #include "aboutdlg.h"
-#include "backupstore.h"
 #include "comparedlg.h"
-#include "journal.h"
-#include "journaldlg.h"
-#include "configtext.h"
 #include "filedialogs.h"
 #include "helptopics.h"
 #include "helpwindow.h"
-#include "imagecheck.h"
-#include "linkmessages.h"
 #include "lockindicators.h"
-#include "modeltranslation.h"
 #include "paramtabledlg.h"
-#include "progressdlg.h"
 #include "recentfiles.h"
-#include "safewrite.h"
 #include "searchbar.h"
-#include "seriesdlg.h"
 #include "settings.h"
 #include "setupdlg.h"
-#include "shortcuts.h"
 #include "subpropertysheet.h"
+#include "textcommands.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
+#include "unitcommands.h"
 #include "usermessage.h"
 #include "windowfit.h"
 
 namespace {
 
 constexpr const char* WINDOW_TITLE = "tolvarin";
-
-QString RecentFileText(int index, const QString& path)
-{
-    QString shown = QDir::toNativeSeparators(path);
-    constexpr int MaxShown = 60;
-    if (shown.size() > MaxShown)
-        shown = shown.left(20) + QStringLiteral("...") + shown.right(MaxShown - 23);
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
-}
 
 // name: the German text, also in other languages.
 QLabel* NewIndicator(QStatusBar* bar, const QString& name, const QString& text)
@@ -151,6 +128,8 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     m_view = new CTolvarinView(doc, this, std::move(pages));
+    m_unitCommands = std::make_unique<CUnitCommands>(*m_view, *this, [this](const QString& path) { return OpenDocumentFile(path); });
+    m_textCommands = std::make_unique<CTextCommands>(*m_view, *this, *m_unitCommands);
     // On a small screen the pages scroll instead of pushing the status bar
     // and the lower fields off the screen.
     m_scroll = NewScrollArea(m_view, true, this);
@@ -185,6 +164,36 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateMenus()
+{
+    m_menu = new CMainMenu(*this, *this);
+    m_undoAction = Action("editUndo");
+    m_redoAction = Action("editRedo");
+    connect(m_menu, &CMainMenu::RecentFileChosen, this, &CMainFrame::OpenDocumentFile);
+    connect(m_menu, &CMainMenu::ChangeMarksChosen, this, &CMainFrame::ApplyChangeHighlight);
+    connect(menuBar()->findChild<QMenu*>(QStringLiteral("editMenu")), &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
+}
+
+QAction* CMainFrame::ActionById(int id) const
+{
+    // The first recent file shares its id with the placeholder: the one shown wins.
+    QAction* found = nullptr;
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->data().toInt() != id)
+            continue;
+        if (action->isVisible())
+            return action;
+        if (!found)
+            found = action;
+    }
+    return found;
+}
+
+QAction* CMainFrame::Action(const char* name) const
+{
+    return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
 
 namespace {
 
@@ -238,9 +247,10 @@ void CMainFrame::CreateToolBar()
 
     std::int32_t shown = DEFAULT_TOOLBAR;
     ReadSetting(TOOLBAR, shown);
-    m_toolBarItem->setChecked(shown != 0);
+    QAction* item = m_menu->ToolBarItem();
+    item->setChecked(shown != 0);
     m_toolBar->setVisible(shown != 0);
-    connect(m_toolBarItem, &QAction::toggled, this, [this](bool on) {
+    connect(item, &QAction::toggled, this, [this](bool on) {
         m_toolBar->setVisible(on);
         WriteSetting(TOOLBAR, on ? 1 : 0);
     });
@@ -266,7 +276,7 @@ QMenu* CMainFrame::createPopupMenu()
     // The bars' own menu offers the items of the Ansicht menu, so that the
     // toolbar's choice is remembered whichever way it is made.
     auto* menu = new QMenu(this);
-    menu->addAction(m_toolBarItem);
+    menu->addAction(m_menu->ToolBarItem());
     menu->addAction(Action("viewStatusBar"));
     return menu;
 }
@@ -298,9 +308,7 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::ApplyChangeHighlight()
 {
-    m_view->SetChangeHighlight(m_highlightAction->isChecked(), m_compareLastAction->isChecked()
-                                                                 ? ChangeReference::LastState
-                                                                 : ChangeReference::Defaults);
+    m_view->SetChangeHighlight(m_menu->HighlightChanges(), m_menu->HighlightReference());
 }
 
 void CMainFrame::UpdateLockIndicators()
@@ -314,21 +322,6 @@ void CMainFrame::UpdateLockIndicators()
 void CMainFrame::UpdateTitle()
 {
     setWindowTitle(m_doc.Title() + QStringLiteral("[*] - ") + QString::fromLatin1(WINDOW_TITLE));
-}
-
-void CMainFrame::UpdateRecentFileMenu()
-{
-    const QStringList files = CRecentFileList().Files();
-    m_recentPlaceholder->setVisible(files.isEmpty());
-    m_clearRecentAction->setVisible(!files.isEmpty());
-    for (int i = 0; i < m_recentActions.size(); ++i) {
-        QAction* action = m_recentActions[i];
-        action->setVisible(i < files.size());
-        if (i < files.size()) {
-            action->setText(RecentFileText(i, files[i]));
-            action->setProperty("path", files[i]);
-        }
-    }
 }
 
 bool CMainFrame::SaveModified()
@@ -375,7 +368,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     CRecentFileList().Add(path);
-    UpdateRecentFileMenu();
+    m_menu->UpdateRecentFiles();
     return true;
 }
 
@@ -383,14 +376,14 @@ bool CMainFrame::OnFileSave()
 {
     // The pages hold what the user sees; without them nothing is written.
     const bool saved = m_view->UpdatePages(true) && m_doc.DoSave(m_doc.PathName(), false, this);
-    UpdateRecentFileMenu();
+    m_menu->UpdateRecentFiles();
     return saved;
 }
 
 bool CMainFrame::OnFileSaveAs()
 {
     const bool saved = m_view->UpdatePages(true) && m_doc.DoSave(QString(), true, this);
-    UpdateRecentFileMenu();
+    m_menu->UpdateRecentFiles();
     return saved;
 }
 
@@ -519,6 +512,24 @@ bool CMainFrame::PrintDirect(QPrinter& printer)
 {
     int pages = 0;
     return m_view->OnPreparePrinting(printer, true, pages) && m_view->PrintPages(printer);
+}
+
+void CMainFrame::OnAppExit() { close(); }
+
+void CMainFrame::SetTransferOptions(const TRANSFEROPTIONS& options) { m_unitCommands->SetOptions(options); }
+void CMainFrame::OnReadConfig() { m_unitCommands->ReadDocument(); }
+void CMainFrame::OnWriteConfig() { m_unitCommands->WriteDocument(); }
+void CMainFrame::OnRestoreBackup() { m_unitCommands->RestoreChosenBackup(); }
+void CMainFrame::OnSeriesProgramming() { m_unitCommands->ProgramSeries(); }
+void CMainFrame::OnJournal() { m_unitCommands->ShowJournal(); }
+void CMainFrame::OnFileExport() { m_textCommands->ExportDocument(); }
+void CMainFrame::OnFileImport() { m_textCommands->ImportChosenText(); }
+bool CMainFrame::ImportTextFile(const QString& path) { return m_textCommands->ApplyTextFile(path); }
+void CMainFrame::OnFileCompare() { m_textCommands->CompareDocument(); }
+
+CCompareDlg* CMainFrame::NewCompareDlg(const CConfigImage& other, const QString& otherName, bool otherIsUnit)
+{
+    return NewCompareWindow(*this, *m_view, other, otherName, otherIsUnit);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

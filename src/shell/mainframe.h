@@ -6,23 +6,23 @@
 
 #include <memory>
 
+#include "mainmenu.h"
 #include "tolvarinview.h"
 #include "unittransfer.h"
 
+class CTextCommands;
 class CTolvarinDoc;
 class CTolvarinView;
+class CUnitCommands;
 class QAction;
 class QIcon;
 class QLabel;
 class QMenu;
-struct MENUROW;
-
-// The groups of menu items that the window adds itself, among the rows of the menu table.
-enum class MenuPart { None, RecentFiles, Bars, ChangeMarks };
 
 // The main window: menu, status bar and the document commands around the one
-// document and its editor view.
-class CMainFrame : public QMainWindow {
+// document and its editor view. It carries out its menu's commands, those on
+// texts and on the unit through parts of their own.
+class CMainFrame : public QMainWindow, public CMenuCommands {
     Q_OBJECT
 public:
     explicit CMainFrame(CTolvarinDoc& doc, PageFactory pages = {}, QWidget* parent = nullptr);
@@ -35,39 +35,40 @@ public:
     QPrinter& Printer();
 
     // The document commands; each asks to save unsaved changes first.
-    bool OnFileNew();
+    bool OnFileNew() override;
     bool OpenDocumentFile(const QString& path);
-    void OnFileOpen();
-    bool OnFileSave();
-    bool OnFileSaveAs();
-    void OnSettings();
-    void OnAbout();
+    void OnFileOpen() override;
+    bool OnFileSave() override;
+    bool OnFileSaveAs() override;
+    void OnSettings() override;
+    void OnAbout() override;
     // The manual at the place of the focus in this window.
-    void OnHelp();
+    void OnHelp() override;
     // The manual's anchor for a widget F1 was pressed in: its page, dialog
     // or bar; in this window otherwise the page in front; else the window.
     QString HelpAnchorAt(const QWidget* place) const;
-    void OnReadConfig();
-    void OnWriteConfig();
+    void OnReadConfig() override;
+    void OnWriteConfig() override;
     // Writes a backup chosen in the backup folder back to the unit, with the
     // safeguards of every write; the document stays as it is.
-    void OnRestoreBackup();
+    void OnRestoreBackup() override;
     // Programs unit after unit from a table, the document as the base.
-    void OnSeriesProgramming();
+    void OnSeriesProgramming() override;
     // The journal of writes; a record's backup opens or is compared.
-    void OnJournal();
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    void OnFilePrintSetup();
-    void OnFileExport();
-    void OnFileImport();
-    void OnFileCompare();
-    void OnEditUndo();
-    void OnEditRedo();
+    void OnJournal() override;
+    void OnFilePrint() override;
+    void OnFilePrintPreview() override;
+    void OnFilePrintSetup() override;
+    void OnAppExit() override;
+    void OnFileExport() override;
+    void OnFileImport() override;
+    void OnFileCompare() override;
+    void OnEditUndo() override;
+    void OnEditRedo() override;
     // Opens the search above the pages, or brings the focus back to its field.
-    void OnEditFind();
+    void OnEditFind() override;
     // Shows the table of all parameters (the one open, if there is one).
-    class CParamTableDlg* OnViewAllParams();
+    class CParamTableDlg* OnViewAllParams() override;
 
     // Applies a text (full or a template) onto the document as one undo step.
     // False, with the message shown and the document as it was, on any fault.
@@ -81,7 +82,7 @@ public:
 
     // Port, timing and trace of the transfer commands; by default the
     // COMPORT setting at the unit's own timing.
-    void SetTransferOptions(const TRANSFEROPTIONS& options) { m_transferOptions = options; }
+    void SetTransferOptions(const TRANSFEROPTIONS& options);
 
     // Ja saves (a refused or failed save keeps everything as it is), Nein
     // discards, Abbrechen stops the calling command. True when it may go on.
@@ -102,9 +103,6 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    // The pages stored and, for an image that looks like no configuration, the
-    // user's word; a refusal of the user's goes into the journal as command's.
-    bool ReadyToSend(const QString& command);
     void ApplyChangeHighlight();
     void CreateMenus();
     void CreateStatusBar();
@@ -112,82 +110,22 @@ private:
     void CreateToolBar();
     void AddToolBarButton(int id, const QIcon& icon);
     void UpdateTitle();
-    void UpdateRecentFileMenu();
-    // The options of the next transfer, with the settings as they are now.
-    TRANSFEROPTIONS TransferOptions() const;
-    // Runs a transfer on a worker thread behind the modal progress window,
-    // then shows its one message. True when it succeeded.
-    bool RunTransfer(CConfigImage& image, bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&));
-    // Writes image with the safeguards the settings ask for; after a failed
-    // verify it offers to write the backup just taken back.
-    // restoring: the backup file image came from.
-    void WriteWithSafeguards(CConfigImage& image, const QString& restoring = {});
-    // The transfer's one message; none for a cancel the user chose that changed nothing.
-    void ShowTransferOutcome(bool success, const QString& message, bool userCancelled);
-    // The look before a write: what changes in the unit; true to send.
-    bool ConfirmWrite(const CConfigImage& image, const CConfigImage& unit);
-    // confirm: ask first, naming the backup's station and date.
-    void RestoreBackup(const QString& path, bool confirm);
     void UpdateEditActions();
-    QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& prompt, const char* name = nullptr);
-    void AddMenuRow(QMenu* menu, const MENUROW& row);
-    void AddRecentFiles(QMenu* file);
-    void AddBarItems(QMenu* view);
-    void AddChangeMarkItems(QMenu* view);
 
     CTolvarinDoc& m_doc;
     CTolvarinView* m_view = nullptr;
     std::unique_ptr<QPrinter> m_printer;
-    TRANSFEROPTIONS m_transferOptions;
-    QMenu* m_fileMenu = nullptr;
+    std::unique_ptr<CUnitCommands> m_unitCommands;
+    std::unique_ptr<CTextCommands> m_textCommands;
+    CMainMenu* m_menu = nullptr;
     class QScrollArea* m_scroll = nullptr;
     class CSearchBar* m_search = nullptr;
     class QToolBar* m_toolBar = nullptr;
-    QAction* m_toolBarItem = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
-    QAction* m_recentPlaceholder = nullptr;
-    QAction* m_clearRecentAction = nullptr;
-    QList<QAction*> m_recentActions;
     QLabel* m_capsIndicator = nullptr;
     QLabel* m_numIndicator = nullptr;
     QLabel* m_scrollIndicator = nullptr;
     QLabel* m_changedIndicator = nullptr;
-    QAction* m_highlightAction = nullptr;
-    QAction* m_compareLastAction = nullptr;
     QPointer<class CParamTableDlg> m_paramTable;
-};
-
-// Command ids of the menu items, as the program has always numbered them.
-enum : int {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_SAVE_AS = 57604,
-    ID_FILE_PRINT_SETUP = 57606,
-    ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_PREVIEW = 57609,
-    ID_FILE_MRU_FILE1 = 57616,
-    ID_APP_EXIT = 57665,
-    ID_APP_ABOUT = 57664,
-    ID_HELP_MANUAL = 57667,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
-    ID_READ_CONFIG = 32771,
-    ID_WRITE_CONFIG = 32772,
-    ID_SETTINGS = 32773,
-    ID_FILE_EXPORT = 32790,
-    ID_FILE_IMPORT = 32791,
-    ID_FILE_COMPARE = 32792,
-    ID_EDIT_UNDO = 57643,
-    ID_EDIT_REDO = 57644,
-    ID_EDIT_FIND = 57636,
-    ID_RESTORE_BACKUP = 32793,
-    ID_VIEW_HIGHLIGHT_CHANGES = 32794,
-    ID_VIEW_COMPARE_DEFAULTS = 32795,
-    ID_VIEW_COMPARE_LAST = 32796,
-    ID_SERIES_PROGRAMMING = 32797,
-    ID_FILE_JOURNAL = 32798,
-    ID_VIEW_ALL_PARAMS = 32799,
-    ID_FILE_MRU_CLEAR = 32800,
 };

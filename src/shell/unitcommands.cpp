@@ -1,56 +1,26 @@
 // The main window's commands that talk to the unit: read, write, restore a
 // backup, the journal and series programming.
-#include "mainframe.h"
+#include "unitcommands.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QScrollArea>
+#include <QMainWindow>
 #include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
-#include "aboutdlg.h"
 #include "backupstore.h"
 #include "comparedlg.h"
+#include "configfile.h"
+#include "filedialogs.h"
+#include "imagecheck.h"
 #include "journal.h"
 #include "journaldlg.h"
-#include "configtext.h"
-#include "filedialogs.h"
-#include "helptopics.h"
-#include "helpwindow.h"
-#include "imagecheck.h"
 #include "linkmessages.h"
-#include "lockindicators.h"
-#include "modeltranslation.h"
-#include "paramtabledlg.h"
 #include "progressdlg.h"
-#include "recentfiles.h"
 #include "safewrite.h"
-#include "searchbar.h"
 #include "seriesdlg.h"
 #include "settings.h"
-#include "setupdlg.h"
-#include "shortcuts.h"
-#include "subpropertysheet.h"
 #include "tolvarindoc.h"
 #include "tolvarinview.h"
 #include "usermessage.h"
-#include "windowfit.h"
 #include "windowbridge.h"
 
 namespace {
@@ -82,56 +52,60 @@ private:
 bool ConfirmRestore(QWidget* parent, const QString& path, const CConfigImage& backup)
 {
     const BACKUPINFO info = DescribeBackup(path, backup);
-    const QString question = CMainFrame::tr("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
-                                            "Die Konfiguration im Gerät wird dadurch ersetzt.")
-                                 .arg(info.station, info.taken.toString(CMainFrame::tr("dd.MM.yyyy HH:mm:ss")));
+    const QString question = CUnitCommands::tr("Diese Sicherung in das Gerät schreiben?\n\nStation: %1\nGesichert am: %2\n\n"
+                                               "Die Konfiguration im Gerät wird dadurch ersetzt.")
+                                 .arg(info.station, info.taken.toString(CUnitCommands::tr("dd.MM.yyyy HH:mm:ss")));
     return ShowUserMessage(parent, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 }  // namespace
 
-TRANSFEROPTIONS CMainFrame::TransferOptions() const
+CUnitCommands::CUnitCommands(CTolvarinView& view, QMainWindow& window, std::function<bool(const QString&)> openFile)
+    : m_doc(view.Document()), m_view(view), m_window(window), m_openFile(std::move(openFile))
 {
-    TRANSFEROPTIONS options = m_transferOptions;
+}
+
+TRANSFEROPTIONS CUnitCommands::Options() const
+{
+    TRANSFEROPTIONS options = m_options;
     std::int32_t fast = DEFAULT_FASTTRANSFER;
     ReadSetting(FASTTRANSFER, fast);  // read anew for every transfer, as the port is
     options.fast = fast != 0;
     return options;
 }
 
-bool CMainFrame::RunTransfer(CConfigImage& image,
-                             bool (*transfer)(CConfigImage&, CTransferObserver&, const TRANSFEROPTIONS&))
+bool CUnitCommands::ReadUnit(CConfigImage& image)
 {
-    CProgressDlg dialog(this);
+    CProgressDlg dialog(&m_window);
     CProgressObserver observer(dialog);
     bool succeeded = false;
     // The image is the worker's until it returns; the window stays modal.
-    dialog.Run([&] { succeeded = transfer(image, observer, TransferOptions()); });
-    ShowTransferOutcome(succeeded, observer.m_message, dialog.CancelRequested());
+    dialog.Run([&] { succeeded = ReadFromUnit(image, observer, Options()); });
+    ShowOutcome(succeeded, observer.m_message, dialog.CancelRequested());
     return succeeded;
 }
 
-void CMainFrame::ShowTransferOutcome(bool success, const QString& message, bool userCancelled)
+void CUnitCommands::ShowOutcome(bool success, const QString& message, bool userCancelled)
 {
     // A cancel the user chose, with nothing changed, needs no box to click
     // away; the status bar still says what happened.
     if (!success && userCancelled
         && (message == LinkText(MSG_CANCELLED) || message == LinkText(MSG_NOTHING_WRITTEN))) {
-        statusBar()->showMessage(message, 10000);
+        m_window.statusBar()->showMessage(message, 10000);
         return;
     }
-    ShowUserMessage(this, success ? MessageKind::Information : MessageKind::Warning, message);
+    ShowUserMessage(&m_window, success ? MessageKind::Information : MessageKind::Warning, message);
 }
 
-bool CMainFrame::ConfirmWrite(const CConfigImage& image, const CConfigImage& unit)
+bool CUnitCommands::ConfirmWrite(const CConfigImage& image, const CConfigImage& unit)
 {
-    CCompareDlg look(image, unit, tr("Gerät"), true, this);
+    CCompareDlg look(image, unit, tr("Gerät"), true, &m_window);
     look.AskBeforeWriting();
     return look.exec() == QDialog::Accepted;
 }
 
-void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
+void CUnitCommands::WriteWithSafeguards(CConfigImage& image, const QString& restoring)
 {
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.restoring = restoring;
@@ -142,56 +116,56 @@ void CMainFrame::WriteWithSafeguards(CConfigImage& image, const QString& restori
     look.always = PreviewFromSettings();
     look.confirm = [this, &image](const CConfigImage& unit) {
         bool go = false;
-        AskWindow(this, [&] { go = ConfirmWrite(image, unit); });
+        AskWindow(&m_window, [&] { go = ConfirmWrite(image, unit); });
         return go;
     };
-    CProgressDlg dialog(this);
+    CProgressDlg dialog(&m_window);
     CProgressObserver observer(dialog);
     SAFEWRITERESULT result;
-    dialog.Run([&] { result = WriteToUnitSafely(image, observer, TransferOptions(), safe, look); });
+    dialog.Run([&] { result = WriteToUnitSafely(image, observer, Options(), safe, look); });
     if (result.declined)
         return;  // the user's own answer needs no message
     if (result.verifyFailed && !result.backupPath.isEmpty()) {
         const QString question = result.message + tr("\n\nSoll diese Sicherung jetzt in das Gerät zurückgeschrieben werden?");
-        if (ShowUserMessage(this, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (ShowUserMessage(&m_window, MessageKind::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
-            RestoreBackup(result.backupPath, false);  // the question named it already
+            WriteBackup(result.backupPath, false);  // the question named it already
         return;
     }
-    ShowTransferOutcome(result.success, result.message, dialog.CancelRequested());
+    ShowOutcome(result.success, result.message, dialog.CancelRequested());
 }
 
-void CMainFrame::OnReadConfig()
+void CUnitCommands::ReadDocument()
 {
-    if (RunTransfer(m_doc, &ReadFromUnit))
+    if (ReadUnit(m_doc))
         m_doc.NoteReadFromUnit();
-    m_view->UpdatePages(false);
+    m_view.UpdatePages(false);
     m_doc.RecordStep(tr("Konfiguration lesen"));
 }
 
-bool CMainFrame::ReadyToSend(const QString& command)
+bool CUnitCommands::ReadyToSend(const QString& command)
 {
     // What the pages show is what goes to the unit; a refusal stops here,
     // before the date and time are stamped or the port is opened.
-    if (!m_view->UpdatePages(true))
+    if (!m_view.UpdatePages(true))
         return false;
     // Whatever reaches the unit becomes its configuration: a strange image
     // (a foreign file opened by mistake) needs the user's word first.
     if (ConfigurationDoubts(m_doc).empty()
-        || ShowUserMessage(this, MessageKind::Question,
+        || ShowUserMessage(&m_window, MessageKind::Question,
                            QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION) + tr(" Trotzdem schreiben?"),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         return true;
     SAFEWRITEOPTIONS safe = SafeWriteFromSettings();
     safe.command = command;
-    const QString lost = JournalRefusedWrite(m_doc, TransferOptions(), safe,
+    const QString lost = JournalRefusedWrite(m_doc, Options(), safe,
                                              QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION));
     if (!lost.isEmpty())
-        ShowUserMessage(this, MessageKind::Warning, lost);
+        ShowUserMessage(&m_window, MessageKind::Warning, lost);
     return false;
 }
 
-void CMainFrame::OnWriteConfig()
+void CUnitCommands::WriteDocument()
 {
     if (!ReadyToSend(QStringLiteral("window")))
         return;
@@ -200,22 +174,22 @@ void CMainFrame::OnWriteConfig()
     m_doc.AcceptImage();      // which is no step of the user's
 }
 
-void CMainFrame::OnRestoreBackup()
+void CUnitCommands::RestoreChosenBackup()
 {
-    const QString path = AskBackupFileName(this, BackupFolderFromSettings());
+    const QString path = AskBackupFileName(&m_window, BackupFolderFromSettings());
     if (!path.isEmpty())
-        RestoreBackup(path, true);
+        WriteBackup(path, true);
 }
 
-void CMainFrame::OnJournal()
+void CUnitCommands::ShowJournal()
 {
-    CJournalDlg dialog(ReadJournal(JournalFolderSetting()), this);
-    connect(&dialog, &CJournalDlg::OpenBackup, this, [this, &dialog](const QString& path) {
-        if (OpenDocumentFile(path))
+    CJournalDlg dialog(ReadJournal(JournalFolderSetting()), &m_window);
+    QObject::connect(&dialog, &CJournalDlg::OpenBackup, &m_window, [this, &dialog](const QString& path) {
+        if (m_openFile(path))
             dialog.accept();
     });
-    connect(&dialog, &CJournalDlg::CompareBackup, this, [this, &dialog](const QString& path) {
-        if (!m_view->UpdatePages(true))
+    QObject::connect(&dialog, &CJournalDlg::CompareBackup, &m_window, [this, &dialog](const QString& path) {
+        if (!m_view.UpdatePages(true))
             return;
         CConfigImage backup;
         const FileResult loaded = LoadConfigFile(path, backup);
@@ -223,31 +197,31 @@ void CMainFrame::OnJournal()
             ShowUserMessage(&dialog, MessageKind::Warning, loaded.message);
             return;
         }
-        NewCompareDlg(backup, QFileInfo(path).fileName())->show();
+        NewCompareWindow(m_window, m_view, backup, QFileInfo(path).fileName())->show();
         dialog.accept();
     });
     dialog.exec();
 }
 
-void CMainFrame::OnSeriesProgramming()
+void CUnitCommands::ProgramSeries()
 {
     // The base goes to every unit: the same checks as a write, once for the whole series.
     if (!ReadyToSend(QStringLiteral("series")))
         return;
     // Modal: the base and the port stay the series' own while it runs.
-    CSeriesDlg dialog(m_doc, TransferOptions(), this);
+    CSeriesDlg dialog(m_doc, Options(), &m_window);
     dialog.exec();
 }
 
-void CMainFrame::RestoreBackup(const QString& path, bool confirm)
+void CUnitCommands::WriteBackup(const QString& path, bool confirm)
 {
     CConfigImage backup;
     const FileResult loaded = LoadConfigFile(path, backup);
     if (!loaded.ok) {
-        ShowUserMessage(this, MessageKind::Warning, loaded.message);
+        ShowUserMessage(&m_window, MessageKind::Warning, loaded.message);
         return;
     }
-    if (confirm && !ConfirmRestore(this, path, backup))
+    if (confirm && !ConfirmRestore(&m_window, path, backup))
         return;
     WriteWithSafeguards(backup, path);
 }

@@ -37,6 +37,7 @@
 #include "seriesdlg.h"
 #include "setupdlg.h"
 #include "tolvarinapp.h"
+#include "unitcommands.h"
 #include "versionrecord.h"
 #include "testpaths.h"
 
@@ -132,10 +133,10 @@ ShownTexts CollectWindows()
     CConfigImage mine, other;
     mine.LoadDefaults();
     other.LoadDefaults();
-    CCompareDlg equal(mine, other, CMainFrame::tr("Gerät"));
+    CCompareDlg equal(mine, other, CUnitCommands::tr("Gerät"));
     Collect(&equal, QStringLiteral("compare equal"), out);
     other.data[0] ^= 0x01;
-    CCompareDlg different(mine, other, CMainFrame::tr("Gerät"));
+    CCompareDlg different(mine, other, CUnitCommands::tr("Gerät"));
     Collect(&different, QStringLiteral("compare different"), out);
 
     CPrintStatusDlg printing;
@@ -246,7 +247,7 @@ TEST_F(EnglishTest, MessagesFollowTheInstalledLanguage)
         {[] { return LinkText(MSG_WRITE_OK); },
          {QStringLiteral("Die Daten wurden erfolgreich geschrieben!\n\nTolvarin startet mit den aktuellen Einstellungen neu."),
           QStringLiteral("The data was written successfully!\n\nTolvarin restarts with the current settings.")}},
-        {[] { return CMainFrame::tr("&Datei"); }, {QStringLiteral("&Datei"), QStringLiteral("&File")}},
+        {[] { return CMainMenu::tr("&Datei"); }, {QStringLiteral("&Datei"), QStringLiteral("&File")}},
     };
     for (const auto& [message, expected] : cases)
         EXPECT_EQ(message().toStdString(), expected.first.toStdString());
