@@ -128,7 +128,8 @@ CMainFrame::CMainFrame(CTolvarinDoc& doc, PageFactory pages, QWidget* parent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     m_view = new CTolvarinView(doc, this, std::move(pages));
-    m_unitCommands = std::make_unique<CUnitCommands>(*m_view, *this, [this](const QString& path) { return OpenDocumentFile(path); });
+    m_unitCommands =
+        std::make_unique<CUnitCommands>(*m_view, *this, [this](const QString& path) { return OpenDocumentFile(path); });
     m_textCommands = std::make_unique<CTextCommands>(*m_view, *this, *m_unitCommands);
     // On a small screen the pages scroll instead of pushing the status bar
     // and the lower fields off the screen.
@@ -172,7 +173,8 @@ void CMainFrame::CreateMenus()
     m_redoAction = Action("editRedo");
     connect(m_menu, &CMainMenu::RecentFileChosen, this, &CMainFrame::OpenDocumentFile);
     connect(m_menu, &CMainMenu::ChangeMarksChosen, this, &CMainFrame::ApplyChangeHighlight);
-    connect(menuBar()->findChild<QMenu*>(QStringLiteral("editMenu")), &QMenu::aboutToShow, this, &CMainFrame::UpdateEditActions);
+    connect(menuBar()->findChild<QMenu*>(QStringLiteral("editMenu")), &QMenu::aboutToShow, this,
+            &CMainFrame::UpdateEditActions);
 }
 
 QAction* CMainFrame::ActionById(int id) const

@@ -8,7 +8,6 @@
 
 #include "mainmenu.h"
 #include "tolvarinview.h"
-#include "unittransfer.h"
 
 class CTextCommands;
 class CTolvarinDoc;
@@ -18,6 +17,7 @@ class QAction;
 class QIcon;
 class QLabel;
 class QMenu;
+struct TRANSFEROPTIONS;
 
 // The main window: menu, status bar and the document commands around the one
 // document and its editor view. It carries out its menu's commands, those on
