@@ -10,6 +10,8 @@
 class CConfigImage;
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "safefile.h"
 
@@ -71,6 +73,10 @@ int UsageError(const QString& message, const char* usage);
 
 // A usage error of a command that names it: "tolvarin-cli show: MESSAGE", then its synopsis.
 int CommandUsageError(const char* command, const QString& message, const char* usage);
+
+// "29,2", the value of option: parameter ids the text form names, added to
+// ids; false after a usage error went out.
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids, const char* usage);
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);
