@@ -30,6 +30,8 @@ protected:
         view = std::make_unique<CTolvarinView>(doc);
         view->OnInitialUpdate();
         view->show();
+        // The tests reach the controls of every page.
+        view->PageContainer()->EnsureAllControls();
     }
     void TearDown() override
     {

@@ -44,7 +44,9 @@ protected:
     template <class T>
     T* Control(const char* page, const char* name) const
     {
-        return PageNamed(QString::fromUtf8(page))->findChild<T*>(QString::fromLatin1(name));
+        CSubPropertyPage* shown = PageNamed(QString::fromUtf8(page));
+        shown->EnsureControls();
+        return shown->findChild<T*>(QString::fromLatin1(name));
     }
     QString UndoPrompt() const { return frame->Action("editUndo")->statusTip(); }
 };
