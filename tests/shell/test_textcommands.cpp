@@ -152,15 +152,18 @@ TEST_F(TextCommandsTest, StrgZInAFieldUndoesItsTypingNotTheDocument)
     frame->show();
     QApplication::setActiveWindow(frame.get());
     Control<QPushButton>("System", "defaultButton")->click();  // a step that must survive
-    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("System")));
-    auto* name = Control<QLineEdit>("System", "stationNameEdit");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Tor"));
-    const int steps = doc.UndoStack().index();
-    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(name->text(), QStringLiteral("Tor"));
-    EXPECT_EQ(doc.UndoStack().index(), steps);
+    // The first page and one that gets its controls later.
+    for (const auto& [page, field] : {std::pair{"System", "stationNameEdit"}, std::pair{"Relais", "relay1OnTextEdit"}}) {
+        Sheet()->setCurrentWidget(PageNamed(QString::fromUtf8(page)));
+        auto* name = Control<QLineEdit>(page, field);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Tor"));
+        const int steps = doc.UndoStack().index();
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NE(name->text(), QStringLiteral("Tor")) << page;
+        EXPECT_EQ(doc.UndoStack().index(), steps) << page;
+    }
 }
 
 TEST_F(TextCommandsTest, ImportAppliesATemplateAsOneStepAndAFaultLeavesTheDocument)
