@@ -34,6 +34,13 @@ QString TsvField(const QString& value)
     return Printable(QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
 }
 
+QString ReasonThen(const QString& reason, const QString& consequence)
+{
+    if (!reason.endsWith(QLatin1Char('.')))
+        return reason + QStringLiteral("; ") + consequence + QLatin1Char('.');
+    return reason + QLatin1Char(' ') + consequence.left(1).toUpper() + consequence.mid(1) + QLatin1Char('.');
+}
+
 QString JsonString(const QString& value)
 {
     QString json = QStringLiteral("\"");

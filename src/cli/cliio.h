@@ -30,6 +30,10 @@ void Err(const QString& line);  // one line to stderr, UTF-8
 void SetQuiet(bool quiet);
 bool Quiet();
 void Success(const QString& line);  // one line to stdout unless quiet
+// A refusal and what follows from it, in one line: "…; die Datei bleibt
+// unverändert." after a reason in a few words, a sentence of its own after a
+// reason that is one ("… ein. Die Datei bleibt unverändert.").
+QString ReasonThen(const QString& reason, const QString& consequence);
 // A field of a tab-separated line that can be read back exactly: the
 // backslash as \\, control characters as \xHH as in Printable.
 QString TsvField(const QString& value);
