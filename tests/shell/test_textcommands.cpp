@@ -163,6 +163,12 @@ TEST_F(TextCommandsTest, StrgZInAFieldUndoesItsTypingNotTheDocument)
         QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_NE(name->text(), QStringLiteral("Tor")) << page;
         EXPECT_EQ(doc.UndoStack().index(), steps) << page;
+        // Once the typing is stored, the keys move the document's steps.
+        QTest::keyClicks(name, QStringLiteral("x"));
+        ASSERT_TRUE(frame->View()->StoreEdits());
+        const int stored = doc.UndoStack().index();
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(doc.UndoStack().index(), stored - 1) << page;
     }
 }
 
