@@ -1479,10 +1479,6 @@ With a file (.tvc or text) or with the configuration in the unit.</translation>
         <translation>Untitled</translation>
     </message>
     <message>
-        <source>Dateityp Tolvar (*.tvc)</source>
-        <translation>Tolvarin configuration (*.tvc)</translation>
-    </message>
-    <message>
         <source>Die Datei wurde außerhalb des Programms geändert. Trotzdem speichern?</source>
         <translation>The file was changed outside the program. Save anyway?</translation>
     </message>
@@ -2722,6 +2718,10 @@ Options:
     <message>
         <source>Geräte erfassen in</source>
         <translation>Capture units into</translation>
+    </message>
+    <message>
+        <source>Dateityp Tolvar (*.tvc)</source>
+        <translation>Tolvarin configuration (*.tvc)</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "configfile.h"
-#include "tolvarindoc.h"
 
 namespace {
 
@@ -27,6 +26,7 @@ QString WithDefaultSuffix(const QString& path, const char* suffix = CONFIG_FILE_
     return path + QLatin1Char('.') + QLatin1String(suffix);
 }
 
+constexpr const char* CONFIG_FILE_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Dateityp Tolvar (*.tvc)");
 constexpr const char* SERIES_TABLE_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Tabelle (*.csv);;Alle Dateien (*)");
 constexpr const char* TEXT_FILE_SUFFIX = "txt";
 constexpr const char* TEXT_DIALOG_FILTER = QT_TRANSLATE_NOOP("FileDialogs", "Konfiguration als Text (*.txt);;Alle Dateien (*)");
@@ -44,14 +44,14 @@ QString AskOpenFileName(QWidget* parent)
     if (Handler().open)
         return Handler().open();
     return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "Öffnen"), QString(),
-                                        CTolvarinDoc::tr(FILE_DIALOG_FILTER));
+                                        QCoreApplication::translate("FileDialogs", CONFIG_FILE_FILTER));
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestion)
 {
     if (Handler().save)
         return WithDefaultSuffix(Handler().save(suggestion));
-    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Speichern unter"), suggestion, CTolvarinDoc::tr(FILE_DIALOG_FILTER));
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Speichern unter"), suggestion, QCoreApplication::translate("FileDialogs", CONFIG_FILE_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(CONFIG_FILE_SUFFIX));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -64,7 +64,7 @@ QString AskBackupFileName(QWidget* parent, const QString& folder)
     if (BackupHandler())
         return BackupHandler()(folder);
     return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileDialogs", "Sicherung zurückschreiben"), folder,
-                                        CTolvarinDoc::tr(FILE_DIALOG_FILTER));
+                                        QCoreApplication::translate("FileDialogs", CONFIG_FILE_FILTER));
 }
 
 QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConfigFiles)
@@ -73,7 +73,7 @@ QString AskOpenTextFileName(QWidget* parent, const QString& title, bool withConf
         return Handler().openText(title);
     QString filter = QCoreApplication::translate("FileDialogs", TEXT_DIALOG_FILTER);
     if (withConfigFiles)
-        filter = QCoreApplication::translate("FileDialogs", "Konfiguration oder Text (*.tvc *.txt);;") + CTolvarinDoc::tr(FILE_DIALOG_FILTER) +
+        filter = QCoreApplication::translate("FileDialogs", "Konfiguration oder Text (*.tvc *.txt);;") + QCoreApplication::translate("FileDialogs", CONFIG_FILE_FILTER) +
                  QStringLiteral(";;") + filter;
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }

@@ -110,4 +110,3 @@ private:
 };
 
 inline constexpr const char* UNTITLED_DOCUMENT = QT_TRANSLATE_NOOP("CTolvarinDoc", "Unbenannt");
-inline constexpr const char* FILE_DIALOG_FILTER = QT_TRANSLATE_NOOP("CTolvarinDoc", "Dateityp Tolvar (*.tvc)");
