@@ -241,26 +241,27 @@ private:
     {
         switch (state) {
         case State::Data:
-            return AfterData(byte);
+            return Keep(m_in, byte, State::Iac, State::Data);
         case State::Iac:
             return AfterIac(byte);
         case State::Option:
             Negotiate(m_verb, byte);
             return State::Data;
         case State::Sub:
-            return AfterSub(byte);
+            return Keep(m_sub, byte, State::SubIac, State::Sub);
         case State::SubIac:
             return AfterSubIac(byte);
         }
         return State::Data;
     }
 
-    State AfterData(unsigned char byte)
+    // A byte of the line's data or of a subnegotiation: kept, unless it is IAC.
+    static State Keep(QByteArray& into, unsigned char byte, State escaped, State kept)
     {
         if (byte == IAC)
-            return State::Iac;
-        m_in += char(byte);
-        return State::Data;
+            return escaped;
+        into += char(byte);
+        return kept;
     }
 
     State AfterIac(unsigned char byte)
@@ -278,14 +279,6 @@ private:
             return State::Sub;
         }
         return State::Data;  // a command without an option (NOP, GA, ...)
-    }
-
-    State AfterSub(unsigned char byte)
-    {
-        if (byte == IAC)
-            return State::SubIac;
-        m_sub += char(byte);
-        return State::Sub;
     }
 
     State AfterSubIac(unsigned char byte)

@@ -54,16 +54,9 @@ class CTelnetScript {
 public:
     CTelnetScript(const QByteArray& script, bool answer)
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_listener, 1) != 0
-            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this, script, answer] { Serve(script, answer); });
+        m_listener = ListenOnLoopback(m_port, 1);
+        if (m_listener >= 0)
+            m_thread = std::thread([this, script, answer] { Serve(script, answer); });
     }
     ~CTelnetScript()
     {
