@@ -1629,10 +1629,6 @@ An existing file is replaced only with --force.</translation>
         <translation>tolvarin-cli: &quot;%1&quot; is not a changeable parameter ID; the file stays unchanged.</translation>
     </message>
     <message>
-        <source>tolvarin-cli: %1: %2; die Datei bleibt unverändert.</source>
-        <translation>tolvarin-cli: %1: %2; the file stays unchanged.</translation>
-    </message>
-    <message>
         <source>diff erwartet zwei Dateien</source>
         <translation>diff expects two files</translation>
     </message>
@@ -1659,10 +1655,6 @@ An existing file is replaced only with --force.</translation>
     <message>
         <source>import erwartet genau eine Textdatei</source>
         <translation>import expects exactly one text file</translation>
-    </message>
-    <message>
-        <source>%1: %2; nichts geschrieben.</source>
-        <translation>%1: %2; nothing written.</translation>
     </message>
     <message>
         <source>write erwartet eine Datei und wahlweise --port PORT, --trace DATEI, --fast, --force, --backup[=ORDNER], --no-backup, --verify und --no-verify</source>
@@ -2459,6 +2451,14 @@ Exit status 0: every row ok, 1: a row failed or the series was ended,
     <message>
         <source>--port mehrmals gilt nicht mit --check und --capture</source>
         <translation>--port several times does not go with --check and --capture</translation>
+    </message>
+    <message>
+        <source>die Datei bleibt unverändert</source>
+        <translation>the file stays unchanged</translation>
+    </message>
+    <message>
+        <source>nichts geschrieben</source>
+        <translation>nothing written</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ void Matching(benchmark::State& state)
     image.LoadDefaults();
     CSubPropertySheet sheet;
     AddConfigurationPages(sheet, &image);
+    sheet.EnsureAllControls();
     const CParamIndex index(sheet);
     CParamSearch search(index);
     search.SetValues(image);
@@ -69,6 +70,7 @@ void Entries(benchmark::State& state)
     image.LoadDefaults();
     CSubPropertySheet sheet;
     AddConfigurationPages(sheet, &image);
+    sheet.EnsureAllControls();
     const CParamIndex index(sheet);
     for (auto _ : state) {
         CParamSearch search(index);

@@ -8,6 +8,7 @@
 
 #include "configfile.h"
 #include "configimage.h"
+#include "configtext.h"
 #include "safefile.h"
 
 namespace {
@@ -32,6 +33,13 @@ void Out(const QString& line)
 QString TsvField(const QString& value)
 {
     return Printable(QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
+}
+
+QString ReasonThen(const QString& reason, const QString& consequence)
+{
+    if (!reason.endsWith(QLatin1Char('.')))
+        return reason + QStringLiteral("; ") + consequence + QLatin1Char('.');
+    return reason + QLatin1Char(' ') + consequence.left(1).toUpper() + consequence.mid(1) + QLatin1Char('.');
 }
 
 QString JsonString(const QString& value)
@@ -135,6 +143,20 @@ int CommandUsageError(const char* command, const QString& message, const char* u
     Err(QStringLiteral("tolvarin-cli %1: ").arg(QLatin1String(command)) + message);
     Err(UsageSynopsis(usage));
     return EXIT_USAGE;
+}
+
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids, const char* usage)
+{
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok || !ConfigTextParam(id)) {
+            UsageError(QCoreApplication::translate("Cli", "%1: \"%2\" ist keine Parameter-ID").arg(QLatin1String(option), part), usage);
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return true;
 }
 
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path)

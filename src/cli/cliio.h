@@ -10,6 +10,8 @@
 class CConfigImage;
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "safefile.h"
 
@@ -30,6 +32,10 @@ void Err(const QString& line);  // one line to stderr, UTF-8
 void SetQuiet(bool quiet);
 bool Quiet();
 void Success(const QString& line);  // one line to stdout unless quiet
+// A refusal and what follows from it, in one line: "…; die Datei bleibt
+// unverändert." after a reason in a few words, a sentence of its own after a
+// reason that is one ("… ein. Die Datei bleibt unverändert.").
+QString ReasonThen(const QString& reason, const QString& consequence);
 // A field of a tab-separated line that can be read back exactly: the
 // backslash as \\, control characters as \xHH as in Printable.
 QString TsvField(const QString& value);
@@ -71,6 +77,10 @@ int UsageError(const QString& message, const char* usage);
 
 // A usage error of a command that names it: "tolvarin-cli show: MESSAGE", then its synopsis.
 int CommandUsageError(const char* command, const QString& message, const char* usage);
+
+// "29,2", the value of option: parameter ids the text form names, added to
+// ids; false after a usage error went out.
+bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids, const char* usage);
 
 // A configuration file for a command, or null after the reason went to stderr.
 std::unique_ptr<CConfigImage> LoadOrReport(const QString& path);

@@ -333,7 +333,8 @@ int RunSet(const CliArgs& args)
             return EXIT_FAILED;
         }
         if (const auto refusal = SetValueFromText(*image, *row, assignment.mid(eq + 1))) {
-            Err(QCoreApplication::translate("Cli", "tolvarin-cli: %1: %2; die Datei bleibt unverändert.").arg(Describe(*row), *refusal));
+            Err(QStringLiteral("tolvarin-cli: %1: ").arg(Describe(*row)) +
+                ReasonThen(*refusal, QCoreApplication::translate("Cli", "die Datei bleibt unverändert")));
             return EXIT_FAILED;
         }
     }

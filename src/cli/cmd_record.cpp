@@ -109,7 +109,7 @@ int RunSeriesCheckCommand(const CConfigImage& base, const SeriesTable& table, co
     options.keep = keep;
     if (args.IsSet("--match")) {
         options.match.clear();
-        if (!ParseParamIds("--match", args.Value("--match"), options.match))
+        if (!ParseParamIds("--match", args.Value("--match"), options.match, UsageSeries))
             return EXIT_USAGE;
     }
     ReadTransferOptions(args, options.transfer);
@@ -141,7 +141,7 @@ int RunSeriesCaptureCommand(const CliArgs& args)
         return UsageError(QCoreApplication::translate("Cli", "--next erwartet disconnect oder enter"), UsageSeries);
     SERIESCAPTUREOPTIONS options;
     if (args.IsSet("--columns")) {
-        if (!ParseParamIds("--columns", args.Value("--columns"), options.columns))
+        if (!ParseParamIds("--columns", args.Value("--columns"), options.columns, UsageSeries))
             return EXIT_USAGE;
         for (std::int32_t id : options.columns)
             if (!IsCaptureColumn(id))

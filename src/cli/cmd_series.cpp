@@ -135,20 +135,6 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
 
 }  // namespace
 
-bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids)
-{
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (!ok || !ConfigTextParam(id)) {
-            UsageError(QCoreApplication::translate("Cli", "%1: \"%2\" ist keine Parameter-ID").arg(QLatin1String(option), part), UsageSeries);
-            return false;
-        }
-        ids.push_back(id);
-    }
-    return true;
-}
-
 int RunSeriesCommand(const CliArgs& args)
 {
     // A check and a capture read at one port.
@@ -177,7 +163,7 @@ int RunSeriesCommand(const CliArgs& args)
     if (force && !hasDryRun)
         return UsageError(QCoreApplication::translate("Cli", "--force gilt nur mit --dry-run"), UsageSeries);
     SERIESOPTIONS options;
-    if (args.IsSet("--keep") && !ParseParamIds("--keep", keep, options.keep))
+    if (args.IsSet("--keep") && !ParseParamIds("--keep", keep, options.keep, UsageSeries))
         return EXIT_USAGE;
 
     const QString basePath = files.at(0);

@@ -105,8 +105,8 @@ int RunImport(const CliArgs& args)
     const ConfigTextImport result =
         ImportConfigText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), image->data);
     if (!result.ok()) {
-        Err(QCoreApplication::translate("Cli", "%1: %2; nichts geschrieben.")
-                .arg(input, Printable(ConfigTextErrorText(*result.error))));
+        Err(input + QStringLiteral(": ") +
+            ReasonThen(Printable(ConfigTextErrorText(*result.error)), QCoreApplication::translate("Cli", "nichts geschrieben")));
         return EXIT_FAILED;
     }
     image->data = result.data;

@@ -76,8 +76,6 @@ bool FormatOption(const CliArgs& args, const char* command, const QStringList& f
 int RunSeriesCheckCommand(const CConfigImage& base, const struct SeriesTable& table, const std::vector<std::int32_t>& keep,
                           const CliArgs& args);
 int RunSeriesCaptureCommand(const CliArgs& args);
-// "29,2": parameter ids the text form names; false after a usage error for option went out.
-bool ParseParamIds(const char* option, const QString& text, std::vector<std::int32_t>& ids);
 
 // The names of a comparison's two sides in JSON, such as "file" and "unit".
 struct DifferenceSides {

@@ -4,7 +4,8 @@
 
 // Adds the eight configuration pages in their fixed order: "System",
 // "A/D Wandler", "Audio", "Relais", "Video", "Alarm", "Taster", "PTZ".
-// The pages become children of the sheet and are deleted with it.
+// The pages become children of the sheet and are deleted with it. Only
+// "System" and "Taster" have their controls yet (CSubPropertyPage::HasControls).
 void AddConfigurationPages(CSubPropertySheet& sheet, CConfigImage* image);
 
 // A tab whose page has no controls yet.

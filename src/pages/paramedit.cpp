@@ -49,14 +49,14 @@ void CParamEdit::keyPressEvent(QKeyEvent* event)
     // Pasting is typing too: only what the filter lets through is inserted.
     if (event->matches(QKeySequence::Paste)) {
         PasteFiltered();
-        event->accept();
+        event->setAccepted(true);  // taken here: the dialog never sees it
         return;
     }
     const QString typed = event->text();
     if (!typed.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
         for (QChar c : typed) {
             if (!AcceptsChar(Kind(), c)) {
-                event->accept();
+                event->setAccepted(true);
                 return;
             }
         }

@@ -18,10 +18,15 @@ QString PARAMPLACE::PlaceText() const
     return subPage ? page->Caption() + QStringLiteral(" \u203a ") + subPage->Caption() : page->Caption();
 }
 
-CParamIndex::CParamIndex(CSubPropertySheet& sheet) : m_sheet(sheet)
+CParamIndex::CParamIndex(CSubPropertySheet& sheet) : m_sheet(sheet) { Rescan(); }
+
+void CParamIndex::Rescan()
 {
-    for (int i = 0; i < sheet.count(); ++i)
-        AddPage(sheet.Page(i));
+    m_places.clear();
+    m_shown.clear();
+    m_bindingPages.clear();
+    for (int i = 0; i < m_sheet.count(); ++i)
+        AddPage(m_sheet.Page(i));
     // A control that shows the parameter is where the user looks for it.
     for (auto& [id, places] : m_places)
         std::stable_partition(places.begin(), places.end(), [](const PARAMPLACE& p) { return !p.storeOnly; });

@@ -35,6 +35,10 @@ public:
     // Reads the bindings of every page in the container (not owned).
     explicit CParamIndex(CSubPropertySheet& sheet);
 
+    // Reads the bindings anew, after pages created their deferred controls;
+    // a page without controls yet has no places.
+    void Rescan();
+
     // The places of a parameter; a control showing it comes before one that
     // only writes it. Empty for a parameter without a control.
     const std::vector<PARAMPLACE>& Places(std::int32_t id) const;

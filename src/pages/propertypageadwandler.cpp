@@ -13,6 +13,11 @@
 CPropertyPageADWandler::CPropertyPageADWandler(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("A/D Wandler"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageADWandler::CreateControls()
+{
     auto* input1Name = DeclareTextField(ParamId::Input1ShortName, "input1ShortNameEdit");
     auto* input1Divisor = DeclareNumberField(ParamId::Input1Divisor, "input1DivisorEdit");
     auto* input1DivisorSpin = NewSpinButton(ParamId::Input1Divisor, "input1DivisorSpin");

@@ -7,4 +7,7 @@ class CPropertyPageADWandler : public CBindingPage {
     Q_OBJECT
 public:
     explicit CPropertyPageADWandler(CConfigImage* image, QWidget* parent = nullptr);
+
+protected:
+    void CreateControls() override;
 };

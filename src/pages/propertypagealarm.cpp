@@ -131,8 +131,13 @@ CPropertySubPageAlarm::CPropertySubPageAlarm(int index, CConfigImage* image, QWi
 CPropertyPageAlarm::CPropertyPageAlarm(CConfigImage* image, QWidget* parent)
     : CNestedSheetPage(image, tr("Alarm"), QStringLiteral("alarmSheet"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageAlarm::CreateControls()
+{
     for (int index = 0; index < 3; ++index) {
-        m_pSubPages[index] = new CPropertySubPageAlarm(index, image);
+        m_pSubPages[index] = new CPropertySubPageAlarm(index, Image());
         m_sheet->AddPage(m_pSubPages[index]);
     }
 }

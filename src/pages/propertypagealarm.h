@@ -19,6 +19,9 @@ public:
 
     CPropertySubPageAlarm* SubPage(int index) const { return m_pSubPages[index]; }
 
+protected:
+    void CreateControls() override;
+
 private:
-    CPropertySubPageAlarm* m_pSubPages[3];
+    CPropertySubPageAlarm* m_pSubPages[3] = {};
 };

@@ -33,6 +33,11 @@ QStringList CPropertyPageAudio::LevelItems() { return ChoiceItemList(ParamId::Mi
 CPropertyPageAudio::CPropertyPageAudio(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Audio"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageAudio::CreateControls()
+{
     auto* speakerOff = DeclareCheckBox(ParamId::SpeakerOffOnIncomingCall, "speakerOffOnIncomingCallCheck", tr("Lautsprecher AUS bei ankommenden Anrufen"));
     auto* microphone = DeclareComboBox(ParamId::MicrophoneSensitivity, "microphoneSensitivityCombo");
     auto* speaker = DeclareComboBox(ParamId::SpeakerVolume, "speakerVolumeCombo");

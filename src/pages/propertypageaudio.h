@@ -14,6 +14,9 @@ class CPropertyPageAudio : public CBindingPage {
 public:
     explicit CPropertyPageAudio(CConfigImage* image, QWidget* parent = nullptr);
 
+protected:
+    void CreateControls() override;
+
     // The 32 level texts, index = value.
     static QStringList LevelItems();
 
@@ -25,10 +28,10 @@ private:
     void OnDspReg0HighChanged();
     void OnDspReg1HighChanged();
 
-    QCheckBox* m_rxSuppressionCheck;
-    QCheckBox* m_txSuppressionCheck;
-    QCheckBox* m_fullDuplexCheck;
-    QComboBox* m_roomAcousticsCombo;
-    QLineEdit* m_dspReg0HighEdit;
-    QLineEdit* m_dspReg1HighEdit;
+    QCheckBox* m_rxSuppressionCheck = nullptr;
+    QCheckBox* m_txSuppressionCheck = nullptr;
+    QCheckBox* m_fullDuplexCheck = nullptr;
+    QComboBox* m_roomAcousticsCombo = nullptr;
+    QLineEdit* m_dspReg0HighEdit = nullptr;
+    QLineEdit* m_dspReg1HighEdit = nullptr;
 };

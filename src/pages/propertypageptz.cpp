@@ -9,6 +9,11 @@
 CPropertyPagePTZ::CPropertyPagePTZ(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("PTZ"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPagePTZ::CreateControls()
+{
     auto* visca1 = DeclareComboBox(ParamId::Visca1Camera, "visca1CameraCombo");
     auto* visca2 = DeclareComboBox(ParamId::Visca2Camera, "visca2CameraCombo");
     auto* visca3 = DeclareComboBox(ParamId::Visca3Camera, "visca3CameraCombo");

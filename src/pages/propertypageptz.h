@@ -7,4 +7,7 @@ class CPropertyPagePTZ : public CBindingPage {
     Q_OBJECT
 public:
     explicit CPropertyPagePTZ(CConfigImage* image, QWidget* parent = nullptr);
+
+protected:
+    void CreateControls() override;
 };

@@ -15,6 +15,11 @@
 CPropertyPageRelais::CPropertyPageRelais(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Relais"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageRelais::CreateControls()
+{
     // The timer is a plain field: its kind has neither filter nor limit.
     // No range in its row: the one-byte field keeps the low 8 bits.
     auto* timer = DeclarePlainNumberField(ParamId::RelayTimer, "relayTimerEdit");

@@ -7,4 +7,7 @@ class CPropertyPageRelais : public CBindingPage {
     Q_OBJECT
 public:
     explicit CPropertyPageRelais(CConfigImage* image, QWidget* parent = nullptr);
+
+protected:
+    void CreateControls() override;
 };

@@ -21,6 +21,11 @@ constexpr const char* MSG_PIN_MISMATCH = QT_TRANSLATE_NOOP(
 CPropertyPageSystem::CPropertyPageSystem(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("System"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageSystem::CreateControls()
+{
     // Controls in the order of the dialog template.
     auto* stationName = DeclareTextField(ParamId::StationName, "stationNameEdit");
     auto* autoAnswer = DeclareCheckBox(ParamId::AutoAnswer, "autoAnswerCheck", tr("automatische Rufannahme"));

@@ -13,13 +13,14 @@ public:
     explicit CPropertyPageSystem(CConfigImage* image, QWidget* parent = nullptr);
 
 protected:
+    void CreateControls() override;
     bool ValidateStore(CDataExchange& dx) override;
     void AfterLoad() override;
 
 private:
     void EnablePinFields(bool enable);
 
-    CParamEdit* m_pinEdit;
-    CParamEdit* m_pinConfirmEdit;
-    QCheckBox* m_usePinCheck;
+    CParamEdit* m_pinEdit = nullptr;
+    CParamEdit* m_pinConfirmEdit = nullptr;
+    QCheckBox* m_usePinCheck = nullptr;
 };

@@ -148,8 +148,13 @@ CPropertySubPageTaster::CPropertySubPageTaster(int index, CConfigImage* image, Q
 CPropertyPageTaster::CPropertyPageTaster(CConfigImage* image, QWidget* parent)
     : CNestedSheetPage(image, tr("Taster"), QStringLiteral("tasterSheet"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageTaster::CreateControls()
+{
     for (int index = 0; index < 2; ++index) {
-        m_pSubPages[index] = new CPropertySubPageTaster(index, image);
+        m_pSubPages[index] = new CPropertySubPageTaster(index, Image());
         m_sheet->AddPage(m_pSubPages[index]);
     }
 }

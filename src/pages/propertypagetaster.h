@@ -20,6 +20,9 @@ public:
 
     CPropertySubPageTaster* SubPage(int index) const { return m_pSubPages[index]; }
 
+protected:
+    void CreateControls() override;
+
 private:
-    CPropertySubPageTaster* m_pSubPages[2];
+    CPropertySubPageTaster* m_pSubPages[2] = {};
 };

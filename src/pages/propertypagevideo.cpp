@@ -14,6 +14,11 @@
 CPropertyPageVideo::CPropertyPageVideo(CConfigImage* image, QWidget* parent)
     : CBindingPage(image, tr("Video"), parent)
 {
+    DeferControls();
+}
+
+void CPropertyPageVideo::CreateControls()
+{
     auto* channel = DeclareComboBox(ParamId::PowerOnVideoChannel, "powerOnVideoChannelCombo");
     auto* intName = DeclareTextField(ParamId::IntCameraName, "internalCameraNameEdit");
     auto* intAd1 = DeclareCheckBox(ParamId::IntCameraShowInput1, "internalCameraShowInput1Check", tr("Eingang 1"));

@@ -7,4 +7,7 @@ class CPropertyPageVideo : public CBindingPage {
     Q_OBJECT
 public:
     explicit CPropertyPageVideo(CConfigImage* image, QWidget* parent = nullptr);
+
+protected:
+    void CreateControls() override;
 };

@@ -16,8 +16,28 @@ CSubPropertyPage::CSubPropertyPage(CConfigImage* image, const QString& caption, 
 
 void CSubPropertyPage::LoadFromImage()
 {
+    if (!m_hasControls)
+        return;
     CDataExchange dx(false);
     DoDataExchange(dx);
+}
+
+void CSubPropertyPage::EnsureControls()
+{
+    if (m_hasControls)
+        return;
+    m_hasControls = true;
+    CreateControls();
+    LoadFromImage();
+    emit ControlsCreated();
+}
+
+void CSubPropertyPage::setVisible(bool visible)
+{
+    // Before the page shows, so that its new controls show with it.
+    if (visible)
+        EnsureControls();
+    QWidget::setVisible(visible);
 }
 
 void CSubPropertyPage::NoteEditsOf(QWidget* control)
@@ -57,13 +77,27 @@ CSubPropertySheet::CSubPropertySheet(QWidget* parent, int activePage) : QTabWidg
     // The active index always follows the current tab; it only matters for a
     // container that already has pages.
     (void)activePage;
+    // The current page is the one that may be edited even while the
+    // container is hidden.
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (CSubPropertyPage* page = Page(index))
+            page->EnsureControls();
+    });
 }
 
 void CSubPropertySheet::AddPage(CSubPropertyPage* page)
 {
     if (!page)
         return;
+    connect(page, &CSubPropertyPage::ControlsCreated, this, [this, page] { emit PageControlsCreated(page); });
     page->m_nTabIndex = addTab(page, page->Caption());
+}
+
+void CSubPropertySheet::EnsureAllControls()
+{
+    for (int i = 0; i < count(); ++i)
+        if (CSubPropertyPage* page = Page(i))
+            page->EnsureControls();
 }
 
 CSubPropertyPage* CSubPropertySheet::Page(int tabIndex) const
@@ -85,7 +119,7 @@ bool CSubPropertySheet::UpdatePages(bool save)
     m_lastFailedControl = nullptr;
     for (int i = 0; i < count(); ++i) {
         CSubPropertyPage* page = Page(i);
-        if (!page)
+        if (!page || !page->HasControls())
             continue;
         page->m_nTabIndex = i;
         CDataExchange dx(save);
@@ -102,7 +136,7 @@ bool CSubPropertySheet::StoreQuietly()
     bool all = true;
     for (int i = 0; i < count(); ++i) {
         CSubPropertyPage* page = Page(i);
-        if (!page)
+        if (!page || !page->HasControls())
             continue;
         page->m_nTabIndex = i;
         CDataExchange dx(true, true);

@@ -36,6 +36,15 @@ public:
     // A load exchange of this page alone.
     void LoadFromImage();
 
+    // Whether the page's controls exist. A page that defers them gets them,
+    // loaded from the image, before it is first shown or made the current
+    // tab, or when asked here; until then it edits nothing and its
+    // container's exchanges pass it by.
+    bool HasControls() const { return m_hasControls; }
+    void EnsureControls();
+
+    void setVisible(bool visible) override;
+
     // The controls whose changes the page reports by Edited.
     const std::vector<QWidget*>& EditControls() const { return m_editControls; }
 
@@ -46,8 +55,15 @@ signals:
     // Around the "&Default" button's change of the image.
     void DefaultsAboutToLoad();
     void DefaultsLoaded();
+    // After the deferred controls were created and loaded.
+    void ControlsCreated();
 
 protected:
+    // For the constructor of a page whose controls wait until needed; it
+    // creates them in CreateControls().
+    void DeferControls() { m_hasControls = false; }
+    virtual void CreateControls() {}
+
     // The page's "Default" button: resets the listed parameters in order,
     // then reloads the page. The image changes at once. Its mnemonic is U:
     // D belongs to the "Datei" menu, and F is the habitual key of a File menu,
@@ -63,6 +79,7 @@ private:
     CConfigImage* m_pImage;
     QString m_strCaption;
     int m_nTabIndex = 0;
+    bool m_hasControls = true;
     std::vector<QWidget*> m_editControls;
 };
 
@@ -89,12 +106,18 @@ public:
     CSubPropertyPage* ActivePage() const;
     CSubPropertyPage* Page(int tabIndex) const;
     int PageCount() const { return count(); }
+    // Creates the controls of every page that defers them.
+    void EnsureAllControls();
     // Removes every tab; with deletePages the pages are deleted, otherwise
     // they are handed back to the caller without parent.
     void RemoveAllPages(bool deletePages);
 
     // The control the last refused exchange put the focus on.
     QWidget* LastFailedControl() const { return m_lastFailedControl; }
+
+signals:
+    // A page of this container has created its deferred controls.
+    void PageControlsCreated(CSubPropertyPage* page);
 
 private:
     void ShowRefusal(int tabIndex, const CDataExchange& dx);

@@ -39,6 +39,8 @@ CTolvarinView::CTolvarinView(CTolvarinDoc& doc, QWidget* parent, const PageFacto
     m_index = std::make_unique<CParamIndex>(*m_sheet);
     m_marker = std::make_unique<CChangeMarker>(*m_index);
     InstallValueMenus();
+    // A page shown for the first time has just been loaded from the image.
+    connect(m_sheet, &CSubPropertySheet::PageControlsCreated, this, &CTolvarinView::OnPageControlsCreated);
     connect(&m_doc, &CTolvarinDoc::BaselineChanged, this, &CTolvarinView::RefreshChangeMarks);
     connect(&m_doc, &CTolvarinDoc::ImageReplaced, this, &CTolvarinView::OnInitialUpdate);
     auto* layout = new QVBoxLayout(this);
@@ -91,6 +93,19 @@ void CTolvarinView::StepPage(int step)
 CTolvarinView::~CTolvarinView() { m_marker.reset(); }
 
 void CTolvarinView::OnInitialUpdate() { UpdatePages(false); }
+
+const CParamIndex& CTolvarinView::ParamIndex() const
+{
+    m_sheet->EnsureAllControls();
+    return *m_index;
+}
+
+void CTolvarinView::OnPageControlsCreated()
+{
+    m_index->Rescan();
+    InstallValueMenus();
+    WatchControls();
+}
 
 bool CTolvarinView::UpdatePages(bool save) { return Exchange(save, ShownPageCaption()); }
 
@@ -165,7 +180,7 @@ std::pair<CBindingPage*, const PARAMBINDING*> ShowingBinding(const CParamIndex& 
 
 QStringList CTolvarinView::ParamChoices(std::int32_t id) const
 {
-    const auto [page, binding] = ShowingBinding(*m_index, id);
+    const auto [page, binding] = ShowingBinding(ParamIndex(), id);
     if (!binding)
         return {};
     if (auto* box = qobject_cast<QComboBox*>(binding->control)) {
@@ -192,7 +207,7 @@ QStringList CTolvarinView::ParamChoices(std::int32_t id) const
 
 QString CTolvarinView::SetParamText(std::int32_t id, const QString& text)
 {
-    const auto [page, binding] = ShowingBinding(*m_index, id);
+    const auto [page, binding] = ShowingBinding(ParamIndex(), id);
     if (!binding)
         return tr("Dieser Parameter hat kein Eingabefeld.");
     if (!StoreEdits())
@@ -246,6 +261,10 @@ void CTolvarinView::RefreshChangeMarks()
         return;
     }
     const std::set<std::int32_t> changed = ChangedParams();
+    // A mark goes on the control, so a page whose controls are deferred
+    // creates them; the count above needs none.
+    if (!changed.empty())
+        m_sheet->EnsureAllControls();
     m_marker->Mark(changed);
     emit ChangedCountChanged(true, static_cast<int>(changed.size()));
 }
@@ -363,7 +382,7 @@ void CTolvarinView::OnPageShown(CSubPropertySheet* sheet)
     Exchange(true, left->Caption(), true);
 }
 
-bool CTolvarinView::ShowParam(std::int32_t id) { return m_index->Show(id); }
+bool CTolvarinView::ShowParam(std::int32_t id) { return ParamIndex().Show(id); }
 
 bool CTolvarinView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -401,7 +420,9 @@ void CTolvarinView::WatchControls()
         connect(sheet, &QTabWidget::currentChanged, this, [this, sheet] { OnPageShown(sheet); });
     }
     for (auto* page : m_sheet->findChildren<CSubPropertyPage*>()) {
-        if (m_watchedPages.contains(page))
+        // A page that defers its controls is watched once it has them and
+        // has loaded them from the image.
+        if (!page->HasControls() || m_watchedPages.contains(page))
             continue;
         m_watchedPages.insert(page);
         connect(page, &CSubPropertyPage::Edited, this, &CTolvarinView::OnControlEdited);

@@ -42,8 +42,9 @@ public:
 
     CTolvarinDoc& Document() const { return m_doc; }
     CSubPropertySheet* PageContainer() const { return m_sheet; }
-    // Where each parameter is edited, made from the pages' declarations.
-    const CParamIndex& ParamIndex() const { return *m_index; }
+    // Where each parameter is edited, made from the pages' declarations;
+    // the pages that defer their controls create them first.
+    const CParamIndex& ParamIndex() const;
 
     // After New and Open: every page loads its controls from the image.
     void OnInitialUpdate();
@@ -114,6 +115,7 @@ private:
     // quiet: a store without refusals (CSubPropertySheet::StoreQuietly).
     bool Exchange(bool save, const QString& stepPage, bool quiet = false);
     void OnPageShown(CSubPropertySheet* sheet);
+    void OnPageControlsCreated();
     void RefreshChangeMarks();
     void InstallValueMenus();
     void AddValueActions(QMenu& menu, QWidget* control);

@@ -43,13 +43,11 @@ QByteArray Checksum(const QByteArray& bytes) { return QCryptographicHash::hash(b
 // regular file (no link, which the program never makes) of a backup's size.
 QByteArray ChecksumOf(const QString& path)
 {
-    const FileStatus status = StatFile(path, LinkPolicy::Refuse);
-    QFile file;
-    int error = 0;
-    if (status.kind != FileKind::Regular || status.size > MAX_BACKUP_SIZE || !OpenForReading(file, path, error, LinkPolicy::Refuse))
+    QByteArray bytes;
+    if (StatFile(path, LinkPolicy::Refuse).kind != FileKind::Regular
+        || !ReadFileBytes(path, bytes, {LinkPolicy::Refuse, MAX_BACKUP_SIZE}).ok)
         return {};
-    const QByteArray bytes = file.read(MAX_BACKUP_SIZE);
-    return file.error() == QFileDevice::NoError ? Checksum(bytes) : QByteArray();
+    return Checksum(bytes);
 }
 
 QString IndexPath(const QDir& dir) { return dir.filePath(QString::fromLatin1(BACKUP_INDEX)); }
@@ -77,26 +75,14 @@ FileResult ReadIndex(const QDir& dir, std::vector<INDEXENTRY>& entries)
     const FileStatus status = StatFile(path, LinkPolicy::Refuse);
     if (status.kind == FileKind::Missing)
         return {};
+    // Told as what it is before anything opens it: a socket cannot be opened, a device may act on it.
     if (status.kind != FileKind::Regular && status.kind != FileKind::Inaccessible)
         return IndexFailure(dir, NotRegularReason(path, status.kind));
-    if (status.size > MAX_INDEX_SIZE)
-        return IndexFailure(dir, SystemReason(EFBIG));
-    QFile file;
-    int error = 0;
-    if (!OpenForReading(file, path, error, LinkPolicy::Refuse)) {
-        if (error == ELOOP)
-            return IndexFailure(dir, NotRegularReason(path, FileKind::Link));
-        if (error == EACCES || error == EPERM)
-            return IndexFailure(dir, QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.")
-                                         .arg(QString::fromLatin1(BACKUP_INDEX)));
-        return IndexFailure(dir, SystemReason(error));
-    }
     // Read whole, once: a failed read ends here instead of being tried again.
-    const QByteArray text = file.read(MAX_INDEX_SIZE + 1);
-    if (file.error() != QFileDevice::NoError)
-        return IndexFailure(dir, SystemReason(file.errorString()));
-    if (text.size() > MAX_INDEX_SIZE)
-        return IndexFailure(dir, SystemReason(EFBIG));
+    QByteArray text;
+    if (const FileResult read = ReadFileBytes(path, text, {LinkPolicy::Refuse, MAX_INDEX_SIZE}); !read.ok)
+        return IndexFailure(dir, read.error == EACCES || read.error == EPERM ? AccessDeniedReason(QString::fromLatin1(BACKUP_INDEX))
+                                                                            : read.message);
     for (const QByteArray& raw : text.split('\n')) {
         const QByteArray line = raw.trimmed();
         const qsizetype tab = line.indexOf('\t');

@@ -10,9 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#ifdef Q_OS_UNIX
 #include <sys/file.h>
-#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,51 +23,7 @@ namespace {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Unused where only the Windows layer refuses access (safefile_win.cpp).
-[[maybe_unused]] QString AccessDenied(const QString& name) { return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name); }
-
 #ifdef Q_OS_UNIX
-
-// Length of the valid UTF-8 sequence at s, or 0 when there is none.
-qsizetype Utf8SequenceLength(const unsigned char* s, qsizetype available)
-{
-    const unsigned lead = s[0];
-    if (lead < 0x80)
-        return 1;
-    qsizetype length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length == 0 || available < length)
-        return 0;
-    for (qsizetype k = 1; k < length; ++k) {
-        if ((s[k] & 0xC0) != 0x80)
-            return 0;
-    }
-    // Overlong forms, UTF-16 surrogates and code points above U+10FFFF.
-    if ((lead == 0xE0 && s[1] < 0xA0) || (lead == 0xED && s[1] >= 0xA0) || (lead == 0xF0 && s[1] < 0x90) ||
-        (lead == 0xF4 && s[1] >= 0x90))
-        return 0;
-    return length;
-}
-
-FileKind KindOf(mode_t mode)
-{
-    if (S_ISLNK(mode))
-        return FileKind::Link;
-    if (S_ISREG(mode))
-        return FileKind::Regular;
-    if (S_ISDIR(mode))
-        return FileKind::Directory;
-    if (S_ISFIFO(mode))
-        return FileKind::Fifo;
-    if (S_ISSOCK(mode))
-        return FileKind::Socket;
-    return FileKind::Device;
-}
 
 // Why the folder or the file may not be written, from access()'s errno.
 QString WriteDeniedReason(int error, const QString& name)
@@ -77,7 +31,7 @@ QString WriteDeniedReason(int error, const QString& name)
     if (error == EROFS)
         return QCoreApplication::translate("FileMessages", "%1 liegt auf einem schreibgeschützten Datenträger.").arg(name);
     if (error == EACCES || error == EPERM)
-        return AccessDenied(name);
+        return AccessDeniedReason(name);
     return SystemReason(error);
 }
 
@@ -109,17 +63,17 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, LinkPolicy
 {
     exists = (links == LinkPolicy::Refuse ? lstat(target.constData(), &existing) : stat(target.constData(), &existing)) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return {false, NotRegularReason(path, KindOf(existing.st_mode))};
+        return {false, NotRegularReason(path, FileKindOf(existing.st_mode))};
     const QByteArray folder = FolderOf(target);
     const QString folderName = PathFromNative(folder);
     struct stat folderStatus {};
     if (stat(folder.constData(), &folderStatus) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folderName)};
+            return {false, MissingFolderReason(folderName)};
         return {false, WriteDeniedReason(errno, folderName)};
     }
     if (!S_ISDIR(folderStatus.st_mode))
-        return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folderName)};
+        return {false, MissingFolderReason(folderName)};
     if (access(folder.constData(), W_OK | X_OK) != 0)
         return {false, WriteDeniedReason(errno, QCoreApplication::translate("FileMessages", "den Ordner %1").arg(folderName))};
     // A file the user may not write is not replaced behind its back.
@@ -131,61 +85,6 @@ FileResult CheckTarget(const QString& path, const QByteArray& target, LinkPolicy
 #endif
 
 }  // namespace
-
-QString SystemReason(int error) { return SystemReason(qt_error_string(error)); }
-
-QString FileMessage(const QString& path, const FileResult& result)
-{
-    return result.namesFile ? result.message : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), result.message);
-}
-
-QString SystemReason(const QString& text) { return QCoreApplication::translate("FileMessages", "Systemmeldung: %1.").arg(text); }
-
-QString PathFromNative(const QByteArray& name)
-{
-#ifdef Q_OS_UNIX
-    QString result;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name.constData());
-    const qsizetype size = name.size();
-    qsizetype runStart = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        const qsizetype length = Utf8SequenceLength(bytes + i, size - i);
-        if (length > 0) {
-            i += length;
-            continue;
-        }
-        result += QString::fromUtf8(name.constData() + runStart, i - runStart);
-        result += QChar(static_cast<char16_t>(0xDC00 + bytes[i]));
-        runStart = ++i;
-    }
-    result += QString::fromUtf8(name.constData() + runStart, size - runStart);
-    return result;
-#else
-    return QFile::decodeName(name);
-#endif
-}
-
-QByteArray NativeFromPath(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    QByteArray result;
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const char16_t unit = path.at(i).unicode();
-        const bool escaped = unit >= 0xDC80 && unit <= 0xDCFF && (i == 0 || !path.at(i - 1).isHighSurrogate());
-        if (!escaped)
-            continue;
-        result += QStringView(path).mid(runStart, i - runStart).toUtf8();
-        result += static_cast<char>(unit - 0xDC00);
-        runStart = i + 1;
-    }
-    result += QStringView(path).mid(runStart).toUtf8();
-    return result;
-#else
-    return QFile::encodeName(path);
-#endif
-}
 
 bool OpenForReading(QFile& file, const QString& path, int& error, LinkPolicy links)
 {
@@ -212,50 +111,79 @@ bool OpenForReading(QFile& file, const QString& path, int& error, LinkPolicy lin
 #endif
 }
 
-FileResult ReadFileBytes(const QString& path, QByteArray& bytes)
+namespace {
+
+// A failed read with the errno behind it.
+FileResult ReadFailure(int error, const QString& message)
+{
+    FileResult failed{false, message};
+    failed.error = error;
+    return failed;
+}
+
+}  // namespace
+
+FileResult ReadFileBytes(const QString& path, QByteArray& bytes, const ReadLimits& limits)
 {
     bytes.clear();
+    const bool capped = limits.maxSize >= 0;
 #ifdef Q_OS_UNIX
-    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return {false, SystemReason(errno)};
-    struct stat opened {};
-    if (fstat(fd, &opened) != 0) {
+    const bool refuseLinks = limits.links == LinkPolicy::Refuse;
+    const int fd = open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (refuseLinks ? O_NOFOLLOW : 0));
+    if (fd < 0) {
         const int error = errno;
-        close(fd);
-        return {false, SystemReason(error)};
+        return ReadFailure(error, error == ELOOP && refuseLinks ? NotRegularReason(path, FileKind::Link) : SystemReason(error));
     }
+    const auto fail = [&](int error) {
+        close(fd);
+        bytes.clear();
+        return ReadFailure(error, SystemReason(error));
+    };
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0)
+        return fail(errno);
     if (!S_ISREG(opened.st_mode)) {
         close(fd);
-        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+        return {false, NotRegularReason(path, FileKindOf(opened.st_mode))};
     }
+    if (capped && opened.st_size > limits.maxSize)
+        return fail(EFBIG);
+    bytes.reserve(static_cast<qsizetype>(opened.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            const int error = errno;
-            close(fd);
-            bytes.clear();
-            return {false, SystemReason(error)};
-        }
+        if (got < 0)
+            return fail(errno);
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<qsizetype>(got));
+        // Grown since it was looked at.
+        if (capped && bytes.size() > limits.maxSize)
+            return fail(EFBIG);
     }
     close(fd);
     return {};
 #else
-    const FileStatus status = StatFile(path);
+    const FileStatus status = StatFile(path, limits.links);
     if (status.kind != FileKind::Regular && status.kind != FileKind::Missing)
-        return {false, NotRegularReason(path, status.kind)};
+        return ReadFailure(status.kind == FileKind::Link ? ELOOP : 0, NotRegularReason(path, status.kind));
+    if (capped && status.size > limits.maxSize)
+        return ReadFailure(EFBIG, SystemReason(EFBIG));
     QFile file(path);
+    // Windows tells why only in words: a file that is there but will not open is taken as denied, as in OpenForReading.
     if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
+        return ReadFailure(status.kind == FileKind::Missing ? ENOENT : EACCES, file.errorString());
+    bytes = capped ? file.read(limits.maxSize + 1) : file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return ReadFailure(EIO, file.errorString());
+    }
+    if (capped && bytes.size() > limits.maxSize) {
+        bytes.clear();
+        return ReadFailure(EFBIG, SystemReason(EFBIG));
+    }
     return {};
 #endif
 }
@@ -270,47 +198,6 @@ bool IsSameFile(const QString& a, const QString& b)
     const QFileInfo fa(a), fb(b);
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 #endif
-}
-
-FileStatus StatFile(const QString& path, LinkPolicy links)
-{
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    const QByteArray native = NativeFromPath(path);
-    if ((links == LinkPolicy::Refuse ? lstat(native.constData(), &st) : stat(native.constData(), &st)) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {FileKind::Missing, 0};
-        return {FileKind::Inaccessible, 0, error};
-    }
-    const FileKind kind = KindOf(st.st_mode);
-    return {kind, kind == FileKind::Regular ? static_cast<qint64>(st.st_size) : 0};
-#else
-    const QFileInfo info(path);
-    if (links == LinkPolicy::Refuse && info.isSymLink())
-        return {FileKind::Link, 0};
-    if (!info.exists())
-        return {FileKind::Missing, 0};
-    if (info.isDir())
-        return {FileKind::Directory, 0};
-    return {info.isFile() ? FileKind::Regular : FileKind::Device, info.size()};
-#endif
-}
-
-QString NotRegularReason(const QString& path, FileKind kind)
-{
-    const char* what = nullptr;
-    switch (kind) {
-    case FileKind::Directory: what = QT_TRANSLATE_NOOP("FileMessages", "ein Ordner"); break;
-    case FileKind::Device: what = QT_TRANSLATE_NOOP("FileMessages", "eine Gerätedatei"); break;
-    case FileKind::Fifo: what = QT_TRANSLATE_NOOP("FileMessages", "eine benannte Pipe (FIFO)"); break;
-    case FileKind::Socket: what = QT_TRANSLATE_NOOP("FileMessages", "ein Socket"); break;
-    case FileKind::Link: what = QT_TRANSLATE_NOOP("FileMessages", "eine symbolische Verknüpfung"); break;
-    case FileKind::Missing:
-    case FileKind::Regular:
-    case FileKind::Inaccessible: return QString();
-    }
-    return QCoreApplication::translate("FileMessages", "%1 ist keine gewöhnliche Datei, sondern %2.").arg(DisplayName(path), QCoreApplication::translate("FileMessages", what));
 }
 
 QString UnconfirmedSaveText(const QString& path, const QString& reason)
@@ -461,7 +348,7 @@ FileResult MakeFolder(const QString& folder, FileAccess access)
 #else
     (void)access;
     if (!QDir().mkpath(folder))
-        return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(folder)};
+        return {false, MissingFolderReason(folder)};
     return {};
 #endif
 }
@@ -523,7 +410,7 @@ FileResult CAppendFile::Open(const QString& path, FileAccess access)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
             const QByteArray folder = FolderOf(native);
-            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(PathFromNative(folder))};
+            return {false, MissingFolderReason(PathFromNative(folder))};
         }
         if (error == EISDIR)
             return {false, NotRegularReason(path, FileKind::Directory)};
@@ -534,7 +421,7 @@ FileResult CAppendFile::Open(const QString& path, FileAccess access)
     struct stat opened {};
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         close(fd);
-        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+        return {false, NotRegularReason(path, FileKindOf(opened.st_mode))};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
@@ -607,7 +494,7 @@ FileResult AppendRecordDurably(const QString& path, const QByteArray& record, Fi
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(PathFromNative(FolderOf(native)))};
+            return {false, MissingFolderReason(PathFromNative(FolderOf(native)))};
         if (error == ELOOP)
             return {false, NotRegularReason(path, FileKind::Link)};
         return {false, WriteDeniedReason(error, DisplayName(path))};
@@ -619,7 +506,7 @@ FileResult AppendRecordDurably(const QString& path, const QByteArray& record, Fi
     struct stat opened {};
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         close(fd);
-        return {false, NotRegularReason(path, KindOf(opened.st_mode))};
+        return {false, NotRegularReason(path, FileKindOf(opened.st_mode))};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     while (flock(fd, LOCK_EX) != 0)

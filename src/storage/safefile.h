@@ -6,33 +6,7 @@
 
 #include <functional>
 
-// The outcome of a file operation.
-struct FileResult {
-    bool ok = true;
-    QString message;  // German, for the user, when !ok
-    // !ok although the file already holds the new content: only the system's
-    // confirmation that it is on the disk is missing.
-    bool replaced = false;
-    // The message names the file itself ("/home/a/b.tvc wurde nicht gefunden."),
-    // so that a caller does not name it again in front of it.
-    bool namesFile = false;
-};
-
-// "PATH: MESSAGE", or the message alone when it names the file itself.
-QString FileMessage(const QString& path, const FileResult& result);
-
-// Paths as the file system spells them. A name that is not valid UTF-8 keeps
-// each stray byte as a lone surrogate (U+DC80 to U+DCFF), so that it survives
-// the trip through a QString and names the same file again.
-QString PathFromNative(const QByteArray& name);
-QByteArray NativeFromPath(const QString& path);
-
-// How a file is reached through a symbolic link at its name. A file the user
-// named may be a link, which keeps pointing where it did; a file the program
-// names inside a folder it was given (a backup, its index, a dry run's
-// output) never is: a link there could carry a write out of the folder, so
-// it is refused.
-enum class LinkPolicy { Follow, Refuse };
+#include "filestatus.h"
 
 // Who may read a file the program makes: as the umask says, or the user
 // alone (0600, in folders of 0700), for files that hold the unit's PIN.
@@ -42,33 +16,20 @@ enum class FileAccess { Shared, Private };
 // name that is not UTF-8 and miss the file). On failure error holds errno;
 // ELOOP for a link that is refused.
 bool OpenForReading(QFile& file, const QString& path, int& error, LinkPolicy links = LinkPolicy::Follow);
-// The whole of a regular file under its native name. Anything else is refused
-// without waiting for a FIFO's writer; the message is the reason alone.
-FileResult ReadFileBytes(const QString& path, QByteArray& bytes);
+// What ReadFileBytes takes besides the content of a regular file.
+struct ReadLimits {
+    // Refuse: a link at path is refused as what it is (error ELOOP).
+    LinkPolicy links = LinkPolicy::Follow;
+    // A larger file is refused (error EFBIG), unread when its size tells;
+    // negative: any size.
+    qint64 maxSize = -1;
+};
+// The whole of a regular file under its native name, read once. Anything
+// else is refused without waiting for a FIFO's writer; the message is the
+// reason alone, and error holds the errno behind it where there is one.
+FileResult ReadFileBytes(const QString& path, QByteArray& bytes, const ReadLimits& limits = {});
 // Whether two paths name the same existing file.
 bool IsSameFile(const QString& a, const QString& b);
-
-// "Systemmeldung: TEXT." for an errno value.
-QString SystemReason(int error);
-// The same for the system's text itself, as a QFile's errorString() has it.
-QString SystemReason(const QString& text);
-
-// Link only where links are not followed.
-enum class FileKind { Missing, Regular, Directory, Device, Fifo, Socket, Inaccessible, Link };
-
-struct FileStatus {
-    FileKind kind = FileKind::Missing;
-    qint64 size = 0;
-    int error = 0;  // why it is Inaccessible (errno; ENAMETOOLONG: the name is too long for the file system)
-};
-
-// What the path names: with LinkPolicy::Refuse a symbolic link is itself a
-// Link, else the file it points to.
-FileStatus StatFile(const QString& path, LinkPolicy links = LinkPolicy::Follow);
-
-// Why a file of this kind cannot hold a configuration or a report; empty for
-// a regular or missing file.
-QString NotRegularReason(const QString& path, FileKind kind);
 
 // Whether ReplaceFile could write path now: the folder exists and may be
 // written, and the target is missing or a regular file that may be written.

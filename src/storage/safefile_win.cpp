@@ -38,11 +38,6 @@ bool HeldByAnotherProgram(const std::wstring& path)
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-QString AccessDenied(const QString& name)
-{
-    return QCoreApplication::translate("FileMessages", "Zugriff auf %1 wurde verweigert.").arg(name);
-}
-
 QString HeldText(const QString& path)
 {
     return QCoreApplication::translate("FileMessages", "%1 ist in einem anderen Programm geöffnet und bleibt unverändert. "
@@ -59,7 +54,7 @@ FileResult CheckReplaceableWindows(const QString& path)
         return {false, NotRegularReason(path, status.kind)};
     const DWORD attributes = ::GetFileAttributesW(NativeName(path).c_str());
     if (status.kind == FileKind::Regular && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return {false, AccessDenied(QFileInfo(path).fileName())};
+        return {false, AccessDeniedReason(QFileInfo(path).fileName())};
     return {};
 }
 
@@ -88,9 +83,9 @@ FileResult ReplaceFileWindows(const QString& path, const QByteArray& bytes)
     if (file == INVALID_HANDLE_VALUE) {
         const QString shown = QDir::toNativeSeparators(folder);
         if (error == ERROR_PATH_NOT_FOUND)
-            return {false, QCoreApplication::translate("FileMessages", "Der Ordner %1 existiert nicht.").arg(shown)};
+            return {false, MissingFolderReason(shown)};
         if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT)
-            return {false, AccessDenied(QCoreApplication::translate("FileMessages", "den Ordner %1").arg(shown))};
+            return {false, AccessDeniedReason(QCoreApplication::translate("FileMessages", "den Ordner %1").arg(shown))};
         return {false, Reason(error)};
     }
 
@@ -125,7 +120,7 @@ FileResult ReplaceFileWindows(const QString& path, const QByteArray& bytes)
             HeldByAnotherProgram(target))
             return {false, HeldText(path)};
         if (error == ERROR_ACCESS_DENIED)
-            return {false, AccessDenied(info.fileName())};
+            return {false, AccessDeniedReason(info.fileName())};
         return {false, Reason(error)};
     }
     return {};

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "safefile.h"
+#include "filestatus.h"
 
 // CheckReplaceable on Windows: also a read-only file is refused, which
 // Windows would not let a move replace (wine would).

@@ -485,6 +485,7 @@ TEST_F(SeriesTest, RefusesBeforeTheFirstUnit)
          S("Das Protokoll %1 kann nicht geschrieben werden: Der Ordner %2 existiert nicht.").arg(Path("missing/log.csv"), Path("missing"))},
         {{QStringLiteral("--keep"), QStringLiteral("29")}, 2, S("--keep 29: die Tabelle setzt diesen Parameter in der Spalte „29“")},
         {{QStringLiteral("--keep"), QStringLiteral("29x")}, 2, S("--keep: \"29x\" ist keine Parameter-ID")},
+        {{QStringLiteral("--check"), QStringLiteral("--match"), QStringLiteral("29,x")}, 2, S("--match: \"x\" ist keine Parameter-ID")},
         {{QStringLiteral("--next"), QStringLiteral("later")}, 2, S("--next erwartet disconnect oder enter")},
     };
     for (const Case& c : cases) {

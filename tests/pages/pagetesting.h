@@ -29,6 +29,7 @@ struct PagesFixture {
     {
         image.LoadDefaults();
         AddConfigurationPages(sheet, &image);
+        sheet.EnsureAllControls();
         for (int i = 0; i < sheet.count(); ++i) {
             if (auto* page = qobject_cast<CPropertyPageAlarm*>(sheet.Page(i)))
                 alarm = page;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -137,6 +138,42 @@ TEST_F(ContainerTest, NestedRefusalIsShownOnceAndReachesTheOuterTab)
     EXPECT_EQ(sheet.currentIndex(), 3);
     EXPECT_EQ(host->inner.currentIndex(), 1);
     EXPECT_EQ(sheet.window()->focusWidget(), host->sub->number);
+}
+
+// A page that defers its controls has none while hidden and passes every
+// exchange by; made current (the container shown or not) it creates them
+// with the image's values as they are then, and takes part from then on.
+TEST(ConfigurationPages, APageGetsItsControlsWithTheImagesValuesWhenMadeCurrent)
+{
+    for (const bool shown : {false, true}) {
+        CConfigImage image;
+        image.LoadDefaults();
+        CSubPropertySheet sheet;
+        AddConfigurationPages(sheet, &image);
+        if (shown)
+            sheet.show();
+        CSubPropertyPage* ptz = sheet.Page(7);
+        ASSERT_EQ(ptz->Caption(), QStringLiteral("PTZ"));
+        EXPECT_FALSE(ptz->HasControls());
+        EXPECT_EQ(ptz->findChild<QComboBox*>(), nullptr);
+        image.SetValue(ParamId::Visca1Camera, 2);
+        const auto before = image.data;
+        EXPECT_TRUE(sheet.UpdatePages(false));
+        EXPECT_TRUE(sheet.UpdatePages(true));
+        EXPECT_EQ(image.data, before);
+
+        sheet.setCurrentIndex(7);
+        ASSERT_TRUE(ptz->HasControls()) << shown;
+        auto* visca1 = ptz->findChild<QComboBox*>(QStringLiteral("visca1CameraCombo"));
+        ASSERT_NE(visca1, nullptr);
+        EXPECT_EQ(visca1->currentIndex(), 2);
+        EXPECT_EQ(visca1->isVisible(), shown);
+        visca1->setCurrentIndex(3);
+        EXPECT_TRUE(sheet.UpdatePages(true));
+        std::int32_t value = 0;
+        image.GetValue(ParamId::Visca1Camera, value);
+        EXPECT_EQ(value, 3);
+    }
 }
 
 TEST(ConfigurationPages, EightTabsInFixedOrder)

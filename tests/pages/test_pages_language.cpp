@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "configimage.h"
@@ -108,6 +109,32 @@ struct CEnglish : QTranslator {
     ~CEnglish() override { QCoreApplication::removeTranslator(this); }
     bool loaded = false;
 };
+
+// Only some pages are built at the start, yet the page area has from the
+// start, in both languages, the size it has with every page built: the
+// window's layout never changes as pages are built.
+TEST(PagesLanguage, PageAreaHasItsFullSizeBeforeThePagesAreBuilt)
+{
+    for (const bool inEnglish : {false, true}) {
+        std::optional<CEnglish> english;
+        if (inEnglish) {
+            ASSERT_TRUE(english.emplace().loaded);
+        }
+        CConfigImage image;
+        image.LoadDefaults();
+        CSubPropertySheet sheet;
+        AddConfigurationPages(sheet, &image);
+        int deferred = 0;
+        for (int i = 0; i < sheet.count(); ++i)
+            deferred += sheet.Page(i)->HasControls() ? 0 : 1;
+        EXPECT_EQ(deferred, 6);
+        const QSize hint = sheet.sizeHint();
+        const QSize minimum = sheet.minimumSizeHint();
+        sheet.EnsureAllControls();
+        EXPECT_EQ(sheet.sizeHint(), hint) << inEnglish;
+        EXPECT_EQ(sheet.minimumSizeHint(), minimum) << inEnglish;
+    }
+}
 
 // With the catalogue the program ships, the pages show its English only.
 TEST(PagesLanguage, InEnglishEveryTextIsFromTheCatalogue)

@@ -131,6 +131,7 @@ TEST_F(RangesTest, EveryWayInTakesAndRefusesWhatThePageDoes)
                 if (!page.stored) {
                     EXPECT_TRUE(outcome.refusal.contains(page.refusal))
                         << outcome.refusal.toStdString() << " lacks " << page.refusal.toStdString();
+                    EXPECT_FALSE(outcome.refusal.contains(QStringLiteral(".;"))) << outcome.refusal.toStdString();
                 }
             }
         }

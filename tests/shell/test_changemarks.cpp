@@ -30,6 +30,8 @@ protected:
         view = std::make_unique<CTolvarinView>(doc);
         view->OnInitialUpdate();
         view->show();
+        // The tests reach the controls of every page.
+        view->PageContainer()->EnsureAllControls();
     }
     void TearDown() override
     {
@@ -283,3 +285,54 @@ TEST_F(ShellTest, HighlightIsOffByDefaultAndRemembered)
 }
 
 }  // namespace
+
+// The pages not built yet hold the image's values and nothing else: the count
+// of changed values, the stored image and the index see every page, and the
+// controls a reader needs are created when it needs them.
+class LazyPagesTest : public ShellTest {};
+
+TEST_F(LazyPagesTest, ReadersSeeEveryPageBeforeItIsBuilt)
+{
+    CTolvarinDoc doc;
+    doc.OnNewDocument();
+    doc.SetValue(ParamId::Visca1Camera, 2);
+    CTolvarinView view(doc);
+    view.OnInitialUpdate();
+    view.show();
+    CSubPropertySheet* pages = view.PageContainer();
+    CSubPropertyPage* ptz = pages->Page(7);
+    CSubPropertyPage* relais = pages->Page(3);
+    ASSERT_FALSE(ptz->HasControls());
+    ASSERT_FALSE(relais->HasControls());
+
+    // An edit on the page shown, stored with the others not built.
+    auto* name = view.findChild<QLineEdit*>(QStringLiteral("stationNameEdit"));
+    name->setText(QStringLiteral("Tor"));
+    std::vector<int> counts;
+    QObject::connect(&view, &CTolvarinView::ChangedCountChanged, [&](bool, int count) { counts.push_back(count); });
+    view.SetChangeHighlight(true, ChangeReference::Defaults);
+    EXPECT_EQ(view.ChangedParams(), (std::set<std::int32_t>{ParamId::StationName, ParamId::Visca1Camera}));
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back(), 2);
+    // The mark on the PTZ control needed it.
+    ASSERT_TRUE(ptz->HasControls());
+    auto* visca1 = ptz->findChild<QComboBox*>(QStringLiteral("visca1CameraCombo"));
+    EXPECT_TRUE(CChangeMarker::IsMarked(visca1));
+    EXPECT_EQ(visca1->currentIndex(), 2);
+    ASSERT_TRUE(view.UpdatePages(true));
+    EXPECT_EQ(QString::fromStdString(TextOf(doc, ParamId::StationName)).trimmed(), QStringLiteral("Tor"));
+    EXPECT_EQ(ValueOf(doc, ParamId::Visca1Camera), 2);
+    view.SetChangeHighlight(false, ChangeReference::Defaults);
+
+    // A fresh view: the index (search, table of all parameters) covers every
+    // page, and showing a parameter shows its page with the control focused.
+    CTolvarinView fresh(doc);
+    fresh.OnInitialUpdate();
+    fresh.show();
+    QApplication::setActiveWindow(&fresh);
+    ASSERT_FALSE(fresh.PageContainer()->Page(3)->HasControls());
+    EXPECT_EQ(fresh.ParamIndex().Ids(), view.ParamIndex().Ids());
+    ASSERT_TRUE(fresh.ShowParam(ParamId::Relay1TextOn));
+    EXPECT_EQ(fresh.ShownPageCaption(), QStringLiteral("Relais"));
+    EXPECT_EQ(QApplication::focusWidget(), fresh.findChild<QLineEdit*>(QStringLiteral("relay1OnTextEdit")));
+}

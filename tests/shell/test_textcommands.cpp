@@ -44,7 +44,9 @@ protected:
     template <class T>
     T* Control(const char* page, const char* name) const
     {
-        return PageNamed(QString::fromUtf8(page))->findChild<T*>(QString::fromLatin1(name));
+        CSubPropertyPage* shown = PageNamed(QString::fromUtf8(page));
+        shown->EnsureControls();
+        return shown->findChild<T*>(QString::fromLatin1(name));
     }
     QString UndoPrompt() const { return frame->Action("editUndo")->statusTip(); }
 };
@@ -150,15 +152,24 @@ TEST_F(TextCommandsTest, StrgZInAFieldUndoesItsTypingNotTheDocument)
     frame->show();
     QApplication::setActiveWindow(frame.get());
     Control<QPushButton>("System", "defaultButton")->click();  // a step that must survive
-    Sheet()->setCurrentWidget(PageNamed(QStringLiteral("System")));
-    auto* name = Control<QLineEdit>("System", "stationNameEdit");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Tor"));
-    const int steps = doc.UndoStack().index();
-    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(name->text(), QStringLiteral("Tor"));
-    EXPECT_EQ(doc.UndoStack().index(), steps);
+    // The first page and one that gets its controls later.
+    for (const auto& [page, field] : {std::pair{"System", "stationNameEdit"}, std::pair{"Relais", "relay1OnTextEdit"}}) {
+        Sheet()->setCurrentWidget(PageNamed(QString::fromUtf8(page)));
+        auto* name = Control<QLineEdit>(page, field);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Tor"));
+        const int steps = doc.UndoStack().index();
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NE(name->text(), QStringLiteral("Tor")) << page;
+        EXPECT_EQ(doc.UndoStack().index(), steps) << page;
+        // Once the typing is stored, the keys move the document's steps.
+        QTest::keyClicks(name, QStringLiteral("x"));
+        ASSERT_TRUE(frame->View()->StoreEdits());
+        const int stored = doc.UndoStack().index();
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(doc.UndoStack().index(), stored - 1) << page;
+    }
 }
 
 TEST_F(TextCommandsTest, ImportAppliesATemplateAsOneStepAndAFaultLeavesTheDocument)

@@ -144,6 +144,7 @@ TEST_F(HabitsTest, PageKeysChangeThePageFromEveryControl)
     frame->show();
     QApplication::setActiveWindow(frame.get());
     CSubPropertySheet* pages = frame->View()->PageContainer();
+    pages->EnsureAllControls();
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

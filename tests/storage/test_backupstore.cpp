@@ -237,8 +237,9 @@ mode_t ModeOf(const QString& path)
 #ifdef Q_OS_UNIX
 // An index the program cannot read or must not write fails before anything
 // is saved: a link would carry the write out of the folder, and a new index
-// holding only the new backup would forget every earlier one.
-TEST(BackupStore, AnIndexThatIsNoPlainFileFailsAndNothingIsLostOrWritten)
+// holding only the new backup would forget every earlier one. One far larger
+// than any index is not read at all.
+TEST(BackupStore, AnIndexOfTheWrongKindOrSizeFailsAndNothingIsLostOrWritten)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("F"));
@@ -254,6 +255,8 @@ TEST(BackupStore, AnIndexThatIsNoPlainFileFailsAndNothingIsLostOrWritten)
         {"dangling link", [&] { ASSERT_EQ(symlink("../fehlt.txt", NativeFromPath(index).constData()), 0); },
          "keine gewöhnliche Datei, sondern eine symbolische Verknüpfung"},
         {"folder", [&] { ASSERT_TRUE(QDir().mkdir(index)); }, "keine gewöhnliche Datei, sondern ein Ordner"},
+        {"beyond 64 MiB", [&] { WriteWholeFile(index, "#"); ASSERT_TRUE(QFile::resize(index, (qint64(64) << 20) + 1)); },
+         "Systemmeldung: File too large."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -103,6 +104,42 @@ TEST(NativePath, FilesWithSuchNamesAreSavedAndLoadedUnderThem)
     CConfigImage image;
     ASSERT_TRUE(LoadConfigFile(path, image).ok);
     EXPECT_EQ(image.data[5], 0x99);
+}
+
+// A read within limits: a link is refused as what it is where links are not
+// followed, and a file beyond the cap is refused unread, or once it turns out
+// longer than its size said (a /proc file tells 0).
+TEST(ReadFileBytes, RefusesALinkAndAFileBeyondItsCap)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("datei"));
+    const QByteArray content(100, 'a');
+    WriteWholeFile(path, content);
+    const QString link = dir.filePath(QStringLiteral("verweis"));
+    ASSERT_EQ(symlink("datei", Native(link).constData()), 0);
+    const struct {
+        const char* name;
+        QString path;
+        ReadLimits limits;
+        int error;  // 0: read whole
+        QString message;
+    } cases[] = {
+        {"link followed", link, {}, 0, QString()},
+        {"link refused", link, {LinkPolicy::Refuse}, ELOOP,
+         QStringLiteral("verweis ist keine gewöhnliche Datei, sondern eine symbolische Verknüpfung.")},
+        {"at the cap", path, {LinkPolicy::Refuse, 100}, 0, QString()},
+        {"beyond the cap", path, {LinkPolicy::Follow, 99}, EFBIG, SystemReason(EFBIG)},
+        {"longer than it said", QStringLiteral("/proc/self/status"), {LinkPolicy::Follow, 10}, EFBIG, SystemReason(EFBIG)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = "alt";
+        const FileResult read = ReadFileBytes(c.path, bytes, c.limits);
+        EXPECT_EQ(read.ok, c.error == 0);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_EQ(bytes, c.error == 0 ? content : QByteArray()) << "nothing of a refused file";
+    }
 }
 
 TEST(ReplaceFile, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile)
