@@ -10,8 +10,8 @@
 #include "netchannel.h"
 #include "netport.h"
 #include "portclaim.h"
+#include "portdiagnosis.h"
 #include "portpath.h"
-#include "portprobe.h"
 #ifdef Q_OS_WIN
 #include "win32serialchannel.h"
 #endif

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -45,6 +46,13 @@ constexpr unsigned char PARITY_NONE = 1;
 constexpr unsigned char STOPSIZE_TWO = 2;
 constexpr unsigned char PURGE_BOTH = 3;
 
+// The options this side takes part in; any other is refused.
+bool WantedOption(unsigned char option)
+{
+    constexpr unsigned char wanted[] = {OPT_BINARY, OPT_SGA, OPT_COMPORT};
+    return std::find(std::begin(wanted), std::end(wanted), option) != std::end(wanted);
+}
+
 struct LOOKUP {
     std::mutex mutex;
     std::condition_variable done;
@@ -73,7 +81,7 @@ std::optional<QHostInfo> LookUp(const QString& host)
 class CNetChannel : public QIODevice {
 public:
     CNetChannel(const NETPORT& port, const QString& name) : m_telnet(port.kind == NetPortKind::Rfc2217), m_name(name) {}
-    ~CNetChannel() override { close(); }
+    ~CNetChannel() override;
 
     bool Connect(const QHostAddress& address, int port, QString& failure)
     {
@@ -104,81 +112,20 @@ public:
 
     int RoundTrip() const { return m_roundTrip; }
 
-    bool isSequential() const override { return true; }
-
-    qint64 bytesAvailable() const override
-    {
-        if (m_in.isEmpty() && isOpen())
-            const_cast<CNetChannel*>(this)->Pump(0);
-        return m_in.size() + QIODevice::bytesAvailable();
-    }
-
-    qint64 bytesToWrite() const override { return m_socket.bytesToWrite(); }
-
-    bool waitForReadyRead(int msecs) override
-    {
-        if (!isOpen())
-            return false;
-        if (!m_in.isEmpty())
-            return true;
-        // A reply comes a round trip later than on a cable.
-        const qint64 total = msecs < 0 ? -1 : msecs + (msecs > 0 ? m_roundTrip : 0);
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            const qint64 left = total < 0 ? -1 : std::max<qint64>(0, total - timer.elapsed());
-            if (!Pump(int(left)))
-                return false;
-            if (!m_in.isEmpty())
-                return true;
-        } while (total < 0 || timer.elapsed() < total);
-        return false;
-    }
-
-    bool waitForBytesWritten(int msecs) override
-    {
-        if (!isOpen())
-            return false;
-        if (m_socket.bytesToWrite() == 0)
-            return true;
-        if (m_socket.waitForBytesWritten(msecs < 0 ? -1 : msecs + m_roundTrip))
-            return true;
-        if (m_socket.state() != QAbstractSocket::ConnectedState)
-            Lost();
-        return false;
-    }
-
-    void close() override
-    {
-        if (isOpen())
-            QIODevice::close();
-        m_socket.abort();
-    }
+    bool isSequential() const override;
+    qint64 bytesAvailable() const override;
+    qint64 bytesToWrite() const override;
+    bool waitForReadyRead(int msecs) override;
+    bool waitForBytesWritten(int msecs) override;
+    void close() override;
 
 protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        if (m_in.isEmpty())
-            Pump(0);
-        const qint64 count = std::min<qint64>(maxSize, m_in.size());
-        std::copy_n(m_in.constData(), count, data);
-        m_in.remove(0, count);
-        return count;
-    }
-
-    qint64 writeData(const char* data, qint64 maxSize) override
-    {
-        QByteArray bytes(data, maxSize);
-        if (m_telnet)
-            bytes.replace(QByteArray(1, char(IAC)), QByteArray(2, char(IAC)));
-        if (m_socket.state() != QAbstractSocket::ConnectedState || m_socket.write(bytes) != bytes.size()) {
-            Lost();
-            return -1;
-        }
-        return maxSize;
-    }
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
 
 private:
+    enum class State { Data, Iac, Option, Sub, SubIac };
+
     // What the socket holds, after waiting at most msecs for anything when it
     // holds nothing; false once the connection is gone.
     bool Pump(int msecs)
@@ -285,87 +232,108 @@ private:
             m_in += raw;
             return;
         }
-        for (const char c : raw) {
-            const auto byte = static_cast<unsigned char>(c);
-            switch (m_state) {
-            case State::Data:
-                if (byte == IAC)
-                    m_state = State::Iac;
-                else
-                    m_in += c;
-                break;
-            case State::Iac:
-                if (byte == IAC) {
-                    m_in += c;
-                    m_state = State::Data;
-                } else if (byte >= WILL) {
-                    m_verb = byte;
-                    m_state = State::Option;
-                } else if (byte == SB) {
-                    m_sub.clear();
-                    m_state = State::Sub;
-                } else {
-                    m_state = State::Data;  // a command without an option (NOP, GA, ...)
-                }
-                break;
-            case State::Option:
-                Negotiate(m_verb, byte);
-                m_state = State::Data;
-                break;
-            case State::Sub:
-                if (byte == IAC)
-                    m_state = State::SubIac;
-                else
-                    m_sub += c;
-                break;
-            case State::SubIac:
-                if (byte == SE) {
-                    if (m_sub.size() >= 2 && static_cast<unsigned char>(m_sub.at(0)) == OPT_COMPORT) {
-                        m_replies.insert(static_cast<unsigned char>(m_sub.at(1)));
-                    }
-                    m_state = State::Data;
-                } else {
-                    m_sub += c;
-                    m_state = byte == IAC ? State::Sub : State::Data;
-                }
-                break;
-            }
+        for (const char c : raw)
+            m_state = After(m_state, static_cast<unsigned char>(c));
+    }
+
+    // Telnet's bytes, one at a time: the state that follows byte in state.
+    State After(State state, unsigned char byte)
+    {
+        switch (state) {
+        case State::Data:
+            return Keep(m_in, byte, State::Iac, State::Data);
+        case State::Iac:
+            return AfterIac(byte);
+        case State::Option:
+            Negotiate(m_verb, byte);
+            return State::Data;
+        case State::Sub:
+            return Keep(m_sub, byte, State::SubIac, State::Sub);
+        case State::SubIac:
+            return AfterSubIac(byte);
         }
+        return State::Data;
+    }
+
+    // A byte of the line's data or of a subnegotiation: kept, unless it is IAC.
+    static State Keep(QByteArray& into, unsigned char byte, State escaped, State kept)
+    {
+        if (byte == IAC)
+            return escaped;
+        into += char(byte);
+        return kept;
+    }
+
+    State AfterIac(unsigned char byte)
+    {
+        if (byte == IAC) {
+            m_in += char(byte);
+            return State::Data;
+        }
+        if (byte >= WILL) {
+            m_verb = byte;
+            return State::Option;
+        }
+        if (byte == SB) {
+            m_sub.clear();
+            return State::Sub;
+        }
+        return State::Data;  // a command without an option (NOP, GA, ...)
+    }
+
+    State AfterSubIac(unsigned char byte)
+    {
+        if (byte != SE) {
+            m_sub += char(byte);
+            return byte == IAC ? State::Sub : State::Data;
+        }
+        if (m_sub.size() >= 2 && static_cast<unsigned char>(m_sub.at(0)) == OPT_COMPORT)
+            m_replies.insert(static_cast<unsigned char>(m_sub.at(1)));
+        return State::Data;
     }
 
     // Answers only a change, so that two sides never answer each other for ever.
     void Negotiate(unsigned char verb, unsigned char option)
     {
-        const bool wanted = option == OPT_BINARY || option == OPT_SGA || option == OPT_COMPORT;
+        const bool wanted = WantedOption(option);
         switch (verb) {
         case DO:
-            if (wanted && m_will.insert(option).second)
-                SendRaw({IAC, WILL, option});
-            else if (!wanted)
-                SendRaw({IAC, WONT, option});
+            Offered(m_will, option, wanted, wanted, WILL, WONT);
             break;
         case DONT:
             if (option == OPT_COMPORT)
                 m_comPortRefused = true;
-            if (m_will.erase(option) > 0)
-                SendRaw({IAC, WONT, option});
+            Withdrawn(m_will, option, WONT);
             break;
         case WILL:
-            if (wanted && option != OPT_COMPORT && m_do.insert(option).second)
-                SendRaw({IAC, DO, option});
-            else if (!wanted)
-                SendRaw({IAC, DONT, option});
+            // The far side's own COM port option is no use here: neither asked for nor refused.
+            Offered(m_do, option, wanted && option != OPT_COMPORT, wanted, DO, DONT);
             break;
         case WONT:
-            if (m_do.erase(option) > 0)
-                SendRaw({IAC, DONT, option});
+            Withdrawn(m_do, option, DONT);
             break;
         default:
             break;
         }
     }
 
-    enum class State { Data, Iac, Option, Sub, SubIac };
+    // An option offered by the far side (WILL) or asked of this side (DO):
+    // taken, when accepted, with yes once; refused with no when unwanted.
+    void Offered(std::set<unsigned char>& enabled, unsigned char option, bool accepted, bool wanted, unsigned char yes,
+                 unsigned char no)
+    {
+        if (accepted && enabled.insert(option).second)
+            SendRaw({IAC, yes, option});
+        else if (!wanted)
+            SendRaw({IAC, no, option});
+    }
+
+    // An option withdrawn by the far side: confirmed with no, if it was on.
+    void Withdrawn(std::set<unsigned char>& enabled, unsigned char option, unsigned char no)
+    {
+        if (enabled.erase(option) > 0)
+            SendRaw({IAC, no, option});
+    }
 
     QTcpSocket m_socket;
     const bool m_telnet;
@@ -380,6 +348,91 @@ private:
     std::set<unsigned char> m_replies;
     bool m_comPortRefused = false;
 };
+
+// The device's side, as the link uses it.
+CNetChannel::~CNetChannel()
+{
+    close();
+}
+
+bool CNetChannel::isSequential() const
+{
+    return true;
+}
+
+qint64 CNetChannel::bytesAvailable() const
+{
+    if (m_in.isEmpty() && isOpen())
+        const_cast<CNetChannel*>(this)->Pump(0);
+    return m_in.size() + QIODevice::bytesAvailable();
+}
+
+qint64 CNetChannel::bytesToWrite() const
+{
+    return m_socket.bytesToWrite();
+}
+
+bool CNetChannel::waitForReadyRead(int msecs)
+{
+    if (!isOpen())
+        return false;
+    if (!m_in.isEmpty())
+        return true;
+    // A reply comes a round trip later than on a cable.
+    const qint64 total = msecs < 0 ? -1 : msecs + (msecs > 0 ? m_roundTrip : 0);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const qint64 left = total < 0 ? -1 : std::max<qint64>(0, total - timer.elapsed());
+        if (!Pump(int(left)))
+            return false;
+        if (!m_in.isEmpty())
+            return true;
+    } while (total < 0 || timer.elapsed() < total);
+    return false;
+}
+
+bool CNetChannel::waitForBytesWritten(int msecs)
+{
+    if (!isOpen())
+        return false;
+    if (m_socket.bytesToWrite() == 0)
+        return true;
+    if (m_socket.waitForBytesWritten(msecs < 0 ? -1 : msecs + m_roundTrip))
+        return true;
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        Lost();
+    return false;
+}
+
+void CNetChannel::close()
+{
+    if (isOpen())
+        QIODevice::close();
+    m_socket.abort();
+}
+
+qint64 CNetChannel::readData(char* data, qint64 maxSize)
+{
+    if (m_in.isEmpty())
+        Pump(0);
+    const qint64 count = std::min<qint64>(maxSize, m_in.size());
+    std::copy_n(m_in.constData(), count, data);
+    m_in.remove(0, count);
+    return count;
+}
+
+qint64 CNetChannel::writeData(const char* data, qint64 maxSize)
+{
+    QByteArray bytes(data, maxSize);
+    if (m_telnet)
+        bytes.replace(QByteArray(1, char(IAC)), QByteArray(2, char(IAC)));
+    if (m_socket.state() != QAbstractSocket::ConnectedState || m_socket.write(bytes) != bytes.size()) {
+        Lost();
+        return -1;
+    }
+    return maxSize;
+}
 
 }  // namespace
 

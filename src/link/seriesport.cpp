@@ -9,7 +9,6 @@
 #include "linkmessages.h"
 #include "portpath.h"
 #include "portprobe.h"
-#include "seriesrun.h"
 
 namespace {
 
@@ -28,6 +27,47 @@ constexpr int LOOK_FIRST_PROBES = 3;
 constexpr int LOOK_MAX_PROBES = 48;
 
 QString RunText(const char* text) { return QCoreApplication::translate("SeriesRun", text); }
+
+// When the unit just served counts as gone, and when one that keeps greeting
+// is read again to see whether it is another.
+class CGoneWatch {
+public:
+    using Duration = std::chrono::milliseconds;
+
+    // seen: the unit was seen greeting (it is not restarting); restartWait:
+    // how long a restart may keep it silent; interval: between two probes.
+    CGoneWatch(bool seen, Duration restartWait, Duration interval)
+        : m_seen(seen), m_restartEnd(Clock::now() + restartWait), m_lookDelay(interval * LOOK_FIRST_PROBES),
+          m_lastLook(interval * LOOK_MAX_PROBES), m_lookAt(Clock::now() + m_lookDelay)
+    {
+    }
+
+    void Greeted()
+    {
+        if (!m_seen)
+            m_lookAt = Clock::now() + m_lookDelay;
+        m_seen = true;
+        m_misses = 0;
+    }
+    // A probe without a greeting; true when the unit is gone: two in a row
+    // once it was seen greeting, or once its restart has had its time.
+    bool Missed() { return (m_seen || Clock::now() >= m_restartEnd) && ++m_misses >= 2; }
+    bool LookDue() const { return Clock::now() >= m_lookAt; }
+    // Each look that finds a unit served doubles the time to the next, up to a bound.
+    void Looked()
+    {
+        m_lookDelay = std::min(2 * m_lookDelay, m_lastLook);
+        m_lookAt = Clock::now() + m_lookDelay;
+    }
+
+private:
+    bool m_seen;
+    int m_misses = 0;
+    const Clock::time_point m_restartEnd;
+    Duration m_lookDelay;
+    const Duration m_lastLook;
+    Clock::time_point m_lookAt;
+};
 
 }  // namespace
 
@@ -93,26 +133,29 @@ CSeriesPort::Wait CSeriesPort::WaitForUnit()
 
 CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting, bool announce, const Served& served)
 {
-    if (m_next == SeriesNext::Confirm) {
-        if (announce)
-            m_observer.Step(RunText(STEP_CONFIRM));
-        while (!m_observer.NextConfirmed()) {
-            if (Cancelled())
-                return Wait::Cancelled;
-            QThread::msleep(PAUSE_SLICE_MS);
-        }
-        return Wait::Done;
-    }
+    if (m_next == SeriesNext::Confirm)
+        return WaitForConfirmation(announce);
     // On one line, so that a window showing the last step keeps both.
     if (announce)
         m_observer.Step(RunText(STEP_UNPLUG) + QLatin1Char(' ') + RunText(STEP_WAITING_GONE));
-    bool seen = !restarting;
-    const auto restartEnd = Clock::now() + std::chrono::milliseconds(m_transfer.timing.restartWait);
-    // Each look that finds a unit served doubles the time to the next, up to a bound.
-    auto lookDelay = std::chrono::milliseconds(m_interval) * LOOK_FIRST_PROBES;
-    const auto lastLook = std::chrono::milliseconds(m_interval) * LOOK_MAX_PROBES;
-    auto lookAt = Clock::now() + lookDelay;
-    int misses = 0;
+    return WaitForUnplug(restarting, served);
+}
+
+CSeriesPort::Wait CSeriesPort::WaitForConfirmation(bool announce)
+{
+    if (announce)
+        m_observer.Step(RunText(STEP_CONFIRM));
+    while (!m_observer.NextConfirmed()) {
+        if (Cancelled())
+            return Wait::Cancelled;
+        QThread::msleep(PAUSE_SLICE_MS);
+    }
+    return Wait::Done;
+}
+
+CSeriesPort::Wait CSeriesPort::WaitForUnplug(bool restarting, const Served& served)
+{
+    CGoneWatch watch(!restarting, std::chrono::milliseconds(m_transfer.timing.restartWait), std::chrono::milliseconds(m_interval));
     for (;;) {
         const auto next = Clock::now() + std::chrono::milliseconds(m_interval);
         if (CheckPortPresence(m_port.device) == PortPresence::Missing)
@@ -121,20 +164,14 @@ CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting, bool announce, con
         if (!greeted)
             return Wait::Cancelled;
         if (*greeted) {
-            if (!seen)
-                lookAt = Clock::now() + lookDelay;
-            seen = true;
-            misses = 0;
-            if (served && Clock::now() >= lookAt) {
-                if (LookAgain(served))
-                    return Wait::Done;
-                if (Cancelled())
-                    return Wait::Cancelled;
-                lookDelay = std::min(2 * lookDelay, lastLook);
-                lookAt = Clock::now() + lookDelay;
+            watch.Greeted();
+            if (served && watch.LookDue()) {
+                if (const std::optional<Wait> end = LookAgain(served))
+                    return *end;
+                watch.Looked();
                 m_observer.Step(RunText(STEP_WAITING_GONE));
             }
-        } else if ((seen || Clock::now() >= restartEnd) && ++misses >= 2) {
+        } else if (watch.Missed()) {
             return Wait::Done;
         }
         bool taken = false;
@@ -143,15 +180,18 @@ CSeriesPort::Wait CSeriesPort::WaitUntilGone(bool restarting, bool announce, con
     }
 }
 
-bool CSeriesPort::LookAgain(const Served& served)
+std::optional<CSeriesPort::Wait> CSeriesPort::LookAgain(const Served& served)
 {
     m_observer.Step(RunText(STEP_LOOKING));
     auto unit = std::make_unique<CConfigImage>();
     QString message;
-    if (!Read(*unit, message) || served(*unit))
-        return false;
-    m_lookedAt = std::move(unit);
-    return true;
+    if (Read(*unit, message) && !served(*unit)) {
+        m_lookedAt = std::move(unit);
+        return Wait::Done;
+    }
+    if (Cancelled())
+        return Wait::Cancelled;
+    return std::nullopt;
 }
 
 bool CSeriesPort::Read(CConfigImage& unit, QString& message)

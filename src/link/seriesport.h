@@ -10,10 +10,8 @@
 #include "configimage.h"
 #include "portclaim.h"
 #include "portname.h"
+#include "seriesobserver.h"
 #include "unittransfer.h"
-
-class CSeriesObserver;
-enum class SeriesNext;
 
 // The unit at a series' port, as every run over a building meets it: wait
 // for a unit to greet, read it, wait until it is gone. It offers no write:
@@ -58,8 +56,12 @@ public:
 private:
     bool SleepUntil(std::chrono::steady_clock::time_point until, bool* taken = nullptr);
     std::optional<bool> Greets();
-    // Reads the unit that keeps greeting; true (and kept) when it is none served.
-    bool LookAgain(const Served& served);
+    // The two ways WaitUntilGone tells the next unit (SeriesNext).
+    Wait WaitForConfirmation(bool announce);
+    Wait WaitForUnplug(bool restarting, const Served& served);
+    // Reads the unit that keeps greeting: Done (and the image kept) when it
+    // is none served, Cancelled when cancelled meanwhile, else nothing.
+    std::optional<Wait> LookAgain(const Served& served);
 
     const TRANSFEROPTIONS& m_transfer;
     SeriesNext m_next;

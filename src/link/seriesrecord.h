@@ -7,7 +7,7 @@
 
 #include "configimage.h"
 #include "imagediff.h"
-#include "seriesrun.h"
+#include "seriesobserver.h"
 #include "seriestable.h"
 #include "unittransfer.h"
 

@@ -239,13 +239,13 @@ private:
         return Phase::Close;
     }
 
-    Pair Cancelled()
+    Pair CancelledPair()
     {
         m_link.FinishCancelled();
         return Pair::Ended;
     }
 
-    Pair Failed(const char* message)
+    Pair FailedPair(const char* message)
     {
         m_link.FinishFailed(LinkText(message));
         return Pair::Ended;
@@ -254,7 +254,7 @@ private:
     Pair FastPair(const std::uint8_t* pair)
     {
         if (m_link.PollCancel())
-            return Cancelled();
+            return CancelledPair();
         std::uint8_t reply[REPLY_BUFFER];
         const unsigned count = m_link.m_bytes.ReadReply(reply, 2, m_link.m_timing.fastReplyTimeout);
         if (count == 2 && IsEcho(reply, count, pair) && !m_link.m_bytes.InputPending()) {
@@ -274,7 +274,7 @@ private:
             count = m_link.m_bytes.ReadBurst(reply, REPLY_BUFFER, count);
         for (int tries = ECHO_TRIES; late && count == 0 && tries > 0; --tries) {
             if (m_link.PollCancel())
-                return Cancelled();
+                return CancelledPair();
             count = m_link.m_bytes.ReadBurst(reply, REPLY_BUFFER);
         }
         m_link.m_bytes.TraceReceived(reply, count);
@@ -284,7 +284,7 @@ private:
             return Pair::Slowed;
         }
         if (FirstToken(reply, count, {"syntax error\r", "open timeout\r"}) == 1)
-            return Failed(MSG_OPEN_TIMEOUT);
+            return FailedPair(MSG_OPEN_TIMEOUT);
         // A wrong echo, or none within the standard wait: the unit may
         // have missed a pair that went out early. Only a new start is safe.
         m_link.NoteFallback(STATUS_FAST_RESTART, count == 0 ? "keine Antwort" : "kein Echo");
@@ -298,7 +298,7 @@ private:
         int resends = 0;
         for (;;) {
             if (m_link.PollCancel())
-                return Cancelled();
+                return CancelledPair();
             const unsigned count = m_link.ReadBytes(reply, sizeof reply);
             if (IsEcho(reply, count, pair))
                 return Pair::Echoed;
@@ -308,7 +308,7 @@ private:
             if (repair == Repair::Resent)
                 tries = ECHO_TRIES;
             if (--tries <= 0)
-                return Failed(MSG_CONNECTION);
+                return FailedPair(MSG_CONNECTION);
         }
     }
 
@@ -317,12 +317,12 @@ private:
         switch (FirstToken(reply, count, {"syntax error\r", "open timeout\r"})) {
         case 0:
             if (resends == MAX_RESENDS)
-                return Failed(MSG_CONNECTION), Repair::Failed;
+                return FailedPair(MSG_CONNECTION), Repair::Failed;
             ++resends;
             m_link.WriteBytes(pair, 2);
             return Repair::Resent;
         case 1:
-            return Failed(MSG_OPEN_TIMEOUT), Repair::Failed;
+            return FailedPair(MSG_OPEN_TIMEOUT), Repair::Failed;
         default:
             break;
         }

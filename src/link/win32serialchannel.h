@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "linktiming.h"
-#include "portprobe.h"
+#include "portdiagnosis.h"
 
 // A serial port through the plain Win32 communications calls: one exclusive,
 // synchronous handle with the unit's line settings and read time-outs, read

@@ -37,6 +37,23 @@ inline int FreeLoopbackPort()
     return port;
 }
 
+// A socket that listens on a free port of 127.0.0.1, and that port; -1 when none could.
+inline int ListenOnLoopback(int& port, int backlog)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, backlog) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
 // Whether something listens on 127.0.0.1:port, without connecting (a
 // connection to ser2net would open the terminal).
 inline bool LoopbackListening(int port)
@@ -114,16 +131,9 @@ class CRelay {
 public:
     CRelay(int target, int delayMs, long cutAfter = -1) : m_target(target), m_delay(delayMs), m_cutAfter(cutAfter)
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_listener, 4) != 0
-            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { Run(); });
+        m_listener = ListenOnLoopback(m_port, 4);
+        if (m_listener >= 0)
+            m_thread = std::thread([this] { Run(); });
     }
     ~CRelay()
     {

@@ -1,5 +1,6 @@
-// Ports on the network: the names, the messages of each failure, and whole
-// transfers through Debian's ser2net on loopback in raw and RFC 2217 mode.
+// Ports on the network: the names, telnet's negotiation, the messages of each
+// failure, and whole transfers through Debian's ser2net on loopback in raw and
+// RFC 2217 mode.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include "clirunner.h"
 #include "configimage.h"
 #include "linkmessages.h"
+#include "netchannel.h"
 #include "netfixture.h"
 #include "netport.h"
 #include "portpath.h"
@@ -30,6 +32,98 @@ SIMTIMING NetworkSimTiming()
     timing.greetingDelay = 50;
     return timing;
 }
+
+// Telnet's bytes as the tests write them.
+constexpr unsigned char T_IAC = 255, T_DONT = 254, T_DO = 253, T_WONT = 252, T_WILL = 251, T_SB = 250, T_NOP = 241,
+                        T_SE = 240;
+constexpr unsigned char OPT_BINARY = 0, OPT_ECHO = 1, OPT_SGA = 3, OPT_TTYPE = 24, OPT_COMPORT = 44;
+
+QByteArray Bytes(std::initializer_list<unsigned char> bytes)
+{
+    QByteArray out;
+    for (const unsigned char b : bytes)
+        out += char(b);
+    return out;
+}
+
+// An RFC 2217 server of the test's own on loopback, for one connection: it
+// waits for the link's opening (its options, then the line settings up to the
+// purge), sends script, then the settings' answers unless told not to, and
+// keeps what the link sends after its opening until the link hangs up.
+class CTelnetScript {
+public:
+    CTelnetScript(const QByteArray& script, bool answer)
+    {
+        m_listener = ListenOnLoopback(m_port, 1);
+        if (m_listener >= 0)
+            m_thread = std::thread([this, script, answer] { Serve(script, answer); });
+    }
+    ~CTelnetScript()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+    CTelnetScript(const CTelnetScript&) = delete;
+    CTelnetScript& operator=(const CTelnetScript&) = delete;
+
+    int Port() const { return m_port; }
+    // What the link sent after its opening, once it has hung up.
+    QByteArray AfterOpening()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_after;
+    }
+
+private:
+    // Up to a minute for each step: only a link that hangs is slower.
+    bool Wait(int fd)
+    {
+        for (int slice = 0; slice < 1200 && !m_stop; ++slice) {
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, 50) > 0)
+                return true;
+        }
+        return false;
+    }
+    bool Receive(int fd, QByteArray& into)
+    {
+        char buffer[512];
+        const ssize_t got = Wait(fd) ? ::recv(fd, buffer, sizeof buffer, 0) : 0;
+        if (got > 0)
+            into += QByteArray(buffer, got);
+        return got > 0;
+    }
+    void Serve(QByteArray script, bool answer)
+    {
+        const int client = Wait(m_listener) ? ::accept(m_listener, nullptr, nullptr) : -1;
+        if (client < 0)
+            return;
+        const QByteArray purge = Bytes({T_IAC, T_SB, OPT_COMPORT, 12, 3, T_IAC, T_SE});
+        QByteArray got;
+        while (!got.contains(purge) && Receive(client, got)) {
+        }
+        if (answer) {
+            // The baud rate's answer holds an escaped IAC.
+            script += Bytes({T_IAC, T_SB, OPT_COMPORT, 101, 0, 0, T_IAC, T_IAC, 0xc0, T_IAC, T_SE});
+            for (const unsigned char command : {2, 3, 4, 12})
+                script += Bytes({T_IAC, T_SB, OPT_COMPORT, static_cast<unsigned char>(100 + command), 1, T_IAC, T_SE});
+        }
+        ::send(client, script.constData(), std::size_t(script.size()), MSG_NOSIGNAL);
+        m_after = got.mid(got.indexOf(purge) + purge.size());
+        while (Receive(client, m_after)) {
+        }
+        ::close(client);
+    }
+
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    QByteArray m_after;
+    std::thread m_thread;
+};
 
 std::vector<std::uint8_t> PatternImage()
 {
@@ -83,6 +177,49 @@ TEST(NetPortNames, SpelledOneWayAndNeverTakenForAPath)
     }
     EXPECT_FALSE(IsNetworkPortName(QStringLiteral("/dev/ttyUSB0")));
     EXPECT_FALSE(IsNetworkPortName(QStringLiteral("socket:/x:1")));
+}
+
+// The link answers an option only when its state changes, refuses what it
+// does not take part in, and keeps the line's bytes apart from telnet's.
+TEST(NetPorts, TelnetNegotiationAnswersOnlyChanges)
+{
+    struct Case {
+        const char* name;
+        QByteArray script;  // from the server, ahead of the line settings' answers
+        QByteArray answer;  // from the link
+        QByteArray data;    // for the link's reader
+    };
+    const Case cases[] = {
+        {"unwanted offer", Bytes({T_IAC, T_WILL, OPT_ECHO}), Bytes({T_IAC, T_DONT, OPT_ECHO}), {}},
+        {"unwanted request", Bytes({T_IAC, T_DO, OPT_TTYPE}), Bytes({T_IAC, T_WONT, OPT_TTYPE}), {}},
+        {"offer taken once", Bytes({T_IAC, T_WILL, OPT_SGA, T_IAC, T_WILL, OPT_SGA}), Bytes({T_IAC, T_DO, OPT_SGA}), {}},
+        {"request granted once", Bytes({T_IAC, T_DO, OPT_SGA, T_IAC, T_DO, OPT_SGA}), Bytes({T_IAC, T_WILL, OPT_SGA}), {}},
+        {"request granted already", Bytes({T_IAC, T_DO, OPT_BINARY}), {}, {}},
+        {"far side's COM port option", Bytes({T_IAC, T_WILL, OPT_COMPORT}), {}, {}},
+        {"withdrawal confirmed once", Bytes({T_IAC, T_WONT, OPT_BINARY, T_IAC, T_WONT, OPT_BINARY}),
+         Bytes({T_IAC, T_DONT, OPT_BINARY}), {}},
+        {"request withdrawn", Bytes({T_IAC, T_DONT, OPT_BINARY}), Bytes({T_IAC, T_WONT, OPT_BINARY}), {}},
+        {"line bytes", "a" + Bytes({T_IAC, T_IAC}) + "b" + Bytes({T_IAC, T_NOP}) + "c" + Bytes({T_IAC, T_SB, OPT_TTYPE, 0, T_IAC, T_SE}),
+         {}, "a\xff" "bc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTelnetScript server(c.script, true);
+        ASSERT_NE(server.Port(), 0);
+        QString failure;
+        std::unique_ptr<QIODevice> channel = OpenNetworkChannel(QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port()), failure);
+        ASSERT_TRUE(channel) << failure.toStdString();
+        EXPECT_EQ(channel->readAll().toHex(' ').toStdString(), c.data.toHex(' ').toStdString());
+        EXPECT_TRUE(channel->waitForBytesWritten(30000));
+        channel.reset();
+        EXPECT_EQ(server.AfterOpening().toHex(' ').toStdString(), c.answer.toHex(' ').toStdString());
+    }
+    // A server that will not take the COM port option cannot set the line.
+    CTelnetScript refusing(Bytes({T_IAC, T_DONT, OPT_COMPORT}), false);
+    const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(refusing.Port());
+    QString failure;
+    EXPECT_FALSE(OpenNetworkChannel(url, failure));
+    EXPECT_EQ(failure, LinkText(MSG_NET_NO_COMPORT).arg(url));
 }
 
 class ThroughSer2Net : public ::testing::TestWithParam<Ser2NetMode> {};

@@ -5,8 +5,10 @@
 #include <QSerialPort>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "portdiagnosis.h"
 #include "portname.h"
 #include "settings.h"
 #include "simfixture.h"
@@ -62,6 +64,30 @@ TEST(Link, MissingDeviceGivesReasonAndFailsAtOnce)
     EXPECT_FALSE(link.WriteConfig(data, sizeof data, observer));
     EXPECT_EQ(observer.message, WithCause(link.OpenFailure(), MSG_OPEN_WRITE));
     EXPECT_LT(timer.elapsed(), 5000);  // no waiting on a port that is not open
+}
+
+// What the system's refusal to open a device means, and what the list of ports says of it.
+TEST(Link, RefusedOpenNamesItsCause)
+{
+    using Cause = PORTDIAGNOSIS::Cause;
+    const struct {
+        int error;
+        Cause cause;
+        PortAccess access;
+    } cases[] = {
+        {EBUSY, Cause::Busy, PortAccess::Busy},       {EACCES, Cause::Denied, PortAccess::Forbidden},
+        {EPERM, Cause::Denied, PortAccess::Forbidden}, {ENOENT, Cause::Missing, PortAccess::Missing},
+        // A USB adapter pulled out between the look at its device and the open.
+        {ENODEV, Cause::Missing, PortAccess::Missing}, {ENXIO, Cause::Missing, PortAccess::Missing},
+        {EIO, Cause::Other, PortAccess::Unusable},     {EINVAL, Cause::Other, PortAccess::Unusable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        PORTDIAGNOSIS diagnosis;
+        diagnosis.cause = OpenErrorCause(c.error);
+        EXPECT_EQ(diagnosis.cause, c.cause);
+        EXPECT_EQ(diagnosis.Access(), c.access);
+    }
 }
 
 TEST(Link, PortHeldByAnotherLinkIsReportedAsInUse)
