@@ -27,8 +27,6 @@ struct LayoutCursor {
 
 class CReportElement;
 class CLayoutBox;
-class CReport;
-class CReportPage;
 
 // Ordered holders of elements, boxes or pages; one reference per entry. A
 // layout fills thousands of these, mostly with one to four entries (a row's
@@ -83,8 +81,11 @@ private:
 // What every layout and drawing step gets passed along.
 struct ReportEnv {
     CDrawSurface& dc;
-    CReportPage* page = nullptr;
-    CReport* report = nullptr;
+    // What the page numbers show: this page's number, and the pages there
+    // are (while laying out: those so far, this one included). The report
+    // sets them, so that its elements need not know it.
+    std::int32_t pageNumber = 0;
+    std::int32_t pageCount = 0;
     // Set when content could not move on an empty page: rows then split
     // instead of moving whole.
     bool force = false;

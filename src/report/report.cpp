@@ -39,7 +39,7 @@ CReportPage::CReportPage(CDrawSurface& dc, std::int32_t index, CReport& report)
     : CReportElement(100, 1), rect(report.context.content), index(index), startFont(dc.CurrentFont())
 {
     const RECT content = report.context.content;
-    ReportEnv env{dc, this, &report};
+    ReportEnv env{dc, index + 1, report.pages.GetCount() + 1};
     if (CReportElement* footer = report.context.footer) {
         CElementList placed;
         CElementList carry;
@@ -67,7 +67,7 @@ void CReportPage::DrawPage(CDrawSurface& dc, CReport& report)
 {
     const FONTDESC before = dc.CurrentFont();
     dc.SelectFont(startFont);
-    ReportEnv env{dc, this, &report};
+    ReportEnv env{dc, index + 1, report.pages.GetCount()};
     for (const auto& entry : children) {
         CLayoutBox* box = AsBox(entry);
         // Fonts switched in header or footer must not reach the body.
@@ -83,7 +83,7 @@ void CReportPage::DrawPage(CDrawSurface& dc, CReport& report)
 LayoutCursor CReport::LayoutCarried(CDrawSurface& dc, CReportPage& page, CElementList& carry,
                                     CElementList& newCarry, bool force)
 {
-    ReportEnv env{dc, &page, this, force};
+    ReportEnv env{dc, page.index + 1, pages.GetCount() + 1, force};
     LayoutCursor cursor;
     CElementList placed;
     for (const auto& entry : carry) {
@@ -139,7 +139,7 @@ PaginateResult CReport::Paginate(CDrawSurface& dc, const RECT& requested, const 
         }
         if (!page && !startPage())
             break;
-        ReportEnv env{dc, page.get(), this};
+        ReportEnv env{dc, page->index + 1, pages.GetCount() + 1};
         const RECT area = page->rect;
         cursor = child->Layout(env, area, cursor, placed, carry, nullptr);
         page->children.TakeAll(placed);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "report.h"
 #include "timetext.h"
 
 namespace {
@@ -294,24 +293,24 @@ CDateText::CDateText(std::time_t time, const char* format, std::int32_t width, s
 void CPageNumberText::BeginLayout(ReportEnv& env, RECT&, LayoutCursor&, const RECT&, const LayoutCursor&,
                                   CLayoutBox*)
 {
-    text = QString::number(env.page ? env.page->index + 1 : 0);
+    text = QString::number(env.pageNumber);
 }
 
 void CPageNumberText::Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box)
 {
-    text = QString::number(env.page ? env.page->index + 1 : 0);
+    text = QString::number(env.pageNumber);
     CTextElement::Draw(env, rect, box);
 }
 
 void CPageCountText::BeginLayout(ReportEnv& env, RECT&, LayoutCursor&, const RECT&, const LayoutCursor&,
                                  CLayoutBox*)
 {
-    text = QString::number(env.report ? env.report->pages.GetCount() + 1 : 0);
+    text = QString::number(env.pageCount);
 }
 
 void CPageCountText::Draw(ReportEnv& env, const RECT& rect, const CLayoutBox& box)
 {
-    text = QString::number(env.report ? env.report->pages.GetCount() : 0);
+    text = QString::number(env.pageCount);
     CTextElement::Draw(env, rect, box);
 }
 
