@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modeltranslation.h"
+#include "parambinding.h"
 #include "subpropertysheet.h"
 
 class CParamEdit;
@@ -15,21 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-
-enum class BindKind { CheckBox, InvertedCheckBox, ComboBox, TextField, NumberField };
-
-// One control bound to one parameter.
-struct PARAMBINDING {
-    BindKind kind;
-    std::int32_t id;
-    QWidget* control;
-    // Written on store from a control that shows another parameter; never loaded.
-    bool storeOnly = false;
-    // Check box: the values stored checked and unchecked; any stored value
-    // other than the unchecked one shows checked.
-    std::int32_t checkedValue = 1;
-    std::int32_t uncheckedValue = 0;
-};
 
 // A page described by its binding table, listed in the order the values are
 // written into the image. A store first reads and checks every control, then

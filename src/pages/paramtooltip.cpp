@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "bindingpage.h"
 #include "configimage.h"
 #include "modeltranslation.h"
+#include "parambinding.h"
 #include "paraminput.h"
 #include "valuetext.h"
 
