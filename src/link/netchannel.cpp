@@ -5,10 +5,13 @@
 #include <QHostInfo>
 #include <QTcpSocket>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#elif defined(Q_OS_WIN)
+#include <winsock2.h>
+#include <mstcpip.h>
 #endif
 
 #include <algorithm>
@@ -42,7 +45,7 @@ constexpr unsigned char SET_DATASIZE = 2;
 constexpr unsigned char SET_PARITY = 3;
 constexpr unsigned char SET_STOPSIZE = 4;
 constexpr unsigned char PURGE_DATA = 12;
-constexpr unsigned char PARITY_NONE = 1;
+constexpr unsigned char NO_PARITY = 1;  // not PARITY_NONE: a macro of windows.h
 constexpr unsigned char STOPSIZE_TWO = 2;
 constexpr unsigned char PURGE_BOTH = 3;
 
@@ -143,15 +146,26 @@ private:
 
     // A device server that sends with Nagle's algorithm holds the rest of a
     // reply back until its first part is acknowledged; a delayed
-    // acknowledgement (40 ms) would split the reply in two for the link. The
-    // system drops this setting after a while, so it is renewed at each read.
+    // acknowledgement (40 ms on Linux, 200 ms on Windows) would split the
+    // reply in two for the link. Linux drops this setting after a while, so it
+    // is renewed at each read; Windows keeps it for the connection (wine may
+    // refuse it, and then the acknowledgement stays delayed).
     void AcknowledgeAtOnce()
     {
-#ifdef Q_OS_LINUX
-        const int on = 1;
         const qintptr fd = m_socket.socketDescriptor();
-        if (fd >= 0)
-            ::setsockopt(int(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+        if (fd < 0)
+            return;
+#if defined(Q_OS_LINUX)
+        const int on = 1;
+        ::setsockopt(int(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#elif defined(Q_OS_WIN)
+        if (m_acknowledgesAtOnce)
+            return;
+        m_acknowledgesAtOnce = true;
+        DWORD everySegment = 1;
+        DWORD returned = 0;
+        ::WSAIoctl(SOCKET(fd), SIO_TCP_SET_ACK_FREQUENCY, &everySegment, sizeof everySegment, nullptr, 0, &returned,
+                   nullptr, nullptr);
 #endif
     }
 
@@ -204,7 +218,7 @@ private:
         SendRaw({IAC, WILL, OPT_COMPORT, IAC, WILL, OPT_BINARY, IAC, DO, OPT_BINARY});
         ComPort(SET_BAUDRATE, {0x00, 0x00, 0x12, 0xc0});
         ComPort(SET_DATASIZE, {8});
-        ComPort(SET_PARITY, {PARITY_NONE});
+        ComPort(SET_PARITY, {NO_PARITY});
         ComPort(SET_STOPSIZE, {STOPSIZE_TWO});
         ComPort(PURGE_DATA, {PURGE_BOTH});
         m_socket.flush();
@@ -347,6 +361,9 @@ private:
     std::set<unsigned char> m_do;    // options asked of the far side
     std::set<unsigned char> m_replies;
     bool m_comPortRefused = false;
+#ifdef Q_OS_WIN
+    bool m_acknowledgesAtOnce = false;
+#endif
 };
 
 // The device's side, as the link uses it.

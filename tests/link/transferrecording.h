@@ -2,7 +2,7 @@
 
 // What a transfer reports, recorded for a test, and the options of a transfer
 // with a simulated unit: for the simulator in the test (simfixture.h) and for
-// the one behind a wine COM port (test_wine_link.cpp).
+// the ones behind wine (test_wine_link.cpp).
 #include <QString>
 #include <QStringList>
 
