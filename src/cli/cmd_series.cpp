@@ -152,9 +152,8 @@ QString SeriesCallMistake(const CliArgs& args)
 {
     if (args.Positional().size() != 2)
         return QCoreApplication::translate("Cli", "series erwartet eine Konfiguration und eine Tabelle");
-    const QString next = args.Value("--next");
-    if (args.IsSet("--next") && next != QStringLiteral("disconnect") && next != QStringLiteral("enter"))
-        return QCoreApplication::translate("Cli", "--next erwartet disconnect oder enter");
+    if (!SeriesNextOption(args))
+        return QCoreApplication::translate("Cli", SERIES_NEXT_MISTAKE);
     for (const char* option : {"--port", "--log", "--dry-run"})
         if (args.IsSet(option) && args.Value(option).isEmpty())
             return QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert");
@@ -244,7 +243,7 @@ int WriteSeriesUnits(const CliArgs& args, const CConfigImage& base, const Series
     options.verify = !args.IsSet("--no-verify");
     options.resume = args.IsSet("--resume");
     options.logPath = args.IsSet("--log") ? args.Value("--log") : SeriesLogPath(tablePath);
-    options.next = args.Value("--next") == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    options.next = SeriesNextOption(args).value_or(SeriesNext::Disconnect);
     if (!OpenTraceOrReport(options.transfer, "series"))
         return EXIT_FAILED;
     const CInterruptScope interrupt;
