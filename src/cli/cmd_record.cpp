@@ -113,7 +113,7 @@ int RunSeriesCheckCommand(const CConfigImage& base, const SeriesTable& table, co
             return EXIT_USAGE;
     }
     ReadTransferOptions(args, options.transfer);
-    options.next = args.Value("--next") == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    options.next = SeriesNextOption(args).value_or(SeriesNext::Disconnect);
     return WithPort(options.transfer, [&] {
         CRecordObserver observer;
         const SERIESCHECKREPORT report = RunSeriesCheck(base, table, options, observer);
@@ -137,8 +137,8 @@ int RunSeriesCaptureCommand(const CliArgs& args)
     for (const char* option : {"--check", "--match", "--format", "--dry-run", "--resume", "--log", "--no-verify", "--keep"})
         if (args.IsSet(option))
             return UsageError(QCoreApplication::translate("Cli", "--capture gilt nicht mit %1").arg(QLatin1String(option)), UsageSeries);
-    if (args.IsSet("--next") && args.Value("--next") != QStringLiteral("disconnect") && args.Value("--next") != QStringLiteral("enter"))
-        return UsageError(QCoreApplication::translate("Cli", "--next erwartet disconnect oder enter"), UsageSeries);
+    if (!SeriesNextOption(args))
+        return UsageError(QCoreApplication::translate("Cli", SERIES_NEXT_MISTAKE), UsageSeries);
     SERIESCAPTUREOPTIONS options;
     if (args.IsSet("--columns")) {
         if (!ParseParamIds("--columns", args.Value("--columns"), options.columns, UsageSeries))
@@ -153,7 +153,7 @@ int RunSeriesCaptureCommand(const CliArgs& args)
         return EXIT_FAILED;
     options.tablePath = table;
     ReadTransferOptions(args, options.transfer);
-    options.next = args.Value("--next") == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
+    options.next = SeriesNextOption(args).value_or(SeriesNext::Disconnect);
     return WithPort(options.transfer, [&] {
         CRecordObserver observer;
         const SERIESCAPTURESUMMARY summary = RunSeriesCapture(options, observer);

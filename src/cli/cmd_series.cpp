@@ -133,83 +133,88 @@ int DryRun(const CConfigImage& base, const SeriesTable& table, const QString& fo
     return EXIT_OK;
 }
 
-}  // namespace
+// An option that only one mode of series takes; without it the call is refused.
+struct SeriesModeRule {
+    const char* option;
+    const char* mode;  // --capture is handled before these rules, so --columns never passes
+    const char* message;
+};
 
-int RunSeriesCommand(const CliArgs& args)
+const SeriesModeRule SeriesModeRules[] = {
+    {"--match", "--check", QT_TRANSLATE_NOOP("Cli", "--match und --format gelten nur mit --check")},
+    {"--format", "--check", QT_TRANSLATE_NOOP("Cli", "--match und --format gelten nur mit --check")},
+    {"--columns", "--capture", QT_TRANSLATE_NOOP("Cli", "--columns gilt nur mit --capture")},
+    {"--force", "--dry-run", QT_TRANSLATE_NOOP("Cli", "--force gilt nur mit --dry-run")},
+};
+
+// The first mistake of a call that writes the series, dry or not, or checks it; empty when there is none.
+QString SeriesCallMistake(const CliArgs& args)
 {
-    // A check and a capture read at one port.
-    if (args.Values("--port").size() > 1 && (args.IsSet("--check") || args.IsSet("--capture")))
-        return UsageError(QCoreApplication::translate("Cli", "--port mehrmals gilt nicht mit --check und --capture"), UsageSeries);
-    if (args.IsSet("--capture"))
-        return RunSeriesCaptureCommand(args);
-    const QStringList& files = args.Positional();
-    const QString log = args.Value("--log");
-    const QString keep = args.Value("--keep");
-    const QString next = args.Value("--next");
-    const QString dryRun = args.Value("--dry-run");
-    const bool hasDryRun = args.IsSet("--dry-run");
-    const bool force = args.IsSet("--force");
-    if (files.size() != 2)
-        return UsageError(QCoreApplication::translate("Cli", "series erwartet eine Konfiguration und eine Tabelle"), UsageSeries);
-    if (args.IsSet("--next") && next != QStringLiteral("disconnect") && next != QStringLiteral("enter"))
-        return UsageError(QCoreApplication::translate("Cli", "--next erwartet disconnect oder enter"), UsageSeries);
-    if ((args.IsSet("--port") && args.Value("--port").isEmpty()) || (args.IsSet("--log") && log.isEmpty())
-        || (hasDryRun && dryRun.isEmpty()))
-        return UsageError(QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert"), UsageSeries);
-    if ((args.IsSet("--match") || args.IsSet("--format")) && !args.IsSet("--check"))
-        return UsageError(QCoreApplication::translate("Cli", "--match und --format gelten nur mit --check"), UsageSeries);
-    if (args.IsSet("--columns"))
-        return UsageError(QCoreApplication::translate("Cli", "--columns gilt nur mit --capture"), UsageSeries);
-    if (force && !hasDryRun)
-        return UsageError(QCoreApplication::translate("Cli", "--force gilt nur mit --dry-run"), UsageSeries);
-    SERIESOPTIONS options;
-    if (args.IsSet("--keep") && !ParseParamIds("--keep", keep, options.keep, UsageSeries))
-        return EXIT_USAGE;
+    if (args.Positional().size() != 2)
+        return QCoreApplication::translate("Cli", "series erwartet eine Konfiguration und eine Tabelle");
+    if (!SeriesNextOption(args))
+        return QCoreApplication::translate("Cli", SERIES_NEXT_MISTAKE);
+    for (const char* option : {"--port", "--log", "--dry-run"})
+        if (args.IsSet(option) && args.Value(option).isEmpty())
+            return QCoreApplication::translate("Cli", "--port, --log, --keep, --next und --dry-run erwarten einen Wert");
+    for (const SeriesModeRule& rule : SeriesModeRules)
+        if (args.IsSet(rule.option) && !args.IsSet(rule.mode))
+            return CliText(rule.message);
+    return {};
+}
 
-    const QString basePath = files.at(0);
-    const QString tablePath = files.at(1);
-    const auto base = LoadOrReport(basePath);
+// Every row becomes a unit's configuration: a base that is none is refused as
+// write refuses it. Null after the reason went out.
+std::unique_ptr<CConfigImage> LoadSeriesBase(const QString& path)
+{
+    auto base = LoadOrReport(path);
     if (!base)
-        return EXIT_USAGE;
-    // Every row becomes a unit's configuration: a base that is none is refused as write refuses it.
-    const std::vector<ModelText> doubts = ConfigurationDoubtTexts(*base, QFileInfo(basePath).size());
-    if (!doubts.empty()) {
-        Err(QStringLiteral("%1: %2").arg(basePath, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
-        for (const ModelText& doubt : doubts)
-            Err(QStringLiteral("  ") + TranslatedText(doubt));
-        return EXIT_USAGE;
-    }
+        return nullptr;
+    const std::vector<ModelText> doubts = ConfigurationDoubtTexts(*base, QFileInfo(path).size());
+    if (doubts.empty())
+        return base;
+    Err(QStringLiteral("%1: %2").arg(path, QCoreApplication::translate(ImageCheckScope, MSG_NOT_A_CONFIGURATION)));
+    for (const ModelText& doubt : doubts)
+        Err(QStringLiteral("  ") + TranslatedText(doubt));
+    return nullptr;
+}
+
+// The table checked whole against base, its warnings told; false after its error went out.
+bool ReadSeriesTableFile(const QString& path, const CConfigImage& base, SeriesTable& table)
+{
     QByteArray csv;
-    if (!ReadTable(tablePath, csv))
-        return EXIT_USAGE;
-    const SeriesTableLoad load = LoadSeriesTable(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), *base);
+    if (!ReadTable(path, csv))
+        return false;
+    SeriesTableLoad load = LoadSeriesTable(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), base);
     if (!load.ok()) {
-        Err(QStringLiteral("%1: %2").arg(tablePath, Printable(SeriesProblemText(*load.error))));
-        return EXIT_USAGE;
+        Err(QStringLiteral("%1: %2").arg(path, Printable(SeriesProblemText(*load.error))));
+        return false;
     }
     for (const SeriesProblem& warning : load.warnings)
-        Err(QCoreApplication::translate("Cli", "%1: Warnung: %2").arg(tablePath, Printable(SeriesProblemText(warning))));
-    for (std::int32_t id : options.keep)
-        for (const SeriesColumn& column : load.table.columns)
-            if (column.id == id)
-                return UsageError(QCoreApplication::translate("Cli", "--keep %1: die Tabelle setzt diesen Parameter in der Spalte „%2“")
-                                      .arg(id)
-                                      .arg(QString::fromStdString(column.header)),
-                                  UsageSeries);
-    if (args.IsSet("--check"))
-        return RunSeriesCheckCommand(*base, load.table, options.keep, args);
-    if (hasDryRun)
-        return DryRun(*base, load.table, dryRun, force);
+        Err(QCoreApplication::translate("Cli", "%1: Warnung: %2").arg(path, Printable(SeriesProblemText(warning))));
+    table = std::move(load.table);
+    return true;
+}
 
-    ReadTransferOptions(args, options.transfer);
-    options.verify = !args.IsSet("--no-verify");
-    options.resume = args.IsSet("--resume");
-    options.logPath = args.IsSet("--log") ? log : SeriesLogPath(tablePath);
-    options.next = next == QStringLiteral("enter") ? SeriesNext::Confirm : SeriesNext::Disconnect;
-    if (!OpenTraceOrReport(options.transfer, "series"))
-        return EXIT_FAILED;
-    const CInterruptScope interrupt;
-    // Several --port: one lane each; auto among them stands for every port where a unit greets.
+// --keep and a column of the table cannot both have a parameter; false after the usage error went out.
+bool KeepLeavesTableAlone(const std::vector<std::int32_t>& keep, const SeriesTable& table)
+{
+    for (std::int32_t id : keep)
+        for (const SeriesColumn& column : table.columns)
+            if (column.id == id) {
+                UsageError(QCoreApplication::translate("Cli", "--keep %1: die Tabelle setzt diesen Parameter in der Spalte „%2“")
+                               .arg(id)
+                               .arg(QString::fromStdString(column.header)),
+                           UsageSeries);
+                return false;
+            }
+    return true;
+}
+
+// Several --port: one lane each; auto among them stands for every port where
+// a unit greets. One port alone is the transfer's own. False after the reason went out.
+bool CollectSeriesPorts(const CliArgs& args, SERIESOPTIONS& options)
+{
     for (const QString& port : args.Values("--port")) {
         if (port.compare(QStringLiteral("auto"), Qt::CaseInsensitive) != 0) {
             options.ports.append(port);
@@ -219,7 +224,7 @@ int RunSeriesCommand(const CliArgs& args)
         search.port = port;
         QStringList greeting;
         if (!ResolveAutoPort(search, &greeting))
-            return EXIT_FAILED;
+            return false;
         options.ports += greeting;
     }
     options.ports.removeDuplicates();
@@ -227,8 +232,51 @@ int RunSeriesCommand(const CliArgs& args)
         options.transfer.port = options.ports.front();
         options.ports.clear();
     }
+    return true;
+}
+
+// The series at the ports, row by row.
+int WriteSeriesUnits(const CliArgs& args, const CConfigImage& base, const SeriesTable& table, const QString& tablePath,
+                     SERIESOPTIONS& options)
+{
+    ReadTransferOptions(args, options.transfer);
+    options.verify = !args.IsSet("--no-verify");
+    options.resume = args.IsSet("--resume");
+    options.logPath = args.IsSet("--log") ? args.Value("--log") : SeriesLogPath(tablePath);
+    options.next = SeriesNextOption(args).value_or(SeriesNext::Disconnect);
+    if (!OpenTraceOrReport(options.transfer, "series"))
+        return EXIT_FAILED;
+    const CInterruptScope interrupt;
+    if (!CollectSeriesPorts(args, options))
+        return EXIT_FAILED;
     CConsoleSeriesObserver observer(options.ports.size() > 1);
-    const SERIESSUMMARY summary = RunSeries(*base, load.table, options, observer);
+    const SERIESSUMMARY summary = RunSeries(base, table, options, observer);
     ReportTraceTrouble(options.transfer);
     return summary.Success() ? EXIT_OK : EXIT_FAILED;
+}
+
+}  // namespace
+
+int RunSeriesCommand(const CliArgs& args)
+{
+    // A check and a capture read at one port.
+    if (args.Values("--port").size() > 1 && (args.IsSet("--check") || args.IsSet("--capture")))
+        return UsageError(QCoreApplication::translate("Cli", "--port mehrmals gilt nicht mit --check und --capture"), UsageSeries);
+    if (args.IsSet("--capture"))
+        return RunSeriesCaptureCommand(args);
+    if (const QString mistake = SeriesCallMistake(args); !mistake.isEmpty())
+        return UsageError(mistake, UsageSeries);
+    SERIESOPTIONS options;
+    if (args.IsSet("--keep") && !ParseParamIds("--keep", args.Value("--keep"), options.keep, UsageSeries))
+        return EXIT_USAGE;
+    const QString tablePath = args.Positional().at(1);
+    const auto base = LoadSeriesBase(args.Positional().at(0));
+    SeriesTable table;
+    if (!base || !ReadSeriesTableFile(tablePath, *base, table) || !KeepLeavesTableAlone(options.keep, table))
+        return EXIT_USAGE;
+    if (args.IsSet("--check"))
+        return RunSeriesCheckCommand(*base, table, options.keep, args);
+    if (args.IsSet("--dry-run"))
+        return DryRun(*base, table, args.Value("--dry-run"), args.IsSet("--force"));
+    return WriteSeriesUnits(args, *base, table, tablePath, options);
 }

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <optional>
+
+#include "cliargs.h"
 #include "cliio.h"
 #include "consoleinput.h"
 #include "seriesrun.h"
 #include "transfercli.h"
+
+// --next as every mode of series reads it: "enter" waits for Enter,
+// "disconnect" (also when not given) for the unit to be unplugged; none for
+// another word, which the caller refuses with SERIES_NEXT_MISTAKE.
+inline std::optional<SeriesNext> SeriesNextOption(const CliArgs& args)
+{
+    const QString next = args.Value("--next");
+    if (!args.IsSet("--next") || next == QLatin1String("disconnect"))
+        return SeriesNext::Disconnect;
+    if (next == QLatin1String("enter"))
+        return SeriesNext::Confirm;
+    return std::nullopt;
+}
+inline constexpr const char* SERIES_NEXT_MISTAKE = QT_TRANSLATE_NOOP("Cli", "--next erwartet disconnect oder enter");
 
 // One line per step on stderr, with several ports each after its lane's port;
 // Enter on stdin confirms the next unit, or takes the unit at the port as the next.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "configfile.h"
 #include "language.h"
@@ -123,48 +124,134 @@ QString ParseError(const QCommandLineParser& parser, const QList<QCommandLineOpt
     return QCoreApplication::translate("Sim", "falscher Aufruf");
 }
 
-}  // namespace
+// The simulator's options in the order --help lists them. A value name of
+// digits alone ("N", "MS") reads alike in every language.
+struct SimOptionRow {
+    const char* name;
+    const char* help;       // QT_TRANSLATE_NOOP("Sim", ...)
+    const char* valueName;  // null for a switch
+    const char* shortName = nullptr;
+};
 
-int main(int argc, char** argv)
+const SimOptionRow SimOptionRows[] = {
+    {"help", QT_TRANSLATE_NOOP("Sim", "diese Hilfe ausgeben"), nullptr, "h"},
+    {"version", QT_TRANSLATE_NOOP("Sim", "die Version ausgeben"), nullptr, "v"},
+    {"port", QT_TRANSLATE_NOOP("Sim", "serielle Schnittstelle statt Pseudo-Terminal"), QT_TRANSLATE_NOOP("Sim", "GERÄT")},
+    {"listen", QT_TRANSLATE_NOOP("Sim", "über TCP an RECHNER:PORT statt an einem Pseudo-Terminal (eine IPv6-Adresse in eckigen Klammern, PORT 0: ein freier)"), QT_TRANSLATE_NOOP("Sim", "RECHNER:PORT")},
+    {"link", QT_TRANSLATE_NOOP("Sim", "solange das Gerät läuft, eine symbolische Verknüpfung PFAD auf sein Terminal"), QT_TRANSLATE_NOOP("Sim", "PFAD")},
+    {"image", QT_TRANSLATE_NOOP("Sim", "Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QT_TRANSLATE_NOOP("Sim", "DATEI")},
+    {"save", QT_TRANSLATE_NOOP("Sim", "jede empfangene Konfiguration hierhin schreiben"), QT_TRANSLATE_NOOP("Sim", "DATEI")},
+    {"paced", QT_TRANSLATE_NOOP("Sim", "jedes Zeichen so langsam wie bei 4800 Baud"), nullptr},
+    {"no-greeting", QT_TRANSLATE_NOOP("Sim", "kein \"ok\" nach dem Öffnen"), nullptr},
+    {"command-syntax-errors", QT_TRANSLATE_NOOP("Sim", "die nächsten N Befehle mit \"syntax error\" beantworten (-1: alle)"), "N"},
+    {"syntax-error-at", QT_TRANSLATE_NOOP("Sim", "Schreiben: Byte N mit \"syntax error\" beantworten"), "N"},
+    {"wrong-echo-at", QT_TRANSLATE_NOOP("Sim", "Schreiben: Byte N falsch zurücksenden"), "N"},
+    {"open-timeout-at", QT_TRANSLATE_NOOP("Sim", "Schreiben: Byte N mit \"open timeout\" beantworten"), "N"},
+    {"activation-without-cr", QT_TRANSLATE_NOOP("Sim", "Aktivierung: Fortschritt ohne CR, nie \"ok\""), nullptr},
+    {"store-wrong-at", QT_TRANSLATE_NOOP("Sim", "Schreiben: Byte N richtig zurücksenden, aber falsch speichern"), "N"},
+    {"restart-silence", QT_TRANSLATE_NOOP("Sim", "nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)"), "N"},
+    {"read-verify-error-at", QT_TRANSLATE_NOOP("Sim", "Lesen: nach Byte N \"verify error\""), "N"},
+    {"read-syntax-error-at", QT_TRANSLATE_NOOP("Sim", "Lesen: nach Byte N \"syntax error\""), "N"},
+    {"packet-timeout-at", QT_TRANSLATE_NOOP("Sim", "Lesen: vor Byte N \"packet timeout\""), "N"},
+    {"extra-pair", QT_TRANSLATE_NOOP("Sim", "Lesen: ein Byte mehr als die Konfiguration senden"), nullptr},
+    {"silence-after", QT_TRANSLATE_NOOP("Sim", "nach N Bytes nicht mehr antworten"), "N"},
+    {"deaf-after-echo", QT_TRANSLATE_NOOP("Sim", "Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), "MS"},
+    {"late-echo-at", QT_TRANSLATE_NOOP("Sim", "Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), "N"},
+    {"late-echo-ms", QT_TRANSLATE_NOOP("Sim", "Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), "MS"},
+    {"pair-delay", QT_TRANSLATE_NOOP("Sim", "jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden"), "MS"},
+    {"hold-session", QT_TRANSLATE_NOOP("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"), nullptr},
+    {"hold-ok", QT_TRANSLATE_NOOP("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), "MS"},
+    {"replay", QT_TRANSLATE_NOOP("Sim", "die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen"), QT_TRANSLATE_NOOP("Sim", "PROTOKOLL")},
+    {"refuse-write", QT_TRANSLATE_NOOP("Sim", "jedes \"open_write\" mit \"syntax error\" beantworten und melden"), nullptr},
+};
+
+QList<QCommandLineOption> SimCommandLineOptions()
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tolvarin-sim"));
-    InstallLanguage(ChosenLanguage(), false);
+    QList<QCommandLineOption> options;
+    for (const SimOptionRow& row : SimOptionRows) {
+        QStringList names{QLatin1String(row.name)};
+        if (row.shortName)
+            names.prepend(QLatin1String(row.shortName));
+        const QString help = QCoreApplication::translate("Sim", row.help);
+        options.append(row.valueName ? QCommandLineOption(names, help, QCoreApplication::translate("Sim", row.valueName))
+                                     : QCommandLineOption(names, help));
+    }
+    return options;
+}
+
+// The faults that are switches, and those that take a number, the latter in
+// the order in which a mistake in them is told (only the first is).
+const struct {
+    const char* name;
+    bool SIMFAULTS::*fault;
+} SimSwitchFaults[] = {
+    {"no-greeting", &SIMFAULTS::noGreeting},   {"activation-without-cr", &SIMFAULTS::activationWithoutCr},
+    {"extra-pair", &SIMFAULTS::extraPair},     {"hold-session", &SIMFAULTS::holdSession},
+    {"refuse-write", &SIMFAULTS::refuseWrite},
+};
+
+const struct {
+    const char* name;
+    int SIMFAULTS::*fault;
+} SimNumberFaults[] = {
+    {"command-syntax-errors", &SIMFAULTS::commandSyntaxErrors}, {"syntax-error-at", &SIMFAULTS::syntaxErrorAt},
+    {"wrong-echo-at", &SIMFAULTS::wrongEchoAt},                 {"open-timeout-at", &SIMFAULTS::openTimeoutAt},
+    {"read-verify-error-at", &SIMFAULTS::readVerifyErrorAt},    {"read-syntax-error-at", &SIMFAULTS::readSyntaxErrorAt},
+    {"packet-timeout-at", &SIMFAULTS::packetTimeoutAt},         {"silence-after", &SIMFAULTS::silenceAfter},
+    {"store-wrong-at", &SIMFAULTS::storeWrongAt},               {"deaf-after-echo", &SIMFAULTS::deafAfterEcho},
+    {"late-echo-at", &SIMFAULTS::lateEchoAt},                   {"late-echo-ms", &SIMFAULTS::lateEchoMs},
+    {"pair-delay", &SIMFAULTS::pairDelayMs},                    {"hold-ok", &SIMFAULTS::holdOkMs},
+};
+
+// An option's number into target when it is given; false after the mistake was told.
+bool ReadSimNumber(const QCommandLineParser& parser, const char* name, int& target)
+{
+    if (!parser.isSet(QLatin1String(name)))
+        return true;
+    bool ok = false;
+    target = parser.value(QLatin1String(name)).toInt(&ok);
+    if (!ok)
+        std::fprintf(stderr, "tolvarin-sim: %s\n", qPrintable(QCoreApplication::translate("Sim", "--%1 erwartet eine Zahl").arg(QLatin1String(name))));
+    return ok;
+}
+
+// False after a number that is none was told.
+bool ReadSimFaults(const QCommandLineParser& parser, SIMFAULTS& faults)
+{
+    for (const auto& row : SimSwitchFaults)
+        faults.*row.fault = parser.isSet(QLatin1String(row.name));
+    faults.lateEchoMs = 100;
+    for (const auto& row : SimNumberFaults)
+        if (!ReadSimNumber(parser, row.name, faults.*row.fault))
+            return false;
+    int restartSeconds = 0;
+    if (!ReadSimNumber(parser, "restart-silence", restartSeconds))
+        return false;
+    faults.restartSilenceMs = restartSeconds * 1000;
+    return true;
+}
+
+// What the command line asks of the simulated unit; a missing option has no value.
+struct SimCall {
+    SIMFAULTS faults;
+    std::optional<QString> port, listen, link, image, replay;
+    QString save;  // empty: what the unit receives is not saved
+    bool paced = false;
+};
+
+std::optional<QString> SimValue(const QCommandLineParser& parser, const char* name)
+{
+    if (!parser.isSet(QLatin1String(name)))
+        return std::nullopt;
+    return parser.value(QLatin1String(name));
+}
+
+// Reads the command line into call; an exit status when the program ends
+// there (--help, --version, a mistake), none when the unit is to run.
+std::optional<int> ReadSimCall(SimCall& call)
+{
+    const QList<QCommandLineOption> options = SimCommandLineOptions();
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("Sim", "diese Hilfe ausgeben"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("Sim", "die Version ausgeben"));
-    const auto number = QStringLiteral("N");
-    const QCommandLineOption port(QStringLiteral("port"), QCoreApplication::translate("Sim", "serielle Schnittstelle statt Pseudo-Terminal"), QCoreApplication::translate("Sim", "GERÄT"));
-    const QCommandLineOption listen(QStringLiteral("listen"), QCoreApplication::translate("Sim", "über TCP an RECHNER:PORT statt an einem Pseudo-Terminal (eine IPv6-Adresse in eckigen Klammern, PORT 0: ein freier)"), QCoreApplication::translate("Sim", "RECHNER:PORT"));
-    const QCommandLineOption link(QStringLiteral("link"), QCoreApplication::translate("Sim", "solange das Gerät läuft, eine symbolische Verknüpfung PFAD auf sein Terminal"), QCoreApplication::translate("Sim", "PFAD"));
-    const QCommandLineOption image(QStringLiteral("image"), QCoreApplication::translate("Sim", "Konfiguration des Geräts (Vorgabe: neue Konfiguration)"), QCoreApplication::translate("Sim", "DATEI"));
-    const QCommandLineOption save(QStringLiteral("save"), QCoreApplication::translate("Sim", "jede empfangene Konfiguration hierhin schreiben"), QCoreApplication::translate("Sim", "DATEI"));
-    const QCommandLineOption paced(QStringLiteral("paced"), QCoreApplication::translate("Sim", "jedes Zeichen so langsam wie bei 4800 Baud"));
-    const QCommandLineOption noGreeting(QStringLiteral("no-greeting"), QCoreApplication::translate("Sim", "kein \"ok\" nach dem Öffnen"));
-    const QCommandLineOption commandSyntax(QStringLiteral("command-syntax-errors"), QCoreApplication::translate("Sim", "die nächsten N Befehle mit \"syntax error\" beantworten (-1: alle)"), number);
-    const QCommandLineOption syntaxAt(QStringLiteral("syntax-error-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N mit \"syntax error\" beantworten"), number);
-    const QCommandLineOption wrongEchoAt(QStringLiteral("wrong-echo-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N falsch zurücksenden"), number);
-    const QCommandLineOption openTimeoutAt(QStringLiteral("open-timeout-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N mit \"open timeout\" beantworten"), number);
-    const QCommandLineOption noCr(QStringLiteral("activation-without-cr"), QCoreApplication::translate("Sim", "Aktivierung: Fortschritt ohne CR, nie \"ok\""));
-    const QCommandLineOption storeWrongAt(QStringLiteral("store-wrong-at"), QCoreApplication::translate("Sim", "Schreiben: Byte N richtig zurücksenden, aber falsch speichern"), number);
-    const QCommandLineOption restartSilence(QStringLiteral("restart-silence"), QCoreApplication::translate("Sim", "nach dem Aktivieren N Sekunden lang neu starten (keine Begrüßung, keine Antwort)"), number);
-    const QCommandLineOption verifyAt(QStringLiteral("read-verify-error-at"), QCoreApplication::translate("Sim", "Lesen: nach Byte N \"verify error\""), number);
-    const QCommandLineOption readSyntaxAt(QStringLiteral("read-syntax-error-at"), QCoreApplication::translate("Sim", "Lesen: nach Byte N \"syntax error\""), number);
-    const QCommandLineOption packetAt(QStringLiteral("packet-timeout-at"), QCoreApplication::translate("Sim", "Lesen: vor Byte N \"packet timeout\""), number);
-    const QCommandLineOption extraPair(QStringLiteral("extra-pair"), QCoreApplication::translate("Sim", "Lesen: ein Byte mehr als die Konfiguration senden"));
-    const QCommandLineOption silence(QStringLiteral("silence-after"), QCoreApplication::translate("Sim", "nach N Bytes nicht mehr antworten"), number);
-    const QCommandLineOption deaf(QStringLiteral("deaf-after-echo"), QCoreApplication::translate("Sim", "Schreiben: nach jedem Echo MS Millisekunden lang ankommende Zeichen verwerfen"), QStringLiteral("MS"));
-    const QCommandLineOption lateEchoAt(QStringLiteral("late-echo-at"), QCoreApplication::translate("Sim", "Schreiben: das Echo von Byte N verspätet senden (um --late-echo-ms)"), number);
-    const QCommandLineOption lateEchoMs(QStringLiteral("late-echo-ms"), QCoreApplication::translate("Sim", "Verspätung des Echos von --late-echo-at in Millisekunden (Vorgabe 100)"), QStringLiteral("MS"));
-    const QCommandLineOption pairDelay(QStringLiteral("pair-delay"), QCoreApplication::translate("Sim", "jedes Datenpaar (Echo beim Schreiben, Paar beim Lesen) MS Millisekunden später senden"), QStringLiteral("MS"));
-    const QCommandLineOption holdSession(QStringLiteral("hold-session"), QCoreApplication::translate("Sim", "das Schließen während Lesen/Schreiben nicht bemerken: erst die Sitzungszeit beendet die Sitzung"));
-    const QCommandLineOption holdOk(QStringLiteral("hold-ok"), QCoreApplication::translate("Sim", "Aktivierung: das abschließende \"ok\" MS Millisekunden später (mit CR als Lebenszeichen)"), QStringLiteral("MS"));
-    const QCommandLineOption replay(QStringLiteral("replay"), QCoreApplication::translate("Sim", "die Seite des Geräts aus einem Protokoll (--trace) wiedergeben, mit seinen Antworten und Pausen"), QCoreApplication::translate("Sim", "PROTOKOLL"));
-    const QCommandLineOption refuseWrite(QStringLiteral("refuse-write"), QCoreApplication::translate("Sim", "jedes \"open_write\" mit \"syntax error\" beantworten und melden"));
-    const QList<QCommandLineOption> options{help, version, port, listen, link, image, save, paced, noGreeting, commandSyntax,
-                                            syntaxAt, wrongEchoAt, openTimeoutAt, noCr, storeWrongAt, restartSilence,
-                                            verifyAt, readSyntaxAt, packetAt, extraPair, silence, deaf, lateEchoAt,
-                                            lateEchoMs, pairDelay, holdSession, holdOk, replay, refuseWrite};
     parser.addOptions(options);
     if (!parser.parse(QCoreApplication::arguments())) {
         const QString more = QCoreApplication::translate("Sim", "Mehr mit: tolvarin-sim --help");
@@ -172,74 +259,62 @@ int main(int argc, char** argv)
                      qPrintable(more));
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(HelpText(options).toUtf8().constData(), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         std::printf("tolvarin-sim %s\n", TOLVARIN_VERSION);
         return 0;
     }
-
-    auto intOption = [&](const QCommandLineOption& option, int& target) {
-        if (!parser.isSet(option))
-            return true;
-        bool ok = false;
-        target = parser.value(option).toInt(&ok);
-        if (!ok)
-            std::fprintf(stderr, "tolvarin-sim: %s\n",
-                         qPrintable(QCoreApplication::translate("Sim", "--%1 erwartet eine Zahl").arg(option.names().first())));
-        return ok;
-    };
-    SIMFAULTS faults;
-    faults.noGreeting = parser.isSet(noGreeting);
-    faults.activationWithoutCr = parser.isSet(noCr);
-    faults.extraPair = parser.isSet(extraPair);
-    faults.holdSession = parser.isSet(holdSession);
-    faults.refuseWrite = parser.isSet(refuseWrite);
-    faults.lateEchoMs = 100;
-    if (!intOption(commandSyntax, faults.commandSyntaxErrors) || !intOption(syntaxAt, faults.syntaxErrorAt)
-        || !intOption(wrongEchoAt, faults.wrongEchoAt) || !intOption(openTimeoutAt, faults.openTimeoutAt)
-        || !intOption(verifyAt, faults.readVerifyErrorAt) || !intOption(readSyntaxAt, faults.readSyntaxErrorAt)
-        || !intOption(packetAt, faults.packetTimeoutAt) || !intOption(silence, faults.silenceAfter)
-        || !intOption(storeWrongAt, faults.storeWrongAt)
-        || !intOption(deaf, faults.deafAfterEcho) || !intOption(lateEchoAt, faults.lateEchoAt)
-        || !intOption(lateEchoMs, faults.lateEchoMs) || !intOption(pairDelay, faults.pairDelayMs)
-        || !intOption(holdOk, faults.holdOkMs))
+    if (!ReadSimFaults(parser, call.faults))
         return 2;
-    int restartSeconds = 0;
-    if (!intOption(restartSilence, restartSeconds))
-        return 2;
-    faults.restartSilenceMs = restartSeconds * 1000;
+    call.port = SimValue(parser, "port");
+    call.listen = SimValue(parser, "listen");
+    call.link = SimValue(parser, "link");
+    call.image = SimValue(parser, "image");
+    call.replay = SimValue(parser, "replay");
+    call.save = parser.value(QStringLiteral("save"));
+    call.paced = parser.isSet(QStringLiteral("paced"));
+    return std::nullopt;
+}
 
-    ApplyInstallationDefaultPin();
-    CConfigImage config;
-    if (parser.isSet(image)) {
-        const FileResult loaded = LoadConfigFile(parser.value(image), config);
-        if (!loaded.ok) {
-            std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(parser.value(image)), qPrintable(loaded.message));
-            return 1;
-        }
-    }
+// The unit's configuration from --image, else a new one; false after the reason was told.
+bool LoadSimImage(const SimCall& call, CConfigImage& config)
+{
+    if (!call.image)
+        return true;
+    const FileResult loaded = LoadConfigFile(*call.image, config);
+    if (!loaded.ok)
+        std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(*call.image), qPrintable(loaded.message));
+    return loaded.ok;
+}
 
-    std::vector<REPLAYEVENT> replayed;
-    if (parser.isSet(replay)) {
-        std::ifstream trace(NativeFromPath(parser.value(replay)).toStdString(), std::ios::binary);
-        std::string problem;
-        if (!trace)
-            problem = std::strerror(errno);
-        else if (!ParseTrace(trace, replayed, problem))
-            problem = problem.empty() ? std::string("unlesbar") : problem;
-        if (!problem.empty()) {
-            std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(parser.value(replay)), problem.c_str());
-            return 1;
-        }
-    }
+// The trace that --replay plays; false after the reason was told.
+bool LoadSimReplay(const SimCall& call, std::vector<REPLAYEVENT>& replayed)
+{
+    if (!call.replay)
+        return true;
+    std::ifstream trace(NativeFromPath(*call.replay).toStdString(), std::ios::binary);
+    std::string problem;
+    if (!trace)
+        problem = std::strerror(errno);
+    else if (!ParseTrace(trace, replayed, problem))
+        problem = problem.empty() ? std::string("unlesbar") : problem;
+    if (!problem.empty())
+        std::fprintf(stderr, "tolvarin-sim: %s: %s\n", qPrintable(*call.replay), problem.c_str());
+    return problem.empty();
+}
 
+// The channel the unit answers on: TCP, a serial port or a pseudo-terminal.
+// Null after the reason was told, with the exit status in status.
+std::unique_ptr<CFdChannel> OpenSimChannel(const SimCall& call, int& status)
+{
     std::string error;
     std::unique_ptr<CFdChannel> channel;
-    if (parser.isSet(listen)) {
-        const QString where = parser.value(listen);
+    status = 1;
+    if (call.listen) {
+        const QString& where = *call.listen;
         const qsizetype colon = where.lastIndexOf(QLatin1Char(':'));
         QString host = where.left(colon);
         if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
@@ -247,42 +322,44 @@ int main(int argc, char** argv)
         bool ok = false;
         const int number = where.mid(colon + 1).toInt(&ok);
         if (colon <= 0 || !ok || number < 0 || number > 65535) {
-            std::fprintf(stderr, "tolvarin-sim: %s\n",
-                         qPrintable(QCoreApplication::translate("Sim", "--listen erwartet RECHNER:PORT")));
-            return 2;
+            std::fprintf(stderr, "tolvarin-sim: %s\n", qPrintable(QCoreApplication::translate("Sim", "--listen erwartet RECHNER:PORT")));
+            status = 2;
+            return nullptr;
         }
         channel = CFdChannel::OpenListener(host.toStdString(), number, error);
     } else {
-        channel = parser.isSet(port) ? CFdChannel::OpenDevice(parser.value(port).toStdString(), error)
-                                     : CFdChannel::OpenPseudoTerminal(error);
+        channel = call.port ? CFdChannel::OpenDevice(call.port->toStdString(), error) : CFdChannel::OpenPseudoTerminal(error);
     }
-    if (!channel) {
+    if (!channel)
         std::fprintf(stderr, "tolvarin-sim: %s\n", error.c_str());
-        return 1;
-    }
-    channel->SetPaced(parser.isSet(paced));
-    CLinkAtPath linkAtPath;
-    if (parser.isSet(link) && !linkAtPath.Make(parser.value(link).toStdString(), channel->Path(), error)) {
+    return channel;
+}
+
+// Makes the channel known: the link of --link, its path as the first line of
+// output, and Ctrl+C and SIGTERM end it. False after the reason was told.
+bool AnnounceSimChannel(CFdChannel& channel, const SimCall& call, CLinkAtPath& linkAtPath)
+{
+    channel.SetPaced(call.paced);
+    std::string error;
+    if (call.link && !linkAtPath.Make(call.link->toStdString(), channel.Path(), error)) {
         std::fprintf(stderr, "tolvarin-sim: %s\n", error.c_str());
-        return 1;
+        return false;
     }
-    g_channel = channel.get();
+    g_channel = &channel;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("%s\n", channel->Path().c_str());
+    std::printf("%s\n", channel.Path().c_str());
     std::fflush(stdout);
+    return true;
+}
 
-    if (parser.isSet(replay)) {
-        CTraceReplay player(std::move(replayed));
-        player.onLog = Log;
-        player.Run(*channel);
-        g_channel = nullptr;
-        return 0;
-    }
-
-    CSimUnit unit(config.data, faults, SimulatedTimingRequested() ? ShortSimTiming() : SIMTIMING{});
+// The unit with its faults, until the channel ends; each configuration it
+// receives whole goes to --save.
+void ServeSimUnit(CFdChannel& channel, const CConfigImage& config, const SimCall& call)
+{
+    CSimUnit unit(config.data, call.faults, SimulatedTimingRequested() ? ShortSimTiming() : SIMTIMING{});
     unit.onLog = Log;
-    const QString savePath = parser.value(save);
+    const QString& savePath = call.save;
     unit.onWriteClosed = [&](const std::vector<std::uint8_t>& received) {
         if (savePath.isEmpty())
             return;
@@ -295,7 +372,39 @@ int main(int argc, char** argv)
         const FileResult saved = SaveConfigFile(savePath, written);
         Log(saved.ok ? "gespeichert: " + savePath.toStdString() : saved.message.toStdString());
     };
-    unit.Run(*channel);
+    unit.Run(channel);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvarin-sim"));
+    InstallLanguage(ChosenLanguage(), false);
+    SimCall call;
+    if (const std::optional<int> ended = ReadSimCall(call))
+        return *ended;
+
+    ApplyInstallationDefaultPin();
+    CConfigImage config;
+    std::vector<REPLAYEVENT> replayed;
+    if (!LoadSimImage(call, config) || !LoadSimReplay(call, replayed))
+        return 1;
+    int status = 1;
+    const std::unique_ptr<CFdChannel> channel = OpenSimChannel(call, status);
+    if (!channel)
+        return status;
+    CLinkAtPath linkAtPath;
+    if (!AnnounceSimChannel(*channel, call, linkAtPath))
+        return 1;
+    if (call.replay) {
+        CTraceReplay player(std::move(replayed));
+        player.onLog = Log;
+        player.Run(*channel);
+    } else {
+        ServeSimUnit(*channel, config, call);
+    }
     g_channel = nullptr;
     return 0;
 }

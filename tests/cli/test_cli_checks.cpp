@@ -81,6 +81,17 @@ TEST_F(CliChecksTest, WriteRefusesWhatIsNoConfigurationUnlessForced)
         EXPECT_FALSE(QFileInfo::exists(trace)) << c.name;
         EXPECT_EQ(ReadWholeFile(file), c.bytes);
 
+        // As the base of a series it would become every unit's: refused alike, before the table is read.
+        const QString folder = Path(QStringLiteral("serie"));
+        const CliResult series = RunCli({QStringLiteral("series"), file, Path(QStringLiteral("fehlt.csv")), QStringLiteral("--dry-run"), folder});
+        EXPECT_EQ(series.exitCode, 2) << c.name;
+        EXPECT_TRUE(series.err.startsWith(file + QStringLiteral(": Die Daten sehen nicht wie eine Tolvarin-Konfiguration aus.\n")))
+            << series.err.toStdString();
+        for (const QString& reason : c.reasons)
+            EXPECT_TRUE(series.err.contains(QStringLiteral("  ") + reason + QLatin1Char('\n'))) << series.err.toStdString();
+        EXPECT_FALSE(series.err.contains(QStringLiteral("fehlt.csv"))) << series.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder)) << c.name;
+
         const CliResult forced = RunCli({QStringLiteral("write"), QStringLiteral("--force"), file,
                                          QStringLiteral("--port"), port, QStringLiteral("--trace"), trace});
         EXPECT_EQ(forced.exitCode, 1) << c.name;

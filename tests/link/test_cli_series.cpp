@@ -487,6 +487,14 @@ TEST_F(SeriesTest, RefusesBeforeTheFirstUnit)
         {{QStringLiteral("--keep"), QStringLiteral("29x")}, 2, S("--keep: \"29x\" ist keine Parameter-ID")},
         {{QStringLiteral("--check"), QStringLiteral("--match"), QStringLiteral("29,x")}, 2, S("--match: \"x\" ist keine Parameter-ID")},
         {{QStringLiteral("--next"), QStringLiteral("later")}, 2, S("--next erwartet disconnect oder enter")},
+        {{Path("c.csv")}, 2, S("series erwartet eine Konfiguration und eine Tabelle")},
+        {{QStringLiteral("--port"), link, QStringLiteral("--port"), link, QStringLiteral("--check")}, 2,
+         S("--port mehrmals gilt nicht mit --check und --capture")},
+        {{QStringLiteral("--match"), QStringLiteral("29")}, 2, S("--match und --format gelten nur mit --check")},
+        {{QStringLiteral("--format"), QStringLiteral("tsv")}, 2, S("--match und --format gelten nur mit --check")},
+        {{QStringLiteral("--columns"), QStringLiteral("29")}, 2, S("--columns gilt nur mit --capture")},
+        {{QStringLiteral("--force")}, 2, S("--force gilt nur mit --dry-run")},
+        {{QStringLiteral("--check"), QStringLiteral("--resume")}, 2, S("--check gilt nicht mit --resume")},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(QStringList{QStringLiteral("series"), base, table} + c.args);

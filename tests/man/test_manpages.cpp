@@ -175,15 +175,23 @@ TEST(SimCommandLine, RefusesInGermanWithUsageStatus)
     struct Case {
         QStringList args;
         const char* message;
+        int exitCode = 2;  // 1: what it was given cannot be opened
     };
     const Case cases[] = {
         {{QStringLiteral("--bogus")}, "unbekannte Option \"bogus\""},
         {{QStringLiteral("--image")}, "nach \"--image\" fehlt der Wert"},
         {{QStringLiteral("--paced=1")}, "\"--paced\" nimmt keinen Wert"},
+        {{QStringLiteral("--silence-after"), QStringLiteral("viel")}, "tolvarin-sim: --silence-after erwartet eine Zahl\n"},
+        {{QStringLiteral("--restart-silence=1s")}, "tolvarin-sim: --restart-silence erwartet eine Zahl\n"},
+        {{QStringLiteral("--listen"), QStringLiteral(":4000")}, "tolvarin-sim: --listen erwartet RECHNER:PORT\n"},
+        {{QStringLiteral("--listen"), QStringLiteral("localhost:65536")}, "tolvarin-sim: --listen erwartet RECHNER:PORT\n"},
+        {{QStringLiteral("--image"), QStringLiteral("/nonexistent/unit.tvc")}, "tolvarin-sim: /nonexistent/unit.tvc: ", 1},
+        {{QStringLiteral("--replay"), QStringLiteral("/nonexistent/trace.txt")}, "tolvarin-sim: /nonexistent/trace.txt: No such file", 1},
+        {{QStringLiteral("--link"), QStringLiteral("/")}, "tolvarin-sim: /: ist schon vorhanden und keine symbolische Verknüpfung\n", 1},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunProgram(SimProgramPath(), c.args);
-        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
