@@ -64,7 +64,10 @@ std::unique_ptr<CFdChannel> CFdChannel::OpenPseudoTerminal(std::string& error)
     // how the unit notices the program's open and close.
     ::close(slave);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    return std::unique_ptr<CFdChannel>(new CFdChannel(Kind::PseudoTerminal, master, name));
+    std::unique_ptr<CFdChannel> channel(new CFdChannel(Kind::PseudoTerminal, master, name));
+    int packets = 1;
+    channel->m_packets = ioctl(master, TIOCPKT, &packets) == 0;
+    return channel;
 }
 
 std::unique_ptr<CFdChannel> CFdChannel::OpenDevice(const std::string& path, std::string& error)
@@ -178,8 +181,11 @@ bool CFdChannel::PeerPresent()
 bool CFdChannel::WaitForOpen()
 {
     while (!Stopped()) {
-        if (PeerPresent()) {
+        if (m_reopened || PeerPresent()) {
+            m_reopened = false;
             m_openedOnce = true;
+            m_wroteThisSession = false;
+            TakeOpeningFlush();
             return true;
         }
         if (!Pause(IdlePoll))
@@ -190,6 +196,8 @@ bool CFdChannel::WaitForOpen()
 
 CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
 {
+    // A unit that reads on after a new opening's hang-up has let it pass.
+    m_reopened = false;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (bool looked = false;; looked = true) {
         int wait = -1;
@@ -213,7 +221,19 @@ CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
         if (p[1].revents)
             return Result::Stop;
         if (p[0].revents & POLLIN) {
-            if (::read(m_fd, &byte, 1) == 1) {
+            // In packet mode a read gives a status byte first: 0 before data,
+            // the flush bits alone otherwise.
+            std::uint8_t packet[2] = {};
+            const ssize_t wanted = m_packets ? 2 : 1;
+            const ssize_t got = ::read(m_fd, packet, std::size_t(wanted));
+            if (m_packets && got == 1) {
+                if (!(packet[0] & (TIOCPKT_FLUSHREAD | TIOCPKT_FLUSHWRITE)))
+                    continue;
+                m_reopened = true;
+                return Result::Hangup;
+            }
+            if (got == wanted) {
+                byte = packet[wanted - 1];
                 if (m_paced) {
                     // The byte's last bit arrives one character time after the previous one.
                     m_lineFree = std::max(Clock::now(), m_lineFree + CharTime);
@@ -235,6 +255,11 @@ CSimChannel::Result CFdChannel::Read(std::uint8_t& byte, int timeoutMs)
 
 void CFdChannel::Write(const std::uint8_t* data, std::size_t length)
 {
+    if (!m_wroteThisSession) {
+        // Up to the unit's first word, a flush is the program's own opening.
+        TakeOpeningFlush();
+        m_wroteThisSession = true;
+    }
     for (std::size_t i = 0; i < length;) {
         const std::size_t chunk = m_paced ? 1 : length - i;
         if (m_paced) {
@@ -259,6 +284,20 @@ void CFdChannel::SetDropWhenFull()
     const int flags = ::fcntl(m_fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+void CFdChannel::TakeOpeningFlush()
+{
+    if (!m_packets)
+        return;
+    for (;;) {
+        pollfd p{m_fd, POLLPRI, 0};
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLPRI))
+            return;
+        std::uint8_t status = 0;
+        if (::read(m_fd, &status, 1) != 1 || status == TIOCPKT_DATA)
+            return;
+    }
 }
 
 bool CFdChannel::Pause(int ms)

@@ -44,6 +44,7 @@ private:
     bool PeerPresent();
     void EndConnection();
     bool Stopped();
+    void TakeOpeningFlush();
 
     Kind m_kind;
     int m_fd;  // a listener's connection; -1 between connections
@@ -53,5 +54,12 @@ private:
     bool m_paced = false;
     bool m_modemLines = false;  // a device that reports DSR/DCD
     bool m_openedOnce = false;
+    // Pseudo-terminal in packet mode: the master learns of each flush of the
+    // slave's input, which the program makes once after every open. One that
+    // comes after the session's opening is a new opening, even where the
+    // unit was too slow to see the close in between.
+    bool m_packets = false;
+    bool m_wroteThisSession = false;
+    bool m_reopened = false;
     std::chrono::steady_clock::time_point m_lineFree{};
 };

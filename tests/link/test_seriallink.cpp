@@ -218,6 +218,34 @@ TEST(SimChannel, AReadOfZeroMillisecondsLooksAtTheLine)
     EXPECT_EQ(channel->Read(byte, 0), CSimChannel::Result::Hangup);
 }
 
+// The program empties its input once after every open. The unit takes that
+// for a new opening when its session has begun already: on a busy machine it
+// may not be looking while the port is closed and opened again, and it then
+// greets the new opening all the same.
+TEST(SimChannel, AnOpeningAfterAnUnseenCloseIsANewOpening)
+{
+    std::string error;
+    const std::unique_ptr<CFdChannel> channel = CFdChannel::OpenPseudoTerminal(error);
+    ASSERT_NE(channel, nullptr) << error;
+    QSerialPort port(QString::fromStdString(channel->Path()));
+    const auto openAsTheProgramDoes = [&port] {
+        ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+        ASSERT_TRUE(port.clear(QSerialPort::Input));
+    };
+    const std::uint8_t greeting = 'G';
+    std::uint8_t byte = 0;
+    openAsTheProgramDoes();
+    ASSERT_TRUE(channel->WaitForOpen());
+    channel->Write(&greeting, 1);
+    EXPECT_EQ(channel->Read(byte, 20), CSimChannel::Result::Timeout) << "its own opening's flush";
+    port.close();
+    openAsTheProgramDoes();
+    EXPECT_EQ(channel->Read(byte, 5000), CSimChannel::Result::Hangup);
+    ASSERT_TRUE(channel->WaitForOpen());
+    channel->Write(&greeting, 1);
+    EXPECT_EQ(channel->Read(byte, 20), CSimChannel::Result::Timeout);
+}
+
 // A port that says it has input but gives none (one in an error state, a
 // line hung up): every wait returns at once, so only the link's own counts
 // bound it. It greets and answers the opening command, then says nothing.

@@ -254,7 +254,10 @@ TEST_F(SeriesLanesTest, TwoLanesShareTheTableAndAFailureStaysInItsLane)
     EXPECT_EQ(done.size(), 4u);
     const QByteArray log = ReadWholeFile(options.logPath);
     EXPECT_EQ(log.count("\r\n"), 6);
-    EXPECT_EQ(log.count(a.Path().toUtf8()) + log.count(b.Path().toUtf8()), 5);
+    // Each row ends with its port; counted there, as /dev/pts/2 is also part
+    // of /dev/pts/21 and a message may name its port.
+    const auto endingWith = [&log](const QString& port) { return log.count(";" + port.toUtf8() + "\r\n"); };
+    EXPECT_EQ(endingWith(a.Path()) + endingWith(b.Path()), 5) << log.toStdString();
 }
 
 // A cancel ends every lane, each at its next safe point; a port named twice is refused before the log is touched.
